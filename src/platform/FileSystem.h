@@ -1,0 +1,49 @@
+#pragma once
+// File and folder operations. Every path is resolved ignoring letter case
+// (Paths.h) before it is used.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace plat {
+
+bool fileExists(const QString& path);    // an ordinary file
+bool folderExists(const QString& path);  // a folder
+// Creates one folder whose parent exists; true when it exists afterwards.
+bool createFolder(const QString& path);
+// Creates a folder and any missing parents.
+bool createFolders(const QString& path);
+bool deleteFile(const QString& path);
+// Removes a folder only when it holds nothing.
+bool removeEmptyFolder(const QString& path);
+// Removes a folder with everything in it.
+bool removeFolderTree(const QString& path);
+// True when the folder holds no file at any depth (sub-folders may remain).
+bool folderHasNoFiles(const QString& path);
+// Copies a file, replacing the target when replace is set.
+bool copyFile(const QString& from, const QString& to, bool replace = true);
+// Renames or moves a file. When both paths resolve to the same file (a change
+// of letter case only) the file is renamed in place and never deleted.
+// Fails when the target is another existing file.
+bool renameFile(const QString& from, const QString& to);
+// Moves a folder with its contents into destFolder (keeping its name).
+bool moveFolderInto(const QString& folder, const QString& destFolder);
+// The file's modification time; invalid when it does not exist.
+QDateTime fileTime(const QString& path);
+// The whole file as bytes; empty when missing.
+QByteArray readBytes(const QString& path);
+// Writes bytes atomically (the old file stays whole on failure).
+bool writeBytes(const QString& path, const QByteArray& bytes);
+
+// File names in a folder matching a mask ("*.skl", letter case ignored),
+// sorted alphabetically without regard to letter case; hidden files are
+// left out. The names are plain file names, not paths.
+QStringList listFiles(const QString& folder, const QString& mask = QStringLiteral("*"));
+// Sub-folder names of a folder, sorted the same way, hidden ones left out.
+QStringList listFolders(const QString& folder);
+// Sorts names alphabetically without regard to letter case (stable).
+void sortNames(QStringList& names);
+// True when name matches a mask with '*' and '?' (letter case ignored).
+bool matchesMask(const QString& name, const QString& mask);
+
+} // namespace plat

@@ -1,0 +1,135 @@
+#include "platform/Forms.h"
+#include "platform/Errors.h"
+#include "platform/Prompts.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace plat {
+
+TMdiChild::TMdiChild(const QString& componentName, QWidget* parent)
+    : QWidget(parent), m_className(componentName)
+{
+    setObjectName(componentName);
+}
+
+void TMdiChild::Close()
+{
+    if (QMdiSubWindow* sub = subWindow()) sub->close();
+    else close();
+}
+
+QMdiSubWindow* TMdiChild::subWindow() const
+{
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+void TMdiChild::setFixedClientSize(int width, int height)
+{
+    m_fixed = true;
+    setFixedSize(width, height);
+    if (QMdiSubWindow* sub = subWindow()) sub->adjustSize();
+}
+
+void TMdiChild::closeEvent(QCloseEvent* e)
+{
+    bool allow = true;
+    guarded([&] { allow = FormCloseQuery(); });
+    if (!allow) {
+        e->ignore();
+        return;
+    }
+    m_closing = true;
+    guarded([&] { FormClose(); });
+    e->accept();
+}
+
+void TMdiChild::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_shown) return;
+    m_shown = true;
+    guarded([&] { FormShow(); });
+}
+
+QList<TMdiChild*> openChildren(const QMdiArea* area)
+{
+    QList<TMdiChild*> out;
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder)) {
+        auto* child = dynamic_cast<TMdiChild*>(sub->widget());
+        if (child && !child->isClosing()) out << child;
+    }
+    return out;
+}
+
+QMdiSubWindow* addChildWindow(QMdiArea* area, MdiFrame* frame, TMdiChild* child, QPoint pos)
+{
+    // A second window of the same class gets a distinct name with the same prefix.
+    const QList<TMdiChild*> open = openChildren(area);
+    auto taken = [&](const QString& name) {
+        for (TMdiChild* c : open)
+            if (c != child && c->objectName() == name) return true;
+        return false;
+    };
+    QString name = child->ClassComponentName();
+    for (int n = 1; taken(name); ++n) name = child->ClassComponentName() + QStringLiteral("_%1").arg(n);
+    child->setObjectName(name);
+    child->Frame = frame;
+
+    const bool fixed = child->hasFixedSize();
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                            | Qt::WindowMinimizeButtonHint;
+    if (!fixed) flags |= Qt::WindowMaximizeButtonHint;
+    if (child->HasCloseBox) flags |= Qt::WindowCloseButtonHint;
+    QMdiSubWindow* sub = area->addSubWindow(child, flags);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setObjectName(name + QStringLiteral("_window"));
+    sub->setWindowTitle(child->windowTitle());
+    QObject::connect(child, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+    sub->move(pos);
+    if (fixed) sub->adjustSize();
+    sub->show();
+    area->setActiveSubWindow(sub);
+    return sub;
+}
+
+TDialogForm::TDialogForm(const QString& componentName, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(componentName);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+}
+
+int TDialogForm::ShowModal()
+{
+    return plat::ShowModal(this);
+}
+
+void TDialogForm::Close(int result)
+{
+    setResult(result);
+    hide();
+}
+
+void TDialogForm::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    guarded([&] { FormShow(); });
+}
+
+void TDialogForm::reject()
+{
+    // Escape: the window's cancel button, or nothing where it has none.
+    if (CancelButton && CancelButton->isEnabled()) CancelButton->click();
+}
+
+void TDialogForm::closeEvent(QCloseEvent* e)
+{
+    // No close box: a close request from the system acts like Escape.
+    e->ignore();
+    reject();
+}
+
+} // namespace plat

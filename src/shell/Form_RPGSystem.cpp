@@ -1,0 +1,74 @@
+#include "shell/Form_RPGSystem.h"
+#include "shell/Form_About.h"
+#include "shell/Preferences.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+TfrmRPGSystem::TfrmRPGSystem(QWidget* parent) : TDialogForm(QStringLiteral("frmRPGSystem"), parent)
+{
+    setFixedSize(440, 250);
+    lblRPGSystem01 = new QLabel(
+        QStringLiteral("Please select a rule system to be used for the following data which can also be "
+                       "identified by a lower case main menu entry:"),
+        this);
+    lblRPGSystem01->setObjectName(QStringLiteral("lblRPGSystem01"));
+    lblRPGSystem01->setWordWrap(true);
+    lblRPGSystem01->setGeometry(12, 8, 416, 34);
+    lblRPGSystem02 = new QLabel(
+        QStringLiteral("Characters  - Creatures - Spells - Equipment - Skills - Rules and Tables"), this);
+    lblRPGSystem02->setObjectName(QStringLiteral("lblRPGSystem02"));
+    lblRPGSystem02->setGeometry(12, 46, 416, 16);
+    QFont bold = lblRPGSystem02->font();
+    bold.setBold(true);
+    lblRPGSystem02->setFont(bold);
+
+    grpRPGSystem = new QGroupBox(this);
+    grpRPGSystem->setObjectName(QStringLiteral("grpRPGSystem"));
+    grpRPGSystem->setGeometry(12, 70, 416, 70);
+    auto* box = new QVBoxLayout(grpRPGSystem);
+    radRPGSystem01 = new plat::TRadioButton(QStringLiteral("Tavorin"), grpRPGSystem);
+    radRPGSystem01->setObjectName(QStringLiteral("radRPGSystem01"));
+    radRPGSystem02 = new plat::TRadioButton(QStringLiteral("GURPS"), grpRPGSystem);
+    radRPGSystem02->setObjectName(QStringLiteral("radRPGSystem02"));
+    box->addWidget(radRPGSystem01);
+    box->addWidget(radRPGSystem02);
+
+    // A check box's caption does not wrap, so the caption is a label beside the box.
+    const QString keepText =
+        QStringLiteral("Save these preferences and do not show this window again. In the future you can "
+                       "change this selection from the \"Utilities\" menù.");
+    chkRPGSystem = new plat::TCheckBox(QString(), this);
+    chkRPGSystem->setObjectName(QStringLiteral("chkRPGSystem"));
+    chkRPGSystem->setAccessibleName(keepText);
+    chkRPGSystem->setGeometry(12, 150, 18, 18);
+    auto* chkCaption = new QLabel(keepText, this);
+    chkCaption->setObjectName(QStringLiteral("lblRPGSystemKeep"));
+    chkCaption->setWordWrap(true);
+    chkCaption->setGeometry(32, 150, 396, 44);
+    chkCaption->setBuddy(chkRPGSystem);
+
+    btnRPGSystemOK = new QPushButton(QStringLiteral("OK"), this);
+    btnRPGSystemOK->setObjectName(QStringLiteral("btnRPGSystemOK"));
+    btnRPGSystemOK->setGeometry(182, 212, 75, 27);
+    btnRPGSystemOK->setDefault(true);
+    plat::onClick(btnRPGSystemOK, [this] { btnRPGSystemOKClick(); });
+}
+
+void TfrmRPGSystem::FormShow()
+{
+    setWindowTitle(QStringLiteral("TAVORIN ") + TfrmAbout::VersionText()
+                   + QStringLiteral(" - GAME DATA SELECTION"));
+    radRPGSystem01->setChecked(true);
+    chkRPGSystem->setChecked(true);
+}
+
+void TfrmRPGSystem::btnRPGSystemOKClick()
+{
+    if (radRPGSystem01->isChecked()) RuleSystem = QStringLiteral("Tavorin");
+    else if (radRPGSystem02->isChecked()) RuleSystem = QStringLiteral("GURPS");
+    if (chkRPGSystem->isChecked()) prefs::writeRuleSystem(AppFolder, RuleSystem);
+    else prefs::forgetRuleSystem(AppFolder);
+    Close();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The preferences file Utilities/Config.sys: one line, "RULE SYSTEM="
+// followed by the identifier of the rule system in use.
+#include <QString>
+
+namespace prefs {
+
+QString configPath(const QString& appFolder);
+// The identifier kept in the file: its first line from the 13th character on.
+// Empty when the file is missing, or when the identifier is empty or not a
+// single safe path component (it names the data folder).
+QString readRuleSystem(const QString& appFolder);
+// Writes the one line; false when it could not be written (no Utilities folder).
+bool writeRuleSystem(const QString& appFolder, const QString& ruleSystem);
+// Deletes the file so that the choice is asked again at the next start.
+void forgetRuleSystem(const QString& appFolder);
+
+} // namespace prefs

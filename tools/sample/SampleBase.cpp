@@ -1,0 +1,6 @@
+#include "Sample.h"
+
+void writeBaseSample(const SampleFolder& out)
+{
+    Q_UNUSED(out);
+}

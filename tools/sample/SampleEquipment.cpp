@@ -1,0 +1,6 @@
+#include "Sample.h"
+
+void writeEquipmentSample(const SampleFolder& out)
+{
+    Q_UNUSED(out);
+}

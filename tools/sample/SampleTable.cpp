@@ -1,0 +1,6 @@
+#include "Sample.h"
+
+void writeTableSample(const SampleFolder& out)
+{
+    Q_UNUSED(out);
+}

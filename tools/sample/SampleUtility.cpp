@@ -1,0 +1,6 @@
+#include "Sample.h"
+
+void writeUtilitySample(const SampleFolder& out)
+{
+    Q_UNUSED(out);
+}

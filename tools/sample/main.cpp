@@ -1,0 +1,25 @@
+// Writes the sample program folder given on the command line, adding only
+// the files that are missing.
+#include "Sample.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: orvane_sample <program folder>\n");
+        return 2;
+    }
+    const SampleFolder out(QString::fromLocal8Bit(argv[1]));
+    writeBaseSample(out);
+    writeGameSample(out);
+    writeUtilitySample(out);
+    writeLibrarySample(out);
+    writeEquipmentSample(out);
+    writeTableSample(out);
+    std::printf("sample program folder %s: %d files added\n", qPrintable(out.root()), out.written());
+    return 0;
+}
