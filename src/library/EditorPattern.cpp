@@ -1,0 +1,198 @@
+#include "library/EditorPattern.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace lib {
+
+namespace {
+const QString kError = QStringLiteral("ERROR");
+
+// Brings the page that holds `field` to the front and puts the focus in it.
+void showField(QWidget* field)
+{
+    if (!field) return;
+    for (QWidget* w = field; w && w->parentWidget(); w = w->parentWidget()) {
+        if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget())) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);
+            else stack->setCurrentWidget(w);
+        }
+    }
+    field->setFocus();
+}
+} // namespace
+
+void RecordChecks::show(const QString& message, QWidget* field)
+{
+    m_shown << message;
+    showField(field);
+    plat::ShowMessage(kError, message);
+}
+
+bool RecordChecks::required(bool empty, const QString& message, QWidget* field)
+{
+    if (!empty) return true;
+    m_failed = true;
+    show(message, field);
+    return false;
+}
+
+bool RecordChecks::check(bool fails, const QString& message, QWidget* field)
+{
+    if (!fails) return true;
+    if (!m_failed) show(message, field);
+    m_failed = true;
+    return false;
+}
+
+bool NameValidity(const QString& name, bool noHyphen)
+{
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|.");
+    for (QChar c : name) {
+        if (forbidden.contains(c)) return false;
+        if (noHyphen && c == QLatin1Char('-')) return false;
+    }
+    return true;
+}
+
+QString nameRuleMessage(const QString& subject, bool noHyphen)
+{
+    return subject + QStringLiteral(" must not contain the following characters: \\ / : * ? \" < > | .")
+           + (noHyphen ? QStringLiteral(" -") : QString());
+}
+
+bool usableName(const QString& name, bool noHyphen)
+{
+    return NameValidity(name, noHyphen) && plat::isSafeComponent(name);
+}
+
+bool writeRecordLines(const QString& path, const QStringList& lines)
+{
+    if (plat::writeLines(path, lines)) return true;
+    plat::ShowMessage(kError, QStringLiteral("The file \"") + QDir::toNativeSeparators(path)
+                                  + QStringLiteral("\" could not be written."));
+    return false;
+}
+
+bool refuseOtherRecord(const QString& target, const QString& opened, const QString& kind,
+                       const QString& name)
+{
+    if (!plat::fileExists(target) || plat::samePath(target, opened)) return false;
+    plat::ShowMessage(kError, QStringLiteral("A ") + kind + QStringLiteral(" named \"") + name
+                                  + QStringLiteral("\" already exists."));
+    return true;
+}
+
+QStringList recordNames(const QString& folder, const QString& ext)
+{
+    QStringList names;
+    for (const QString& file : plat::listFiles(folder, QStringLiteral("*") + ext)) {
+        QString name = file;
+        const int at = name.indexOf(ext, 0, Qt::CaseInsensitive);
+        if (at >= 0) name.remove(at, ext.size());
+        names << name;
+    }
+    plat::sortNames(names);
+    return names;
+}
+
+QStringList descriptionLines(const plat::TMemo* memo)
+{
+    QStringList lines = memo->Lines();
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+void setDescription(plat::TMemo* memo, const QStringList& lines)
+{
+    memo->setLines(lines);
+    QTextCursor c = memo->textCursor();
+    c.movePosition(QTextCursor::Start);
+    memo->setTextCursor(c);
+}
+
+TRecordEditor::TRecordEditor(const QString& componentName, const QString& loadCommand,
+                             const QString& kindWord, QWidget* parent)
+    : TMdiChild(componentName, parent), m_loadCommand(loadCommand), m_kindWord(kindWord)
+{
+    HasCloseBox = false;
+}
+
+QString TRecordEditor::changedQuestion() const
+{
+    return QStringLiteral("The ") + m_kindWord + QStringLiteral(" has changed. Would you like to save it?");
+}
+
+QString TRecordEditor::dataFolder() const
+{
+    return plat::path(AppFolder, QStringLiteral("Data"), RuleSystem) + QLatin1Char('/');
+}
+
+void TRecordEditor::preMDI(const QString& caption, const std::function<void()>& load, QLineEdit* nameEdit)
+{
+    if (Frame) Frame->setCommandEnabled(m_loadCommand, false);
+    setWindowTitle(caption);
+    if (load) load();
+    if (nameEdit) nameEdit->setReadOnly(true);
+    Changed = false;
+}
+
+void TRecordEditor::okClick()
+{
+    if (!Changed) {
+        Close();
+        return;
+    }
+    if (!plat::AskYesNo(QStringLiteral("WARNING"), changedQuestion())) {
+        Close();
+        return;
+    }
+    RecordChecks checks;
+    Validate(checks);
+    if (!checks.ok()) return;
+    if (!WriteRecord()) return;
+    Changed = false;
+    Close();
+}
+
+void TRecordEditor::cancelClick()
+{
+    Close();
+}
+
+void TRecordEditor::FormClose()
+{
+    if (Frame) Frame->setCommandEnabled(m_loadCommand, true);
+}
+
+void TRecordEditor::watch(plat::TEdit* edit)
+{
+    edit->OnChange = [this] { markChanged(); };
+}
+
+void TRecordEditor::watch(plat::TMemo* memo)
+{
+    memo->OnChange = [this] { markChanged(); };
+}
+
+void TRecordEditor::watch(plat::TComboBox* combo)
+{
+    combo->OnChange = [this] { markChanged(); };
+}
+
+QLabel* TRecordEditor::addLabel(const QString& text, QWidget* buddy, int x, int y, int width)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QStringLiteral("lbl") + buddy->objectName().mid(3));
+    label->setGeometry(x, y, width, 21);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace lib

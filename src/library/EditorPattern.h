@@ -1,0 +1,136 @@
+#pragma once
+// The record editor pattern shared by every editor of the reference library
+// (skills, spells, advantages, rule documents, equipment ...).
+//
+// A record editor is a fixed-size child window without a close box that
+// edits one existing record file. Each window keeps its own `Changed` flag.
+//
+// How an editor uses TRecordEditor:
+//   - Construct with its component name ("frmSkill"), the Load... entry of
+//     its kind ("cmdLoadSkill") and the kind word used in the OK question
+//     ("skill" -> "The skill has changed. Would you like to save it?").
+//   - Connect the change event of every editable control to markChanged(),
+//     e.g. with watch(edtSkillClass).
+//   - Its PreMDI() calls preMDI(caption, load, nameEdit): turns the Load...
+//     entry off, sets the caption, runs `load` (reads the file into the
+//     controls), makes the name edit read-only and clears Changed, in that
+//     order. Extra steps (filling a class list) go before or after the call.
+//   - Override Validate(RecordChecks&) with the kind's checks in their order
+//     and WriteRecord() with the save (returning false keeps the window open
+//     and Changed set: use writeRecordLines / refuseOtherRecord, which show
+//     their ERROR box themselves).
+//   - The OK button calls okClick(), Cancel calls cancelClick().
+//   - FormClose turns the Load... entry on again (call the base when
+//     overriding).
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+
+#include <QStringList>
+#include <functional>
+
+class QLabel;
+
+namespace lib {
+
+// The checks of one OK press, in their fixed order. A required check (the
+// "... must be inserted." messages) shows its message whenever it fails, also
+// after an earlier failure; any other check shows its message only when no
+// earlier check of the run failed. Every message goes into an "ERROR" box.
+class RecordChecks {
+public:
+    // A "... must be inserted." check: fails (and says so) when `empty`.
+    bool required(bool empty, const QString& message, QWidget* field = nullptr);
+    // Any other check: fails when `fails`; its message only shows when no
+    // earlier check failed. A check that depends on an earlier one having
+    // passed (e.g. "greater than zero" after "round number") is written as
+    //   checks.check(checks.ok() && value <= 0, "...");
+    bool check(bool fails, const QString& message, QWidget* field = nullptr);
+    // True while no check of this run has failed.
+    bool ok() const { return !m_failed; }
+    // The messages shown, in order.
+    const QStringList& shown() const { return m_shown; }
+
+private:
+    void show(const QString& message, QWidget* field);
+    bool m_failed = false;
+    QStringList m_shown;
+};
+
+// The name rule for names that become file names: none of \ / : * ? " < > | .
+// (and no hyphen where `noHyphen`). An empty name passes; it has its own check.
+bool NameValidity(const QString& name, bool noHyphen = false);
+// "<subject> must not contain the following characters: \ / : * ? " < > | ."
+// (with " -" appended where `noHyphen`).
+QString nameRuleMessage(const QString& subject, bool noHyphen = false);
+// A typed name is usable as a file or folder name: passes the name rule and
+// the platform's one-component check.
+bool usableName(const QString& name, bool noHyphen = false);
+
+// Writes a record file; on failure shows "The file "<path>" could not be
+// written." in an ERROR box and returns false.
+bool writeRecordLines(const QString& path, const QStringList& lines);
+// A save never silently replaces a different record: when `target` exists and
+// is not the file `opened` (paths compared as the file system compares them),
+// shows "A <kind> named "<name>" already exists." in an ERROR box and returns
+// true (refused).
+bool refuseOtherRecord(const QString& target, const QString& opened, const QString& kind,
+                       const QString& name);
+
+// The names of the records in a folder: each file matching "*<ext>" with the
+// extension text removed at its first occurrence, sorted ignoring case.
+// A missing folder gives no names.
+QStringList recordNames(const QString& folder, const QString& ext);
+
+// The description lines of a memo as a record file stores them: its logical
+// lines, without a last line that is empty.
+QStringList descriptionLines(const plat::TMemo* memo);
+// Fills a memo with description lines and puts the caret at its start.
+void setDescription(plat::TMemo* memo, const QStringList& lines);
+
+class TRecordEditor : public plat::TMdiChild {
+public:
+    TRecordEditor(const QString& componentName, const QString& loadCommand, const QString& kindWord,
+                  QWidget* parent = nullptr);
+
+    QString AppFolder;
+    QString RuleSystem;
+    // This window's change flag: set by every edit, cleared by preMDI.
+    bool Changed = false;
+
+    // The change event of every editable control.
+    void markChanged() { Changed = true; }
+    // OK: closes when unchanged; else asks the kind's question; No closes;
+    // Yes runs Validate and, when nothing failed, WriteRecord, then closes
+    // when the write succeeded.
+    void okClick();
+    // Cancel: closes without asking or writing.
+    void cancelClick();
+    void FormClose() override;
+
+    // The question OK asks after a change.
+    QString changedQuestion() const;
+    // The data folder of the record's rule system: AppFolder + "Data/<system>/".
+    QString dataFolder() const;
+
+protected:
+    // Runs the common PreMDI steps (see the top of this file).
+    void preMDI(const QString& caption, const std::function<void()>& load, QLineEdit* nameEdit);
+    virtual void Validate(RecordChecks& checks) = 0;
+    // Writes the record; false keeps the window open with Changed set.
+    virtual bool WriteRecord() = 0;
+
+    // Connects a control's change event to markChanged.
+    void watch(plat::TEdit* edit);
+    void watch(plat::TMemo* memo);
+    void watch(plat::TComboBox* combo);
+
+    // Layout helpers for the fixed-size forms: a right-aligned caption label
+    // for a control, placed left of it; and the standard OK/Cancel pair.
+    QLabel* addLabel(const QString& text, QWidget* buddy, int x, int y, int width);
+
+private:
+    QString m_loadCommand;
+    QString m_kindWord;
+};
+
+} // namespace lib
