@@ -1,0 +1,196 @@
+#include "library/EquipmentCatalog.h"
+
+#include "library/EquipmentFile.h"
+#include "library/GURPSEquipmentFile.h"
+#include "platform/FileSystem.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace catalog {
+
+namespace {
+
+QString rate(const QString& text)
+{
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+QString mark(const QString& text)
+{
+    return text == QLatin1String("X") ? QStringLiteral("Yes") : QString();
+}
+
+QString pair(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && !b.isEmpty() ? a + QLatin1Char('/') + b : QString();
+}
+
+} // namespace
+
+Row builtinRow(const QString& fileName, const plat::TextLines& lines)
+{
+    namespace L = EquipmentLine;
+    auto at = [&](int n) { return lines.line(n - 1); };
+    Row r;
+    r.fileName = fileName;
+    r.fields = {at(L::Name), at(L::Value), at(L::Weight), at(L::Size), at(L::ArmorClass), at(L::HitPoints),
+                at(L::SavingThrow), at(L::WeaponType), at(L::Damage), at(L::CriticalHit), at(L::CriticalDamage),
+                at(L::SpeedFactor), at(L::RateOfFire1), at(L::RateOfFire2), at(L::Range), at(L::ArmorRating),
+                at(L::ArmorPoints), at(L::ArmorRegeneration), rate(at(L::MovementGround)),
+                rate(at(L::MovementBurrow)), rate(at(L::MovementWater)), rate(at(L::MovementAir)),
+                at(L::MaxWeight), mark(at(L::WeightAffectsMovement))};
+    return r;
+}
+
+Row gurpsRow(const QString& fileName, const plat::TextLines& lines)
+{
+    namespace L = GURPSEquipmentLine;
+    auto at = [&](int n) { return lines.line(n - 1); };
+    Row r;
+    r.fileName = fileName;
+    r.fields = {at(L::Name), at(L::Value), at(L::Weight), at(L::TechLevel), at(L::Size), at(L::LC),
+                at(L::WeaponType), at(L::Damage), at(L::Strength), at(L::DamageType), at(L::Reach),
+                at(L::Accuracy), at(L::Parry), at(L::Range), at(L::RateOfFire), at(L::Bulk), at(L::Shots),
+                at(L::Recoil), at(L::ArmorLocation), at(L::ArmorDR), rate(at(L::MovementGround)),
+                rate(at(L::MovementBurrow)), rate(at(L::MovementWater)), rate(at(L::MovementAir)),
+                at(L::MaxWeight), mark(at(L::WeightAffectsMovement))};
+    return r;
+}
+
+QList<Row> readCategory(const QString& appFolder, const QString& ruleSystem, const QString& category,
+                        bool gurpsLayout)
+{
+    QList<Row> rows;
+    const QString folder = equipment::categoryFolder(appFolder, ruleSystem, category);
+    for (const QString& file : plat::listFiles(folder, QStringLiteral("*.equ"))) {
+        const QString name = equipment::itemNameOf(file);
+        const plat::TextLines lines = plat::TextLines::read(plat::path(folder, file));
+        rows << (gurpsLayout ? gurpsRow(name, lines) : builtinRow(name, lines));
+    }
+    return rows;
+}
+
+QString movementCaption(const QString& ground, const QString& water, const QString& air, const QString& burrow)
+{
+    const QString zero = QStringLiteral("0");
+    if (ground == zero && water == zero && air == zero && burrow == zero) return QString();
+    return ground + QLatin1Char('/') + water + QLatin1Char('/') + air + QLatin1Char('/') + burrow;
+}
+
+QStringList builtinCaptions(const Row& row, bool showRecordName)
+{
+    const QStringList& f = row.fields;
+    return {showRecordName ? f[Field::Name] : row.fileName,
+            f[Field::Value],
+            f[Field::Weight],
+            f[Field::Size],
+            f[Field::ArmorClass],
+            f[Field::HitPoints],
+            f[Field::SavingThrow],
+            f[Field::WeaponType],
+            f[Field::Damage],
+            pair(f[Field::CriticalHit], f[Field::CriticalDamage]),
+            f[Field::SpeedFactor],
+            pair(f[Field::RateOfFire1], f[Field::RateOfFire2]),
+            f[Field::Range],
+            f[Field::ArmorRating],
+            f[Field::ArmorPoints],
+            f[Field::ArmorRegeneration],
+            movementCaption(f[Field::GroundMovement], f[Field::WaterMovement], f[Field::AirMovement],
+                            f[Field::BurrowMovement]),
+            f[Field::MaxWeight],
+            f[Field::WeightAffectsMovement]};
+}
+
+QStringList gurpsCaptions(const Row& row, bool showRecordName)
+{
+    const QStringList& f = row.fields;
+    QStringList out{showRecordName ? f[GURPSField::Name] : row.fileName};
+    for (int i = GURPSField::Value; i <= GURPSField::ArmorDR; ++i) out << f[i];
+    out << movementCaption(f[GURPSField::GroundMovement], f[GURPSField::WaterMovement],
+                           f[GURPSField::AirMovement], f[GURPSField::BurrowMovement])
+        << f[GURPSField::MaxWeight] << f[GURPSField::WeightAffectsMovement];
+    return out;
+}
+
+namespace {
+
+QString intError(const QString& text)
+{
+    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+}
+
+// The numeric key of a field, or the conversion message when it has none.
+std::optional<double> numericKey(const QString& text, Compare kind, QString& error)
+{
+    if (kind == Compare::Whole) {
+        if (text.isEmpty()) return 0.0;
+        int v = 0;
+        if (plat::TryStrToInt(text, v)) return double(v);
+        error = intError(text);
+        return std::nullopt;
+    }
+    if (kind == Compare::ValueDigits) {
+        QString digits;
+        for (QChar c : text)
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digits += c;
+        if (text.isEmpty()) digits = QStringLiteral("0");
+        int v = 0;
+        if (plat::TryStrToInt(digits, v)) return double(v);
+        error = intError(digits);
+        return std::nullopt;
+    }
+    double v = 0;
+    if (plat::TryReadReal(text, v)) return v;
+    error = QStringLiteral("'%1' is not a valid floating point value").arg(text);
+    return std::nullopt;
+}
+
+} // namespace
+
+QList<SortFailure> sortRows(QList<Row>& rows, int field, Compare kind, bool descending)
+{
+    QList<SortFailure> failures;
+    if (kind == Compare::Text) {
+        std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+            const int c = a.fields[field].compare(b.fields[field], Qt::CaseSensitive);
+            return descending ? c > 0 : c < 0;
+        });
+        return failures;
+    }
+    // Keys are converted once; rows without one keep their order at the end.
+    struct Keyed {
+        double key;
+        Row row;
+    };
+    QList<Keyed> good;
+    QList<Row> bad;
+    for (Row& r : rows) {
+        QString error;
+        if (const std::optional<double> k = numericKey(r.fields[field], kind, error)) {
+            good.append(Keyed{*k, std::move(r)});
+        } else {
+            failures << SortFailure{r.fileName, error};
+            bad << std::move(r);
+        }
+    }
+    std::stable_sort(good.begin(), good.end(), [&](const Keyed& a, const Keyed& b) {
+        return descending ? a.key > b.key : a.key < b.key;
+    });
+    rows.clear();
+    for (Keyed& k : good) rows << std::move(k.row);
+    rows << bad;
+    return failures;
+}
+
+bool SortState::next(const QString& key)
+{
+    const bool descending = text == key + QLatin1String("_A");
+    text = key + (descending ? QLatin1String("_D") : QLatin1String("_A"));
+    return descending;
+}
+
+} // namespace catalog

@@ -1,0 +1,160 @@
+#include "library/EquipmentFile.h"
+#include "library/GURPSEquipmentFile.h"
+
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+
+namespace equipment {
+
+const QStringList& searchOrder()
+{
+    static const QStringList order{QStringLiteral("Armor"), QStringLiteral("Weapon"), QStringLiteral("Normal"),
+                                   QStringLiteral("Transport"), QStringLiteral("Construction")};
+    return order;
+}
+
+const QStringList& sortedCategories()
+{
+    static const QStringList sorted{QStringLiteral("Armor"), QStringLiteral("Construction"),
+                                    QStringLiteral("Normal"), QStringLiteral("Transport"),
+                                    QStringLiteral("Weapon")};
+    return sorted;
+}
+
+QString canonicalCategory(const QString& text)
+{
+    for (const QString& c : searchOrder())
+        if (c.compare(text, Qt::CaseInsensitive) == 0) return c;
+    return QString();
+}
+
+QString categoryFolder(const QString& appFolder, const QString& ruleSystem, const QString& category)
+{
+    return plat::path(appFolder, QStringLiteral("Data"), ruleSystem, QStringLiteral("Equipment"), category);
+}
+
+static QString itemPath(const QString& appFolder, const QString& ruleSystem, const QString& category,
+                        const QString& name, const char* ext)
+{
+    if (!plat::isSafeComponent(category) || !plat::isSafeComponent(name)) return QString();
+    return plat::path(categoryFolder(appFolder, ruleSystem, category), name + QLatin1String(ext));
+}
+
+QString filePath(const QString& appFolder, const QString& ruleSystem, const QString& category,
+                 const QString& name)
+{
+    return itemPath(appFolder, ruleSystem, category, name, ".equ");
+}
+
+QString picturePath(const QString& appFolder, const QString& ruleSystem, const QString& category,
+                    const QString& name)
+{
+    return itemPath(appFolder, ruleSystem, category, name, ".jpg");
+}
+
+QString placeholderPicture(const QString& appFolder)
+{
+    return plat::path(appFolder, QStringLiteral("Graphics"), QStringLiteral("NoImage_Small.jpg"));
+}
+
+QStringList categoriesHolding(const QString& appFolder, const QString& ruleSystem, const QString& name)
+{
+    QStringList found;
+    for (const QString& c : searchOrder()) {
+        const QString p = filePath(appFolder, ruleSystem, c, name);
+        if (!p.isEmpty() && plat::fileExists(p)) found << c;
+    }
+    return found;
+}
+
+QString itemNameOf(const QString& fileName)
+{
+    QString n = fileName;
+    const int at = n.indexOf(QLatin1String(".equ"));
+    if (at >= 0) n.remove(at, 4);
+    return n;
+}
+
+QStringList itemNames(const QString& appFolder, const QString& ruleSystem, const QString& category)
+{
+    QStringList names;
+    for (const QString& f : plat::listFiles(categoryFolder(appFolder, ruleSystem, category), QStringLiteral("*.equ")))
+        names << itemNameOf(f);
+    return names;
+}
+
+bool isJpegData(const QByteArray& bytes)
+{
+    return bytes.size() > 3 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xD8 && uchar(bytes[2]) == 0xFF;
+}
+
+} // namespace equipment
+
+namespace equipment {
+
+void splitLines(const plat::TextLines& lines, QString* fixed, int count, QStringList& rest)
+{
+    for (int i = 0; i < count; ++i) fixed[i] = lines.line(i);
+    rest = lines.from(count);
+}
+
+QStringList joinLines(const QString* fixed, int count, const QStringList& rest)
+{
+    QStringList out;
+    for (int i = 0; i < count; ++i) out << fixed[i];
+    out << rest;
+    return out;
+}
+
+} // namespace equipment
+
+QString EquipmentFile::line(int n) const
+{
+    return n >= 1 && n <= EquipmentLine::FixedLines ? fixed[n - 1] : QString();
+}
+
+void EquipmentFile::setLine(int n, const QString& text)
+{
+    if (n >= 1 && n <= EquipmentLine::FixedLines) fixed[n - 1] = text;
+}
+
+EquipmentFile EquipmentFile::fromLines(const plat::TextLines& lines)
+{
+    EquipmentFile f;
+    equipment::splitLines(lines, f.fixed.data(), EquipmentLine::FixedLines, f.description);
+    return f;
+}
+
+EquipmentFile EquipmentFile::read(const QString& path)
+{
+    return fromLines(plat::TextLines::read(path));
+}
+
+QStringList EquipmentFile::toLines() const
+{
+    return equipment::joinLines(fixed.data(), EquipmentLine::FixedLines, description);
+}
+
+TransportLines transportLinesOf(const plat::TextLines& file, bool gurpsLayout)
+{
+    auto at = [&](int n) { return file.line(n - 1); };
+    TransportLines t;
+    if (gurpsLayout) {
+        t.weight = at(GURPSEquipmentLine::Weight);
+        t.ground = at(GURPSEquipmentLine::MovementGround);
+        t.burrow = at(GURPSEquipmentLine::MovementBurrow);
+        t.water = at(GURPSEquipmentLine::MovementWater);
+        t.air = at(GURPSEquipmentLine::MovementAir);
+        t.maxWeight = at(GURPSEquipmentLine::MaxWeight);
+        t.loadAffectsMovement = at(GURPSEquipmentLine::WeightAffectsMovement) == QLatin1String("X");
+    } else {
+        t.weight = at(EquipmentLine::Weight);
+        t.ground = at(EquipmentLine::MovementGround);
+        t.burrow = at(EquipmentLine::MovementBurrow);
+        t.water = at(EquipmentLine::MovementWater);
+        t.air = at(EquipmentLine::MovementAir);
+        t.maxWeight = at(EquipmentLine::MaxWeight);
+        t.loadAffectsMovement = at(EquipmentLine::WeightAffectsMovement) == QLatin1String("X");
+    }
+    return t;
+}
