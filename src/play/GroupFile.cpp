@@ -1,0 +1,92 @@
+#include "play/GroupFile.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+#include "platform/TextFile.h"
+
+namespace groupfile {
+
+QString groupsFolder(const QString& appFolder, const QString& ruleSystem)
+{
+    return plat::path(appFolder, QStringLiteral("Data"), ruleSystem, QStringLiteral("Groups"));
+}
+
+QString filePath(const QString& appFolder, const QString& ruleSystem, const QString& groupName)
+{
+    return plat::path(groupsFolder(appFolder, ruleSystem), groupName + QStringLiteral(".grp"));
+}
+
+QString notesPath(const QString& appFolder, const QString& ruleSystem, const QString& groupName)
+{
+    return plat::path(groupsFolder(appFolder, ruleSystem), groupName + QStringLiteral(".txt"));
+}
+
+QVector<GroupFileMember> parse(const QStringList& lines)
+{
+    const plat::TextLines text(lines);
+    QVector<GroupFileMember> out;
+    for (int i = 0; i < text.count(); i += 3)
+        out << GroupFileMember{text.line(i), text.line(i + 1), text.line(i + 2)};
+    while (!out.isEmpty() && out.last().Kind.isEmpty() && out.last().Name.isEmpty()
+           && out.last().Race.isEmpty())
+        out.removeLast();
+    return out;
+}
+
+QVector<GroupFileMember> read(const QString& path)
+{
+    return parse(plat::readLines(path));
+}
+
+QStringList memberNames(const QString& path)
+{
+    QStringList names;
+    for (const GroupFileMember& m : read(path)) names << m.Name;
+    return names;
+}
+
+QStringList format(const GroupMembers& members)
+{
+    QStringList lines;
+    for (const GroupMember& m : members) lines << m.Kind << m.Name << m.Race;
+    return lines;
+}
+
+bool write(const QString& path, const GroupMembers& members)
+{
+    return plat::writeLines(path, format(members));
+}
+
+QStringList readNotes(const QString& path)
+{
+    return plat::readLines(path);
+}
+
+bool writeNotes(const QString& path, const QStringList& lines)
+{
+    return plat::writeLines(path, lines);
+}
+
+} // namespace groupfile
+
+bool SaveGroup(const QString& appFolder, const QString& ruleSystem, const Group& group)
+{
+    if (!plat::isSafeComponent(group.Name)) {
+        plat::ShowMessage(QStringLiteral("ERROR"),
+                          QStringLiteral("The group \"%1\" cannot be saved under this name.").arg(group.Name));
+        return false;
+    }
+    const QString file = groupfile::filePath(appFolder, ruleSystem, group.Name);
+    if (plat::fileExists(file)
+        && !plat::AskYesNo(QStringLiteral("WARNING"),
+                           QStringLiteral("A group with the same name already exists. "
+                                          "Do you wish to overwrite it?")))
+        return false;
+    if (!groupfile::write(file, group.Members)) {
+        plat::ShowMessage(QStringLiteral("ERROR"),
+                          QStringLiteral("The group could not be saved to %1.").arg(file));
+        return false;
+    }
+    plat::ShowMessage(QStringLiteral("SUCCESS"), QStringLiteral("The group has been saved."));
+    return true;
+}

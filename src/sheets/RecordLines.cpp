@@ -1,0 +1,57 @@
+#include "sheets/RecordLines.h"
+#include "platform/Numbers.h"
+
+#include <QDir>
+
+RecordLines RecordLines::read(const QString& path)
+{
+    return RecordLines(path, plat::TextLines::read(path));
+}
+
+void RecordLines::fail(int n, const QString& message)
+{
+    if (!m_error.isEmpty()) return;
+    m_errorLine = n;
+    m_error = failureAt(message, m_path, n);
+}
+
+int RecordLines::whole(int n)
+{
+    const QString t = text(n);
+    int v = 0;
+    if (plat::TryStrToInt(t, v)) return v;
+    fail(n, QStringLiteral("'%1' is not a valid integer value").arg(t));
+    return 0;
+}
+
+int RecordLines::wholeOr0(int n)
+{
+    return text(n).isEmpty() ? 0 : whole(n);
+}
+
+double RecordLines::decimal(int n)
+{
+    const QString t = text(n);
+    double v = 0;
+    if (plat::TryReadReal(t, v)) return v;
+    fail(n, QStringLiteral("'%1' is not a valid floating point value").arg(t));
+    return 0;
+}
+
+int RecordLines::roundedDecimal(int n)
+{
+    const double v = decimal(n);
+    if (!ok()) return 0;
+    // A value outside the whole-number range is a failure of that line, not a
+    // conversion fault.
+    if (!(v > -2147483648.5 && v < 2147483647.5)) {
+        fail(n, QStringLiteral("'%1' is not a valid integer value").arg(text(n)));
+        return 0;
+    }
+    return plat::RoundHalfEven(v);
+}
+
+QString failureAt(const QString& message, const QString& path, int line)
+{
+    return QStringLiteral("%1 (line %2 of %3)").arg(message).arg(line).arg(QDir::toNativeSeparators(path));
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The lines of one record file read for their values: text, whole numbers and
+// reals at fixed line numbers counted from 1. A value that does not convert is
+// not thrown: the first failure is kept with the file and the line, so the
+// caller can report it and drop what it read.
+#include "platform/TextFile.h"
+
+#include <QString>
+
+class RecordLines {
+public:
+    RecordLines() = default;
+    RecordLines(QString path, plat::TextLines lines) : m_path(std::move(path)), m_lines(std::move(lines)) {}
+    static RecordLines read(const QString& path);
+
+    const QString& path() const { return m_path; }
+    const plat::TextLines& lines() const { return m_lines; }
+
+    // Line n (from 1) unchanged; empty past the end.
+    QString text(int n) const { return m_lines.line(n - 1); }
+    // A whole number; an empty or non-numeric line fails.
+    int whole(int n);
+    // 0 for an empty line, else a whole number.
+    int wholeOr0(int n);
+    // A real written with '.' or ','; an empty line fails.
+    double decimal(int n);
+    // A real rounded to a whole number, halves to the even neighbour (a value
+    // the sheet accepts with decimals where play keeps a whole number).
+    int roundedDecimal(int n);
+
+    bool ok() const { return m_error.isEmpty(); }
+    // The first failure: the conversion message, the file and the line.
+    const QString& error() const { return m_error; }
+    int errorLine() const { return m_errorLine; }
+    // Records a failure of this file at line n (the first one is kept).
+    void fail(int n, const QString& message);
+
+private:
+    QString m_path;
+    plat::TextLines m_lines;
+    QString m_error;
+    int m_errorLine = 0;
+};
+
+// "<message> (line <n> of <path>)": how a failure names its place.
+QString failureAt(const QString& message, const QString& path, int line);

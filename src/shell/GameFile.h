@@ -1,0 +1,53 @@
+#pragma once
+// The game file Data/<system>/Games/<name>.gam: the whole current game, one
+// value a line, every Group and GroupMember field in record order, then the
+// group list's text, the shown group and the shown world and location.
+// Written in the "v2.07" form; the older form without the tag and with six
+// round-event lines per group is still read.
+#include "shell/GameRecords.h"
+
+#include <QString>
+#include <QStringList>
+
+struct SavedGame {
+    Groups LoadedGroups;
+    QString GroupListText;  // the text of the main window's group list
+    QString ShownGroup;     // the group whose window was open; empty when none
+    QString WorldShown;     // the world of the open world map; empty when none
+    QString LocationShown;  // the location of the open location map; empty when none
+    bool operator==(const SavedGame&) const = default;
+};
+
+namespace gamefile {
+
+inline const QString Tag = QStringLiteral("v2.07");
+constexpr int GroupFieldLines = 32;
+constexpr int OlderRoundEventSlots = 6;
+constexpr int MemberBlockLines = 166;
+constexpr int GroupBlockLines = 222;  // without its members
+
+QString gamesFolder(const QString& appFolder, const QString& ruleSystem);
+QString filePath(const QString& appFolder, const QString& ruleSystem, const QString& gameName);
+
+// The lines of the game file.
+QStringList format(const SavedGame& game);
+
+struct ReadResult {
+    bool ok = false;
+    SavedGame game;
+    // Why the read failed, with the file and line.
+    QString error;
+};
+
+// Reads the lines of a game file (either form); `path` names it in errors;
+// token sets are checked against the token bitmaps below appFolder.
+ReadResult parse(const QStringList& lines, const QString& appFolder, const QString& path = QString());
+// Reads a game file; a missing file is a failure.
+ReadResult read(const QString& path, const QString& appFolder);
+
+// Token-set fallback: a set whose bitmap is missing becomes "Tavorin - Black";
+// a colour word of the older form becomes the set of that colour.
+QString worldTokenSet(const QString& line, const QString& appFolder);
+QString locationToken(const QString& line, const QString& appFolder);
+
+} // namespace gamefile

@@ -1,0 +1,76 @@
+#include "shell/GroupLoad.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "play/GroupFile.h"
+#include "shell/MemberFill.h"
+#include "sheets/CharacterFile.h"
+#include "sheets/CreatureFile.h"
+
+#include <QDir>
+
+bool fillMember(GroupMember& m, const QString& appFolder, const QString& ruleSystem, QStringList& missing,
+                QString& error)
+{
+    const bool gurps = ruleSystem == QLatin1String("GURPS");
+    if (m.isCharacter()) {
+        // A name that is not one path component names no file.
+        const QString path = plat::isSafeComponent(m.Name)
+                                 ? characterfile::filePath(appFolder, ruleSystem, m.Name)
+                                 : QString();
+        if (path.isEmpty() || !plat::fileExists(path)) {
+            missing << QStringLiteral("Cannot load character \"%1\". Such character does not exist.").arg(m.Name);
+        } else {
+            RecordLines file = RecordLines::read(path);
+            if (gurps) memberfill::fillGURPSCharacter(m, file);
+            else memberfill::fillCharacter(m, file);
+            if (!file.ok()) {
+                error = file.error();
+                return false;
+            }
+        }
+    } else {
+        const QString path = plat::isSafeComponent(m.Race)
+                                 ? creaturefile::filePath(appFolder, ruleSystem, m.Race)
+                                 : QString();
+        if (path.isEmpty() || !plat::fileExists(path)) {
+            missing << QStringLiteral("Cannot load creature \"%1\". Such creature does not exist.").arg(m.Race);
+        } else {
+            RecordLines file = RecordLines::read(path);
+            if (gurps) memberfill::fillGURPSCreature(m, file);
+            else memberfill::fillCreature(m, file);
+            if (!file.ok()) {
+                error = file.error();
+                return false;
+            }
+        }
+    }
+    memberfill::resetPlayState(m);
+    return true;
+}
+
+GroupLoadResult loadGroupFile(const QString& appFolder, const QString& ruleSystem, const QString& groupName)
+{
+    GroupLoadResult out;
+    out.group = newGroup(groupName);
+    const QString path = plat::isSafeComponent(groupName) ? groupfile::filePath(appFolder, ruleSystem, groupName)
+                                                           : QString();
+    if (path.isEmpty() || !plat::fileExists(path)) {
+        out.error = QStringLiteral("Cannot load group \"%1\". The group file %2 does not exist.")
+                        .arg(groupName, QDir::toNativeSeparators(path));
+        return out;
+    }
+    for (const GroupFileMember& entry : groupfile::read(path)) {
+        GroupMember m;
+        m.Kind = entry.Kind;
+        m.Name = entry.Name;
+        m.Race = entry.Race;
+        QString error;
+        if (!fillMember(m, appFolder, ruleSystem, out.missing, error)) {
+            out.error = QStringLiteral("Cannot load group \"%1\": %2.").arg(groupName, error);
+            return out;
+        }
+        out.group.Members << m;
+    }
+    out.ok = true;
+    return out;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Filling group members from their record files, and the rules the fillers
+// use: the movement rate of a character, the attack table of a creature and
+// the life rolled from a creature's hit dice.
+#include "shell/GameRecords.h"
+#include "sheets/RecordLines.h"
+
+#include <QString>
+#include <QVector>
+#include <optional>
+#include <utility>
+
+namespace memberfill {
+
+// Movement rate of a character: the ground movement reduced by the share of
+// the maximum load that is carried, rounded halves to even; 0 when the load
+// exceeds the maximum. With nothing to carry against (maximum load 0 and
+// nothing carried) the member counts as unloaded. Empty when the result does
+// not fit a whole number.
+std::optional<int> movementRate(int groundMovement, double maxLoad, double carriedWeight);
+
+// One attack row as read: its name and its chance in percent. A row whose
+// name or chance was empty is passed with an empty name.
+using AttackRow = std::pair<QString, int>;
+// The 100 attack slots: each named row fills as many consecutive slots as
+// the running total of chances allows; slots past 100 are never written.
+std::array<QString, GroupMember::AttackSlots> attackTable(const QVector<AttackRow>& rows);
+
+// Life from hit dice: the sum of `hitDice` throws of an eight-faced die (none
+// for 0 or fewer dice) plus the modifier.
+int rollHitDiceLife(int hitDice, int modifier);
+
+// The four fillers. Each reads the lines it needs from the record file into
+// the member; a line that does not convert is left in file.error() and the
+// member must then be dropped.
+void fillCharacter(GroupMember& m, RecordLines& file);
+void fillGURPSCharacter(GroupMember& m, RecordLines& file);
+void fillCreature(GroupMember& m, RecordLines& file);
+void fillGURPSCreature(GroupMember& m, RecordLines& file);
+
+// The play state a member of a loaded group starts with, filled or not.
+void resetPlayState(GroupMember& m);
+
+} // namespace memberfill
