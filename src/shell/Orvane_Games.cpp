@@ -1,7 +1,228 @@
-// The current game's commands: groups and games.
-// Entries whose windows are not part of the program yet stay off.
+// The current game's commands: new, loaded and deleted groups, the group
+// list, and saving and loading whole games.
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+#include "platform/TextFile.h"
+#include "play/Form_DeleteGroup.h"
+#include "play/Form_LoadGroup.h"
+#include "shell/Form_LoadGame.h"
 #include "shell/Form_Orvane.h"
+#include "shell/Form_SaveGame.h"
+#include "shell/GameFile.h"
+#include "shell/GroupLoad.h"
+
+#include <QDir>
+#include <QToolButton>
+
+namespace {
+
+// The name of the group whose group window is open; empty when none is. The
+// group window keeps the index of its group in its "GroupIndex" property.
+QString shownGroupName(const TfrmOrvane& frm)
+{
+    const auto windows = frm.childFormsWithPrefix(QStringLiteral("frmGroup"));
+    if (windows.isEmpty()) return QString();
+    bool ok = false;
+    const int index = windows.first()->property("GroupIndex").toInt(&ok);
+    if (!ok || index < 0 || index >= frm.Game.LoadedGroups.size()) return QString();
+    return frm.Game.LoadedGroups.at(index).Name;
+}
+
+// A text property of the open child window with this component name.
+QString openWindowValue(const TfrmOrvane& frm, const QString& componentName, const char* property)
+{
+    const plat::TMdiChild* w = frm.findChildForm(componentName);
+    return w ? w->property(property).toString() : QString();
+}
+
+// Reopening the map windows of a loaded game. The map windows are not part
+// of the program yet: the groups keep their world and location and nothing
+// opens.
+void reopenWorldMap(TfrmOrvane& frm, const QString& world)
+{
+    Q_UNUSED(frm);
+    Q_UNUSED(world);
+}
+
+void reopenLocationMap(TfrmOrvane& frm, const QString& location)
+{
+    Q_UNUSED(frm);
+    Q_UNUSED(location);
+}
+
+void saveGame(TfrmOrvane& frm)
+{
+    TfrmSaveGame* dlg = frm.dialog<TfrmSaveGame>();
+    dlg->AppFolder = frm.Game.AppFolder;
+    dlg->RuleSystem = frm.Game.RuleSystem;
+    dlg->ShowModal();
+    if (dlg->Cancelled) return;
+    const QString name = dlg->edtSaveGame->Text();
+
+    SavedGame game;
+    game.LoadedGroups = frm.Game.LoadedGroups;
+    game.GroupListText = frm.cmbGroupList->Text();
+    game.ShownGroup = shownGroupName(frm);
+    game.WorldShown = openWindowValue(frm, QStringLiteral("frmWorldMap"), "WorldName");
+    game.LocationShown = openWindowValue(frm, QStringLiteral("frmLocationMap"), "LocationName");
+
+    const QString folder = gamefile::gamesFolder(frm.Game.AppFolder, frm.Game.RuleSystem);
+    const QString file = gamefile::filePath(frm.Game.AppFolder, frm.Game.RuleSystem, name);
+    if (!plat::createFolders(folder) || !plat::writeLines(file, gamefile::format(game))) {
+        plat::ShowMessage(QStringLiteral("ERROR"),
+                          QStringLiteral("The game could not be saved to %1.").arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    plat::ShowMessage(QStringLiteral("SUCCESS"), QStringLiteral("The game has been saved."));
+}
+
+// Replaces the current game with the saved game `name`. The file is read
+// whole first: a game that cannot be read leaves the running game as it was.
+void loadGame(TfrmOrvane& frm, const QString& name)
+{
+    CurrentGame& game = frm.Game;
+    gamefile::ReadResult read;
+    if (plat::isSafeComponent(name)) {
+        read = gamefile::read(gamefile::filePath(game.AppFolder, game.RuleSystem, name), game.AppFolder);
+    } else {
+        read.error = QStringLiteral("The game file does not exist.");
+    }
+    if (!read.ok) {
+        plat::ShowMessage(QStringLiteral("ERROR"),
+                          QStringLiteral("Cannot load game \"%1\": %2").arg(name, read.error));
+        return;
+    }
+    SavedGame& saved = read.game;
+
+    frm.cmbGroupList->clearAll();
+    frm.cmbMainTables->setItemIndex(-1);
+    frm.edtSearchSpell->setText(QString());
+    frm.cmbInitiative->clearAll();
+
+    game.GroupCounter = int(saved.LoadedGroups.size());
+    game.LoadedGroups = saved.LoadedGroups;
+    for (const Group& g : game.LoadedGroups) frm.cmbGroupList->addItem(g.Name);
+    frm.cmbGroupList->setText(saved.GroupListText);
+
+    const QString& world = saved.WorldShown;
+    if (!world.isEmpty() && plat::isSafeComponent(world)
+        && plat::folderExists(plat::path(game.AppFolder, QStringLiteral("Worlds"), world)))
+        reopenWorldMap(frm, world);
+    const QString& location = saved.LocationShown;
+    if (!location.isEmpty() && plat::isSafeComponent(location)
+        && plat::folderExists(plat::path(game.AppFolder, QStringLiteral("Locations"), location)))
+        reopenLocationMap(frm, location);
+
+    if (game.LoadedGroups.isEmpty()) return;
+    // A game saved with no group window open reopens on its first group.
+    QString shown = game.LoadedGroups.first().Name;
+    for (const Group& g : game.LoadedGroups)
+        if (g.Name == saved.ShownGroup) shown = g.Name;
+    frm.ShowGroup(shown);
+}
+
+} // namespace
 
 void TfrmOrvane::connectGameCommands()
 {
+    bind(cmdNewGroup, &TfrmOrvane::cmdNewGroupClick);
+    bind(cmdLoadGroup, &TfrmOrvane::cmdLoadGroupClick);
+    bind(cmdDeleteGroup, &TfrmOrvane::cmdDeleteGroupClick);
+    bind(cmdLoadGame, &TfrmOrvane::cmdLoadGameClick);
+    bind(cmdSaveGame, &TfrmOrvane::cmdSaveGameClick);
+    // The toolbar's Save game button keeps its state: Groups > "New..." turns it on.
+    plat::onClick(spdSaveGame, [this] { spdSaveGameClick(); });
+    cmbGroupList->OnClick = [this] { cmbGroupListClick(); };
+    cmbGroupList->setEnabled(true);
+}
+
+void TfrmOrvane::cmdNewGroupClick()
+{
+    QString name = QStringLiteral("New Group ") + QString::number(Game.GroupCounter + 1);
+    const bool confirmed = plat::InputQuery(QStringLiteral("NEW GROUP"),
+                                            QStringLiteral("Please specify a name for the new group:"), name);
+    // A group's name becomes its file name: a blank name is refused as well.
+    if (!NameValidity(name) || (confirmed && name.trimmed().isEmpty())) {
+        plat::ShowMessage(QStringLiteral("ERROR"),
+                          QStringLiteral("Group name must not contain the following characters: \\ / : * ? \" < > | ."));
+        return;
+    }
+    if (!confirmed) return;
+    if (cmbGroupList->Items().contains(name)) {
+        plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("A group with same name is already loaded."));
+        return;
+    }
+    ++Game.GroupCounter;
+    Game.LoadedGroups << newGroup(name);
+    cmbGroupList->addItem(name);
+    cmbGroupList->setText(name);
+    ShowGroup(name);
+    spdSaveGame->setEnabled(true);
+}
+
+void TfrmOrvane::cmdLoadGroupClick()
+{
+    TfrmLoadGroup* dlg = dialog<TfrmLoadGroup>();
+    dlg->AppFolder = Game.AppFolder;
+    dlg->RuleSystem = Game.RuleSystem;
+    dlg->lstLoadGroupDuplicates->clear();
+    dlg->lstLoadGroupDuplicates->addItems(cmbGroupList->Items());
+    dlg->ShowModal();
+    if (dlg->Cancelled) return;
+    const QString name = dlg->lstLoadGroup->SelectedText();
+    if (name.isEmpty() || cmbGroupList->Items().contains(name)) return;
+
+    // The whole group is read before anything of the game changes.
+    const GroupLoadResult loaded = loadGroupFile(Game.AppFolder, Game.RuleSystem, name);
+    if (!loaded.ok) {
+        plat::ShowMessage(QStringLiteral("ERROR"), loaded.error);
+        return;
+    }
+    for (const QString& message : loaded.missing) plat::ShowMessage(QStringLiteral("ERROR"), message);
+    cmbGroupList->addItem(name);
+    cmbGroupList->setText(name);
+    ++Game.GroupCounter;
+    Game.LoadedGroups << loaded.group;
+    ShowGroup(cmbGroupList->Text());
+}
+
+void TfrmOrvane::cmdDeleteGroupClick()
+{
+    TfrmDeleteGroup* dlg = dialog<TfrmDeleteGroup>();
+    dlg->AppFolder = Game.AppFolder;
+    dlg->RuleSystem = Game.RuleSystem;
+    dlg->ShowModal();
+}
+
+void TfrmOrvane::cmdLoadGameClick()
+{
+    if (!childForms().isEmpty()) {
+        if (!plat::AskYesNo(QStringLiteral("WARNING"),
+                            QStringLiteral("Loading a new game will close all other opened data. "
+                                           "Would you like to continue?")))
+            return;
+        closeAllChildren();
+    }
+    TfrmLoadGame* dlg = dialog<TfrmLoadGame>();
+    dlg->AppFolder = Game.AppFolder;
+    dlg->RuleSystem = Game.RuleSystem;
+    dlg->ShowModal();
+    if (dlg->Cancelled || dlg->SelectedName.isEmpty()) return;
+    loadGame(*this, dlg->SelectedName);
+}
+
+void TfrmOrvane::cmdSaveGameClick()
+{
+    saveGame(*this);
+}
+
+void TfrmOrvane::spdSaveGameClick()
+{
+    saveGame(*this);
+}
+
+void TfrmOrvane::cmbGroupListClick()
+{
+    ShowGroup(cmbGroupList->Text());
 }

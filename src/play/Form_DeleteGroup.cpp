@@ -1,0 +1,87 @@
+#include "play/Form_DeleteGroup.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+#include "play/GroupFile.h"
+
+#include <QLabel>
+
+TfrmDeleteGroup::TfrmDeleteGroup(QWidget* parent) : TDialogForm(QStringLiteral("frmDeleteGroup"), parent)
+{
+    setWindowTitle(QStringLiteral("DELETE GROUP"));
+    setFixedSize(452, 300);
+    lstDeleteGroup = new plat::TListBox(this);
+    lstDeleteGroup->setObjectName(QStringLiteral("lstDeleteGroup"));
+    lstDeleteGroup->Sorted = true;
+    lstDeleteGroup->setGeometry(10, 28, 210, 220);
+    lblDeleteGroupMembers = new QLabel(QStringLiteral("Group members:"), this);
+    lblDeleteGroupMembers->setObjectName(QStringLiteral("lblDeleteGroupMembers"));
+    lblDeleteGroupMembers->setGeometry(232, 8, 210, 16);
+    lstDeleteGroupMembers = new plat::TListBox(this);
+    lstDeleteGroupMembers->setObjectName(QStringLiteral("lstDeleteGroupMembers"));
+    lstDeleteGroupMembers->Sorted = true;
+    lstDeleteGroupMembers->setGeometry(232, 28, 210, 220);
+    flbDeleteGroup = new plat::TListBox(this);
+    flbDeleteGroup->setObjectName(QStringLiteral("flbDeleteGroup"));
+    flbDeleteGroup->hide();
+    btnDeleteGroupDelete = new QPushButton(QStringLiteral("Delete"), this);
+    btnDeleteGroupDelete->setObjectName(QStringLiteral("btnDeleteGroupDelete"));
+    btnDeleteGroupDelete->setGeometry(128, 262, 85, 27);
+    btnDeleteGroupDelete->setEnabled(false);
+    btnDeleteGroupCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnDeleteGroupCancel->setObjectName(QStringLiteral("btnDeleteGroupCancel"));
+    btnDeleteGroupCancel->setGeometry(240, 262, 85, 27);
+    CancelButton = btnDeleteGroupCancel;
+
+    lstDeleteGroup->OnClick = [this] { lstDeleteGroupClick(); };
+    plat::onClick(btnDeleteGroupDelete, [this] { btnDeleteGroupDeleteClick(); });
+    plat::onClick(btnDeleteGroupCancel, [this] { btnDeleteGroupCancelClick(); });
+}
+
+void TfrmDeleteGroup::FormShow()
+{
+    // At the screen's top left corner.
+    move(0, 0);
+    const QStringList files =
+        plat::listFiles(groupfile::groupsFolder(AppFolder, RuleSystem), QStringLiteral("*.grp"));
+    flbDeleteGroup->clear();
+    flbDeleteGroup->addItems(files);
+    lstDeleteGroup->clear();
+    QStringList names;
+    for (const QString& f : files) names << plat::baseNameOf(f);
+    lstDeleteGroup->addItems(names);
+    if (lstDeleteGroup->count() > 0) lstDeleteGroup->setItemIndex(0);
+    lstDeleteGroupMembers->clear();
+    btnDeleteGroupDelete->setEnabled(false);
+}
+
+void TfrmDeleteGroup::lstDeleteGroupClick()
+{
+    lstDeleteGroupMembers->clear();
+    const QString name = lstDeleteGroup->SelectedText();
+    if (name.isEmpty()) return;
+    lstDeleteGroupMembers->addItems(groupfile::memberNames(groupfile::filePath(AppFolder, RuleSystem, name)));
+    btnDeleteGroupDelete->setEnabled(true);
+}
+
+void TfrmDeleteGroup::btnDeleteGroupDeleteClick()
+{
+    const QString name = lstDeleteGroup->SelectedText();
+    if (name.isEmpty()) return;
+    if (!plat::AskYesNo(QStringLiteral("WARNING"),
+                        QStringLiteral("Are you really sure that you want to delete group \"%1\"?").arg(name)))
+        return;
+    const QString file = groupfile::filePath(AppFolder, RuleSystem, name);
+    if (plat::fileExists(file) && !plat::deleteFile(file)) {
+        plat::ShowMessage(QStringLiteral("ERROR"),
+                          QStringLiteral("The group \"%1\" could not be deleted.").arg(name));
+        return;
+    }
+    plat::ShowMessage(QStringLiteral("SUCCESS"), QStringLiteral("The selected group has been successfully deleted."));
+    Close();
+}
+
+void TfrmDeleteGroup::btnDeleteGroupCancelClick()
+{
+    Close(QDialog::Rejected);
+}

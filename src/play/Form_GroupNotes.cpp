@@ -1,0 +1,45 @@
+#include "play/Form_GroupNotes.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+#include "play/GroupFile.h"
+
+TfrmGroupNotes::TfrmGroupNotes(QWidget* parent) : TDialogForm(QStringLiteral("frmGroupNotes"), parent)
+{
+    setWindowTitle(QStringLiteral("GROUP NOTES"));
+    setFixedSize(500, 420);
+    memGroupNotes = new plat::TMemo(this);
+    memGroupNotes->setObjectName(QStringLiteral("memGroupNotes"));
+    memGroupNotes->setGeometry(10, 10, 480, 360);
+    btnGroupNotesOK = new QPushButton(QStringLiteral("OK"), this);
+    btnGroupNotesOK->setObjectName(QStringLiteral("btnGroupNotesOK"));
+    btnGroupNotesOK->setGeometry(207, 382, 85, 27);
+    plat::onClick(btnGroupNotesOK, [this] { btnGroupNotesOKClick(); });
+}
+
+void TfrmGroupNotes::FormShow()
+{
+    m_failedOnce = false;
+    memGroupNotes->setLines({});
+    if (!plat::isSafeComponent(GroupName)) return;
+    const QString file = groupfile::notesPath(AppFolder, RuleSystem, GroupName);
+    if (plat::fileExists(file)) memGroupNotes->setLines(groupfile::readNotes(file));
+}
+
+void TfrmGroupNotes::btnGroupNotesOKClick()
+{
+    if (!plat::isSafeComponent(GroupName)
+        || !groupfile::writeNotes(groupfile::notesPath(AppFolder, RuleSystem, GroupName), memGroupNotes->Lines())) {
+        // The first time the notes stay in the dialog so that they can be
+        // copied; a second OK closes it.
+        if (!m_failedOnce) {
+            m_failedOnce = true;
+            plat::ShowMessage(QStringLiteral("ERROR"),
+                              QStringLiteral("The notes of group \"%1\" could not be saved. "
+                                             "Press OK again to close without saving them.")
+                                  .arg(GroupName));
+            return;
+        }
+    }
+    Close();
+}
