@@ -1,0 +1,454 @@
+#include "library/EquipmentEditor.h"
+
+#include "library/EquipmentFile.h"
+#include "library/Form_EquipmentType.h"
+#include "library/Form_TableAirManeuverabilityClasses.h"
+#include "library/Form_TableWaterManeuverabilityClasses.h"
+#include "library/ManeuverabilityTable.h"
+#include "platform/Errors.h"
+#include "platform/FileSystem.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+#include "shell/Form_ProgressBar.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTabWidget>
+
+namespace eqwin {
+
+namespace {
+const QString kError = QStringLiteral("ERROR");
+
+void addLabelFor(QWidget* parent, QWidget* control, const QString& text, int x, int y, int width)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("lbl") + control->objectName().mid(3));
+    label->setGeometry(x, y, width - 6, 21);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setBuddy(control);
+}
+} // namespace
+
+const QStringList& sizeWords()
+{
+    static const QStringList words{"Microscopic", "Tiny",       "Small",      "Medium",  "Large",
+                                   "Huge",        "Giant",      "Gargantuan", "Colossal"};
+    return words;
+}
+
+const QStringList& weaponTypes()
+{
+    static const QStringList types{"Bludgeoning", "Explosive", "Firearm", "Incendiary", "Piercing", "Slashing"};
+    return types;
+}
+
+QStringList classLetters()
+{
+    QStringList l;
+    for (char c = 'A'; c <= 'Z'; ++c) l << QString(QLatin1Char(c));
+    return l;
+}
+
+TEquipmentEditor::TEquipmentEditor(const QString& componentName, QWidget* parent)
+    : lib::TRecordEditor(componentName, QStringLiteral("cmdLoadEquipment"), QStringLiteral("equipment"), parent)
+{
+}
+
+plat::TEdit* TEquipmentEditor::field(QWidget* parent, int line, const QString& name, const QString& label, int x,
+                                     int y, int labelWidth, int width)
+{
+    auto* e = new plat::TEdit(parent);
+    e->setObjectName(name);
+    e->setGeometry(x + labelWidth, y, width, 21);
+    addLabelFor(parent, e, label, x, y, labelWidth);
+    watch(e);
+    if (line > 0) m_bindings << qMakePair(line, static_cast<QWidget*>(e));
+    return e;
+}
+
+plat::TComboBox* TEquipmentEditor::comboField(QWidget* parent, int line, const QString& name,
+                                              const QString& label, const QStringList& items, int x, int y,
+                                              int labelWidth, int width)
+{
+    auto* c = new plat::TComboBox(true, parent);
+    c->setObjectName(name);
+    c->setGeometry(x + labelWidth, y, width, 21);
+    c->addItems(items);
+    c->setText(QString());
+    addLabelFor(parent, c, label, x, y, labelWidth);
+    watch(c);
+    if (line > 0) m_bindings << qMakePair(line, static_cast<QWidget*>(c));
+    return c;
+}
+
+void TEquipmentEditor::buildFrame(const QString& prefix)
+{
+    m_prefix = prefix;
+    const QString eq = prefix + QStringLiteral("Equipment");
+    setFixedClientSize(860, 662);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(prefix.isEmpty() ? QStringLiteral("tabEquipmentTabSheet")
+                                           : QStringLiteral("tab") + prefix + QStringLiteral("TabSheet"));
+    m_tabs->setGeometry(4, 4, 852, 620);
+    m_page1 = new QWidget;
+    m_page1->setObjectName(QStringLiteral("pag") + eq + QStringLiteral("Page1"));
+    m_page2 = new QWidget;
+    m_page2->setObjectName(QStringLiteral("pag") + eq + QStringLiteral("Page2"));
+    m_tabs->addTab(m_page1, QStringLiteral("Standard"));
+    m_tabs->addTab(m_page2, QStringLiteral("Components"));
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) {
+        if (m_tabs->widget(i) == m_page2) plat::guarded([this] { componentsPageShown(); });
+    });
+
+    // Equipment type.
+    auto* grp = new QGroupBox(QStringLiteral("Equipment type"), m_page1);
+    grp->setObjectName(QStringLiteral("grp") + eq + QStringLiteral("Type"));
+    grp->setGeometry(8, 254, 292, 140);
+    const QList<QPair<QString, QString>> types{{"Normal", "Normal equipment"},
+                                               {"Weapon", "Weapon"},
+                                               {"Armor", "Armor/Shield"},
+                                               {"Transport", "Transport"},
+                                               {"Construction", "Construction"}};
+    int y = 22;
+    for (const auto& [word, caption] : types) {
+        auto* r = new plat::TRadioButton(caption, grp);
+        r->setObjectName(QStringLiteral("rad") + eq + word);
+        r->setGeometry(12, y, 200, 20);
+        r->OnClick = [this] { markChanged(); };
+        m_typeRadios << qMakePair(r, word);
+        y += 22;
+    }
+    m_typeRadios.first().first->setChecked(true);
+
+    // Picture, top right.
+    m_picture = new TPictureBox(m_page1);
+    m_picture->setObjectName(QStringLiteral("img") + eq);
+    m_picture->setGeometry(636, 8, 200, 200);
+    m_picture->setToolTip(QStringLiteral("Double-click to choose a picture"));
+    onDoubleClick(m_picture, [this] { choosePicture(); });
+
+    // Description.
+    auto* lbl = new QLabel(QStringLiteral("Description:"), m_page1);
+    lbl->setObjectName(QStringLiteral("lbl") + eq + QStringLiteral("Description"));
+    lbl->setGeometry(8, 466, 200, 18);
+    m_description = new plat::TMemo(m_page1);
+    m_description->setObjectName(QStringLiteral("mem") + eq + QStringLiteral("Description"));
+    m_description->setGeometry(8, 486, 828, 98);
+    m_description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    watch(m_description);
+
+    // Components page.
+    auto* text = new QLabel(QStringLiteral("If this equipment is a composite one (made of up other equipment "
+                                           "pieces), insert the components and quantity which it is made up of:"),
+                            m_page2);
+    text->setObjectName(QStringLiteral("lbl") + eq + QStringLiteral("Components"));
+    text->setWordWrap(true);
+    text->setGeometry(8, 6, 820, 34);
+    for (int k = 1; k <= 19; ++k) {
+        const QString nn = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+        const int ry = 44 + (k - 1) * 28;
+        auto* qty = new plat::TEdit(m_page2);
+        qty->setObjectName(QStringLiteral("edt") + eq + QStringLiteral("ComponentQty") + nn);
+        qty->setGeometry(8, ry, 60, 21);
+        watch(qty);
+        auto* name = new plat::TComboBox(true, m_page2);
+        name->Sorted = true;
+        name->setObjectName(QStringLiteral("cmb") + eq + QStringLiteral("Component") + nn);
+        name->setGeometry(76, ry, 320, 21);
+        watch(name);
+        onDoubleClick(name, [this, name] { LoadComponent(name); });
+        m_componentQty << qty;
+        m_componentNames << name;
+    }
+
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("btn") + eq + QStringLiteral("OK"));
+    m_ok->setGeometry(692, 632, 75, 25);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("btn") + eq + QStringLiteral("Cancel"));
+    m_cancel->setGeometry(775, 632, 75, 25);
+    plat::onClick(m_ok, [this] { okClick(); });
+    plat::onClick(m_cancel, [this] { cancelClick(); });
+}
+
+QGroupBox* TEquipmentEditor::buildTransport(QWidget* parent, int x, int y, int firstLine)
+{
+    const QString eq = m_prefix + QStringLiteral("Equipment");
+    auto* g = new QGroupBox(QStringLiteral("Transport data"), parent);
+    g->setObjectName(QStringLiteral("grp") + eq + QStringLiteral("Transport"));
+    g->setGeometry(x, y, 270, 240);
+    const int lw = 140, w = 100;
+    int r = 22;
+    auto next = [&] {
+        const int at = r;
+        r += 26;
+        return at;
+    };
+    const QString e = QStringLiteral("edt") + eq, c = QStringLiteral("cmb") + eq;
+    m_ground = field(g, firstLine, e + "MovementGround", "Ground:", 8, next(), lw, w);
+    m_burrow = field(g, firstLine + 1, e + "MovementBurrow", "Burrow:", 8, next(), lw, w);
+    m_water = field(g, firstLine + 2, e + "MovementWater", "Water:", 8, next(), lw, w);
+    m_waterClass = comboField(g, firstLine + 3, c + "MovementWaterClass", "Maneuverability class:",
+                              classLetters(), 8, next(), lw, 60);
+    m_air = field(g, firstLine + 4, e + "MovementAir", "Air:", 8, next(), lw, w);
+    m_airClass = comboField(g, firstLine + 5, c + "MovementAirClass", "Maneuverability class:", classLetters(), 8,
+                            next(), lw, 60);
+    m_maxWeight = field(g, firstLine + 6, e + "MaxWeight", "Max. weight:", 8, next(), lw, w);
+    m_weightAffects = new plat::TCheckBox(QStringLiteral("Character weight affects movement"), g);
+    m_weightAffects->setObjectName(QStringLiteral("chk") + eq + QStringLiteral("WeightAffectsMovement"));
+    m_weightAffects->setGeometry(12, next(), 250, 20);
+    m_weightAffects->OnClick = [this] { markChanged(); };
+    m_waterClass->setToolTip(QStringLiteral("Double-click to open the water maneuverability class table"));
+    m_airClass->setToolTip(QStringLiteral("Double-click to open the air maneuverability class table"));
+    onDoubleClick(m_waterClass, [this] { openClassTable(true); });
+    onDoubleClick(m_airClass, [this] { openClassTable(false); });
+    return g;
+}
+
+QString TEquipmentEditor::typeWord() const
+{
+    for (const auto& [radio, word] : m_typeRadios)
+        if (radio->isChecked()) return word;
+    return QStringLiteral("Normal");
+}
+
+void TEquipmentEditor::PreMDI()
+{
+    preMDI(captionPrefix() + EquipmentName, [this] { LoadEquipment(); },
+           qobject_cast<QLineEdit*>(m_bindings.first().second));
+    PageFilled = false;
+}
+
+void TEquipmentEditor::LoadEquipment()
+{
+    const QString path = equipment::filePath(AppFolder, RuleSystem, EquipmentCategory, EquipmentName);
+    QStringList description;
+    const QStringList fixed = path.isEmpty() ? QStringList() : readRecord(path, description);
+    auto at = [&](int n) { return fixed.value(n - 1); };
+    for (const auto& [line, control] : m_bindings) {
+        if (auto* e = dynamic_cast<plat::TEdit*>(control)) e->setText(at(line));
+        else if (auto* c = dynamic_cast<plat::TComboBox*>(control)) c->setText(at(line));
+    }
+    for (const auto& [radio, word] : m_typeRadios)
+        if (word == at(typeWordLine())) radio->setChecked(true);
+    m_weightAffects->setChecked(at(checkBoxLine()) == QLatin1String("X"));
+    for (int k = 1; k <= 19; ++k) {
+        m_componentQty[k - 1]->setText(at(componentQtyLine(k)));
+        m_componentNames[k - 1]->setText(at(componentNameLine(k)));
+    }
+    lib::setDescription(m_description, description);
+
+    const QString pic = equipment::picturePath(AppFolder, RuleSystem, EquipmentCategory, EquipmentName);
+    showPicturePath(!pic.isEmpty() && plat::fileExists(pic) ? pic : equipment::placeholderPicture(AppFolder));
+}
+
+void TEquipmentEditor::showPicturePath(const QString& path)
+{
+    if (!m_picture->setJpeg(plat::readBytes(path))) m_picture->clear();
+}
+
+bool TEquipmentEditor::SaveEquipment()
+{
+    const QString word = typeWord();
+    const QString name = qobject_cast<QLineEdit*>(m_bindings.first().second)->text();
+    const QString target = equipment::filePath(AppFolder, RuleSystem, word, name);
+    const QString opened = equipment::filePath(AppFolder, RuleSystem, EquipmentCategory, EquipmentName);
+    if (target.isEmpty()) {
+        plat::ShowMessage(kError, QStringLiteral("Equipment name must not contain the following characters: "
+                                                 "\\ / : * ? \" < > | ."));
+        return false;
+    }
+    // A save never replaces another record silently.
+    if (plat::fileExists(target) && !plat::samePath(target, opened)) {
+        plat::ShowMessage(kError, QStringLiteral("An equipment named \"") + name
+                                      + QStringLiteral("\" already exists in the category \"") + word
+                                      + QStringLiteral("\"."));
+        return false;
+    }
+
+    QStringList fixed;
+    for (int n = 1; n <= fixedLineCount(); ++n) fixed << QString();
+    for (const auto& [line, control] : m_bindings) {
+        if (auto* e = dynamic_cast<plat::TEdit*>(control)) fixed[line - 1] = e->text();
+        else if (auto* c = dynamic_cast<plat::TComboBox*>(control)) fixed[line - 1] = c->Text();
+    }
+    fixed[typeWordLine() - 1] = word;
+    fixed[checkBoxLine() - 1] = m_weightAffects->isChecked() ? QStringLiteral("X") : QString();
+    for (int k = 1; k <= 19; ++k) {
+        fixed[componentQtyLine(k) - 1] = m_componentQty[k - 1]->text();
+        fixed[componentNameLine(k) - 1] = m_componentNames[k - 1]->Text();
+    }
+    if (!lib::writeRecordLines(target, recordLines(fixed, lib::descriptionLines(m_description)))) return false;
+
+    const QString picture = equipment::picturePath(AppFolder, RuleSystem, word, name);
+    const QByteArray bytes = m_picture->jpegBytes();
+    if (!bytes.isEmpty() && !plat::writeBytes(picture, bytes)) {
+        plat::ShowMessage(kError, QStringLiteral("The file \"") + QDir::toNativeSeparators(picture)
+                                      + QStringLiteral("\" could not be written."));
+        return false;
+    }
+
+    // A change of type moves the record: the old files go only after the new
+    // ones were written, and never when old and new are one file.
+    if (equipment::canonicalCategory(EquipmentCategory) != word && !opened.isEmpty()
+        && !plat::samePath(opened, target)) {
+        plat::deleteFile(opened);
+        const QString oldPicture = equipment::picturePath(AppFolder, RuleSystem, EquipmentCategory, EquipmentName);
+        if (!plat::samePath(oldPicture, picture)) plat::deleteFile(oldPicture);
+    }
+    return true;
+}
+
+void TEquipmentEditor::componentsPageShown()
+{
+    if (PageFilled) return;
+    m_tabs->hide();
+    InitializeComponents();
+    PageFilled = true;
+    m_tabs->show();
+}
+
+void TEquipmentEditor::InitializeComponents()
+{
+    TfrmProgressBar* bar = progressWindow(this);
+    if (bar) {
+        bar->setWindowTitle(QStringLiteral("PLEASE WAIT WHILE DATA LOADS..."));
+        bar->barProgress->setRange(0, 19);
+        bar->Show();
+    }
+    // Every row offers the names of all five folders; the folders are listed
+    // once and the rows filled from that list.
+    QStringList names;
+    for (const QString& c : equipment::searchOrder()) names << equipment::itemNames(AppFolder, RuleSystem, c);
+    plat::sortNames(names);
+    for (plat::TComboBox* combo : m_componentNames) {
+        const QString keep = combo->Text();
+        QStringList all = combo->Items() + names;
+        plat::sortNames(all);
+        {
+            const QSignalBlocker block(combo);
+            combo->QComboBox::clear();
+            combo->QComboBox::addItems(all);
+        }
+        combo->setText(keep);
+        if (bar) bar->Step();
+    }
+    if (bar) bar->Close();
+}
+
+void TEquipmentEditor::LoadComponent(plat::TComboBox* sender)
+{
+    const QString name = sender->Text();
+    const QStringList found = equipment::categoriesHolding(AppFolder, RuleSystem, name);
+    QString category;
+    if (found.isEmpty()) {
+        plat::ShowMessage(kError, QStringLiteral("The equipment does not exist."));
+        return;
+    }
+    if (found.size() == 1) {
+        category = found.first();
+    } else {
+        TfrmEquipmentType* chooser = TfrmEquipmentType::instance(this);
+        chooser->lstEquipmentType->clear();
+        chooser->lstEquipmentType->addItems(found);
+        chooser->ShowModal();
+        category = chooser->SelectedCategory;
+        if (category.isEmpty()) return;
+    }
+    TEquipmentEditor* editor = newEditor(nullptr);
+    editor->AppFolder = AppFolder;
+    editor->RuleSystem = RuleSystem;
+    editor->EquipmentName = name;
+    editor->EquipmentCategory = category;
+    openBeside(this, editor);
+    editor->PreMDI();
+}
+
+void TEquipmentEditor::choosePicture()
+{
+    const QString chosen = plat::prompts().openPicture(equipment::categoryFolder(AppFolder, RuleSystem, typeWord()));
+    if (chosen.isEmpty()) return;
+    const QByteArray bytes = plat::readBytes(chosen);
+    if (!equipment::isJpegData(bytes) || !m_picture->setJpeg(bytes)) {
+        plat::ShowMessage(kError, QStringLiteral("The chosen file \"") + QDir::toNativeSeparators(chosen)
+                                      + QStringLiteral("\" is not a JPEG picture."));
+        return;
+    }
+    markChanged();
+}
+
+void TEquipmentEditor::openClassTable(bool water)
+{
+    const QString component = water ? QStringLiteral("frmTableWaterManeuverabilityClasses")
+                                    : QStringLiteral("frmTableAirManeuverabilityClasses");
+    if (Frame && Frame->findChildForm(component)) {
+        plat::ShowMessage(kError, water ? QStringLiteral("Water maneuvrability class table is already open.")
+                                        : QStringLiteral("Air maneuvrability class table is already open."));
+        return;
+    }
+    if (water) {
+        auto* t = new TfrmTableWaterManeuverabilityClasses;
+        t->AppFolder = AppFolder;
+        t->RuleSystem = RuleSystem;
+        openBeside(this, t);
+        t->PreMDI();
+    } else {
+        auto* t = new TfrmTableAirManeuverabilityClasses;
+        t->AppFolder = AppFolder;
+        t->RuleSystem = RuleSystem;
+        openBeside(this, t);
+        t->PreMDI();
+    }
+}
+
+void TEquipmentEditor::wholeCheck(lib::RecordChecks& c, plat::TEdit* e, int minimum, const QString& roundMsg,
+                                  const QString& minMsg)
+{
+    if (e->text().isEmpty()) return;
+    int v = 0;
+    if (!plat::TryStrToInt(e->text(), v)) c.check(true, roundMsg, e);
+    else if (!minMsg.isEmpty()) c.check(v < minimum, minMsg, e);
+}
+
+void TEquipmentEditor::numberCheck(lib::RecordChecks& c, plat::TEdit* e, const QString& numberMsg,
+                                   const QString& positiveMsg)
+{
+    double v = 0;
+    if (!plat::TryStrToFloat(e->text(), v)) c.check(true, numberMsg, e);
+    else c.check(!(v > 0), positiveMsg, e);
+}
+
+void TEquipmentEditor::classCheck(lib::RecordChecks& c, plat::TComboBox* e, const QString& msg)
+{
+    c.check(!e->Text().isEmpty() && !maneuverability::isClassLetter(e->Text()), msg, e);
+}
+
+void TEquipmentEditor::transportChecks(lib::RecordChecks& c)
+{
+    const QString E = QStringLiteral("Equipment ");
+    auto rate = [&](plat::TEdit* e, const char* what) {
+        wholeCheck(c, e, 1, E + QLatin1String(what) + QStringLiteral(" movement rate value must be a round number."),
+                   E + QLatin1String(what) + QStringLiteral(" movement rate value must be greater than zero."));
+    };
+    rate(m_ground, "ground");
+    rate(m_water, "water");
+    classCheck(c, m_waterClass, QStringLiteral("Equipment water movement class must be a valid value from the selection."));
+    rate(m_air, "air");
+    classCheck(c, m_airClass, QStringLiteral("Equipment air movement class must be a valid value from the selection."));
+    rate(m_burrow, "burrowing");
+    c.check(typeWord() == QLatin1String("Transport") && m_maxWeight->text().isEmpty(),
+            QStringLiteral("If equipment type is \"Transport\" then the equipment maximun carriable weight must be "
+                           "entered."),
+            m_maxWeight);
+    if (!m_maxWeight->text().isEmpty())
+        numberCheck(c, m_maxWeight, QStringLiteral("Equipment maximum carriable weight must be a number."),
+                    QStringLiteral("Equipment maximum carriable weight value must be greater than zero."));
+}
+
+} // namespace eqwin

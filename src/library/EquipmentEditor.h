@@ -1,0 +1,112 @@
+#pragma once
+// What the built-in and the GURPS equipment editors share: the two pages, the
+// "Equipment type" radio buttons that choose the category folder, the picture,
+// the component rows, the maneuverability class boxes and the save that
+// moves a record to another category. Each editor builds its own Standard
+// page and checks; this base reads and writes the fixed lines through the
+// editor's record module.
+#include "library/EditorPattern.h"
+#include "library/EquipmentWindows.h"
+
+#include <QList>
+#include <QPair>
+
+class QGroupBox;
+class QTabWidget;
+
+namespace eqwin {
+
+class TEquipmentEditor : public lib::TRecordEditor {
+public:
+    TEquipmentEditor(const QString& componentName, QWidget* parent);
+
+    // Set by the opener before PreMDI.
+    QString EquipmentName;
+    // The category folder the file is read from, as the opener spells it.
+    QString EquipmentCategory;
+    // This window's Components page has filled its lists.
+    bool PageFilled = false;
+
+    void PreMDI();
+    void LoadEquipment();
+    // Writes the record and its picture; false when the window must stay open.
+    bool SaveEquipment();
+    void InitializeComponents();
+    // Opens the equipment named by a component box in a new editor of this kind.
+    void LoadComponent(plat::TComboBox* sender);
+    // Chooses a picture (double-click on the picture).
+    void choosePicture();
+    // Opens the water or air maneuverability class table unless one is open.
+    void openClassTable(bool water);
+    void componentsPageShown();
+
+    // The type word of the ticked "Equipment type" radio button.
+    QString typeWord() const;
+    QTabWidget* pages() const { return m_tabs; }
+    TPictureBox* picture() const { return m_picture; }
+
+protected:
+    bool WriteRecord() override { return SaveEquipment(); }
+
+    // Layout of the subclass's record.
+    virtual QString captionPrefix() const = 0;
+    virtual int fixedLineCount() const = 0;
+    virtual int typeWordLine() const = 0;
+    virtual int checkBoxLine() const = 0;
+    virtual int componentQtyLine(int row) const = 0;
+    virtual int componentNameLine(int row) const = 0;
+    // The record module's reading and writing of the fixed lines.
+    virtual QStringList readRecord(const QString& path, QStringList& description) const = 0;
+    virtual QStringList recordLines(const QStringList& fixed, const QStringList& description) const = 0;
+    virtual TEquipmentEditor* newEditor(QWidget* parent) const = 0;
+
+    // Builders the subclasses call while laying out their Standard page.
+    // Each places a right-aligned label and its control at (x, y) in `parent`
+    // and binds the control to a file line.
+    plat::TEdit* field(QWidget* parent, int line, const QString& name, const QString& label, int x, int y,
+                       int labelWidth, int width);
+    plat::TComboBox* comboField(QWidget* parent, int line, const QString& name, const QString& label,
+                                const QStringList& items, int x, int y, int labelWidth, int width);
+    // Builds the shared frame: the pages, the type group, the transport group,
+    // the description, the picture, the component rows and OK/Cancel.
+    // `prefix` is "" or "GURPS" and goes into every control name.
+    void buildFrame(const QString& prefix);
+    // Builds the transport group at (x, y) with the lines of its first rate.
+    QGroupBox* buildTransport(QWidget* parent, int x, int y, int firstLine);
+    QWidget* standardPage() const { return m_page1; }
+    QWidget* componentsPage() const { return m_page2; }
+
+    // Whole-number and number checks shared by both editors' check lists.
+    void wholeCheck(lib::RecordChecks& c, plat::TEdit* e, int minimum, const QString& roundMsg,
+                    const QString& minMsg);
+    void numberCheck(lib::RecordChecks& c, plat::TEdit* e, const QString& numberMsg, const QString& positiveMsg);
+    void classCheck(lib::RecordChecks& c, plat::TComboBox* e, const QString& msg);
+    // The movement and capacity checks (the last 13 of both editors).
+    void transportChecks(lib::RecordChecks& c);
+
+    QList<QPair<int, QWidget*>> m_bindings;
+    QList<QPair<plat::TRadioButton*, QString>> m_typeRadios;
+    plat::TCheckBox* m_weightAffects = nullptr;
+    plat::TMemo* m_description = nullptr;
+    QList<plat::TEdit*> m_componentQty;
+    QList<plat::TComboBox*> m_componentNames;
+    plat::TEdit *m_ground = nullptr, *m_burrow = nullptr, *m_water = nullptr, *m_air = nullptr,
+                *m_maxWeight = nullptr;
+    plat::TComboBox *m_waterClass = nullptr, *m_airClass = nullptr;
+    QPushButton *m_ok = nullptr, *m_cancel = nullptr;
+
+private:
+    void showPicturePath(const QString& path);
+    QTabWidget* m_tabs = nullptr;
+    QWidget* m_page1 = nullptr;
+    QWidget* m_page2 = nullptr;
+    TPictureBox* m_picture = nullptr;
+    QString m_prefix;
+};
+
+// The lists of the equipment combo boxes.
+const QStringList& sizeWords();
+const QStringList& weaponTypes();  // without the empty entry
+QStringList classLetters();
+
+} // namespace eqwin

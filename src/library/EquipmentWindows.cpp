@@ -1,0 +1,77 @@
+#include "library/EquipmentWindows.h"
+
+#include "platform/Errors.h"
+#include "shell/Form_ProgressBar.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+
+namespace eqwin {
+
+namespace {
+
+class DoubleClickFilter : public QObject {
+public:
+    DoubleClickFilter(QObject* parent, plat::Handler h) : QObject(parent), m_handler(std::move(h)) {}
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            plat::guarded(m_handler);
+            return true;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    plat::Handler m_handler;
+};
+
+} // namespace
+
+void onDoubleClick(QWidget* widget, plat::Handler handler)
+{
+    auto* filter = new DoubleClickFilter(widget, std::move(handler));
+    widget->installEventFilter(filter);
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        if (QLineEdit* edit = combo->lineEdit()) edit->installEventFilter(filter);
+}
+
+void openBeside(plat::TMdiChild* from, plat::TMdiChild* child)
+{
+    QMdiSubWindow* sub = from ? from->subWindow() : nullptr;
+    if (sub && sub->mdiArea()) {
+        plat::addChildWindow(sub->mdiArea(), from->Frame, child);
+        return;
+    }
+    if (from) child->Frame = from->Frame;
+    child->show();
+}
+
+TfrmProgressBar* progressWindow(QWidget* from)
+{
+    if (!from) return nullptr;
+    QWidget* top = from->window();
+    return top ? top->findChild<TfrmProgressBar*>(QStringLiteral("frmProgressBar")) : nullptr;
+}
+
+TPictureBox::TPictureBox(QWidget* parent) : QLabel(parent)
+{
+    setScaledContents(true);
+    setFrameShape(QFrame::StyledPanel);
+}
+
+bool TPictureBox::setJpeg(const QByteArray& bytes)
+{
+    QImage image;
+    if (!image.loadFromData(bytes, "JPG")) return false;
+    m_bytes = bytes;
+    setPixmap(QPixmap::fromImage(image));
+    return true;
+}
+
+} // namespace eqwin

@@ -1,0 +1,49 @@
+#pragma once
+// What the water and the air maneuverability class table windows share: 26
+// class memos in a scroll box, reading and writing the table file. Each
+// window keeps its own change flag and remembers which classes were edited in
+// it, so that two windows of one table open at once each save only their own
+// edits, and a window in which nothing was edited never writes over a file.
+#include "library/ManeuverabilityTable.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+
+#include <QList>
+#include <array>
+
+class QLabel;
+class QScrollArea;
+
+class TManeuverabilityTableWindow : public plat::TMdiChild {
+public:
+    QString AppFolder;
+    QString RuleSystem;
+    // OK writes the file: a class was edited, or the file was missing.
+    bool Changed = false;
+
+    std::array<QLabel*, maneuverability::ClassCount> lblClass{};
+    std::array<plat::TMemo*, maneuverability::ClassCount> memClass{};
+
+    void PreMDI();
+    void LoadTable();
+    // Writes the edited classes (every class when the file is missing); false
+    // after reporting a failed write.
+    bool SaveTable();
+    void TableChange(int cls);
+    void FormClose() override;
+
+    // The table file this window shows.
+    QString tablePath() const;
+    bool edited(int cls) const { return m_edited[cls]; }
+
+protected:
+    // word: "Water" or "Air".
+    TManeuverabilityTableWindow(const QString& word, const QString& caption, QWidget* parent);
+    QPushButton* m_ok;
+    QPushButton* m_cancel;
+    QScrollArea* m_scroll;
+
+private:
+    QString m_word;
+    std::array<bool, maneuverability::ClassCount> m_edited{};
+};
