@@ -91,10 +91,11 @@ public:
     int ShowModal();
     // Closes the dialog with the given result.
     void Close(int result = QDialog::Accepted);
+    // Escape: clicks CancelButton, or does nothing where there is none.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void reject() override;
     void closeEvent(QCloseEvent* e) override;
 };
 

@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -24,29 +25,37 @@
 
 using plat::TMdiChild;
 
-// Places the right-aligned toolbar groups when the frame is resized.
+// Places the right-aligned toolbar groups when the toolbar panel is resized.
 class OrvaneLayout : public QObject {
 public:
-    explicit OrvaneLayout(TfrmOrvane* f) : QObject(f), m_frm(f) {}
+    OrvaneLayout(QWidget* panel, QWidget* searchButton, QWidget* searchEdit, QWidget* initButton,
+                 QWidget* initList)
+        : QObject(panel), m_panel(panel), m_searchButton(searchButton), m_searchEdit(searchEdit),
+          m_initButton(initButton), m_initList(initList)
+    {
+        panel->installEventFilter(this);
+        place();
+    }
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o == m_frm->pnlTop && e->type() == QEvent::Resize) place();
+        if (o == m_panel && e->type() == QEvent::Resize) place();
         return false;
     }
     void place()
     {
-        const int w = m_frm->pnlTop->width();
+        if (!m_panel || !m_searchButton || !m_searchEdit || !m_initButton || !m_initList) return;
+        const int w = m_panel->width();
         // Initiative at the right edge, the spell search to its left.
         const int initLeft = w - 8 - 202;
-        m_frm->btnInitiative->setGeometry(initLeft, 2, 75, 20);
-        m_frm->cmbInitiative->setGeometry(initLeft, 23, 202, 22);
+        m_initButton->setGeometry(initLeft, 2, 75, 20);
+        m_initList->setGeometry(initLeft, 23, 202, 22);
         const int searchLeft = initLeft - 12 - 202;
-        m_frm->btnSearchSpell->setGeometry(searchLeft, 2, 75, 20);
-        m_frm->edtSearchSpell->setGeometry(searchLeft, 23, 202, 22);
+        m_searchButton->setGeometry(searchLeft, 2, 75, 20);
+        m_searchEdit->setGeometry(searchLeft, 23, 202, 22);
     }
 
 private:
-    TfrmOrvane* m_frm;
+    QPointer<QWidget> m_panel, m_searchButton, m_searchEdit, m_initButton, m_initList;
 };
 
 TfrmOrvane::TfrmOrvane(const QString& appFolder, QWidget* parent)
@@ -257,9 +266,7 @@ void TfrmOrvane::buildToolbar()
     cmbInitiative->setObjectName(QStringLiteral("cmbInitiative"));
     cmbInitiative->Sorted = true;
     cmbInitiative->setEnabled(false);
-    auto* layout = new OrvaneLayout(this);
-    pnlTop->installEventFilter(layout);
-    layout->place();
+    new OrvaneLayout(pnlTop, btnSearchSpell, edtSearchSpell, btnInitiative, cmbInitiative);
 }
 
 void TfrmOrvane::showEvent(QShowEvent* e)

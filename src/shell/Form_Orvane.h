@@ -182,6 +182,4 @@ private:
     QString m_appFolderOverride;
     bool m_started = false;
     QMap<QString, QDialog*> m_dialogs;
-
-    friend class OrvaneLayout;
 };

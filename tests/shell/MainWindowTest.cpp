@@ -1,0 +1,245 @@
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/ScriptedPrompts.h"
+#include "shell/Form_About.h"
+#include "shell/Form_Orvane.h"
+#include "shell/Form_ProgressBar.h"
+#include "shell/Form_RPGSystem.h"
+#include "support/Fixture.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QToolButton>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using plat::ScriptedPrompts;
+
+namespace {
+
+class Note : public plat::TMdiChild {
+public:
+    explicit Note(const QString& name, const QString& caption) : TMdiChild(name)
+    {
+        setWindowTitle(caption);
+        cancel = new QPushButton("Cancel", this);
+        plat::onClick(cancel, [this] { Frame->CloseActiveChild(this); });
+    }
+    QPushButton* cancel;
+};
+
+struct Started {
+    ProgramFolder pf;
+    ScriptedPrompts prompts;
+    std::unique_ptr<TfrmOrvane> frm;
+    explicit Started(const QString& system = "Tavorin")
+    {
+        pf.write("Utilities/Config.sys", {"RULE SYSTEM=" + system});
+        frm = std::make_unique<TfrmOrvane>(pf.root());
+        frm->FormShow();
+    }
+    Note* open(const QString& name, const QString& caption)
+    {
+        auto* n = new Note(name, caption);
+        frm->addChild(n);
+        return n;
+    }
+    void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+void answerRuleSystem(ScriptedPrompts& prompts, const QString& system, bool keep = true)
+{
+    prompts.onModal<TfrmRPGSystem>([system, keep](TfrmRPGSystem* d) {
+        (system == "GURPS" ? d->radRPGSystem02 : d->radRPGSystem01)->setChecked(true);
+        d->chkRPGSystem->setChecked(keep);
+        d->btnRPGSystemOK->click();
+    });
+}
+
+} // namespace
+
+TEST(MainWindow, CloseQuestionOnlyWithChildWindowsOpen)
+{
+    Started s;
+    EXPECT_TRUE(s.frm->FormCloseQuery());
+    EXPECT_TRUE(s.prompts.shown.isEmpty());
+
+    s.open("frmWorldMap", "WORLD MAP - Erdan");
+    s.prompts.no();
+    QCloseEvent refused;
+    QCoreApplication::sendEvent(s.frm.get(), &refused);
+    EXPECT_FALSE(refused.isAccepted());
+    EXPECT_EQ(s.prompts.titles("question"), QStringList({"EXIT"}));
+    EXPECT_EQ(s.prompts.texts("question"),
+              QStringList({"Some data windows are open and such data will not be saved. Would you still like to quit Tavorin?"}));
+    EXPECT_EQ(s.frm->childForms().size(), 1);
+
+    s.prompts.yes();
+    QCloseEvent accepted;
+    QCoreApplication::sendEvent(s.frm.get(), &accepted);
+    EXPECT_TRUE(accepted.isAccepted());
+}
+
+TEST(MainWindow, ACancelButtonClosesItsOwnWindowOnly)
+{
+    Started s;
+    Note* a = s.open("frmSkill", "SKILL - Riding");
+    Note* b = s.open("frmSkill", "SKILL - Climbing");
+    // b is the active window; a's button still closes a.
+    a->cancel->click();
+    s.settle();
+    ASSERT_EQ(s.frm->childForms().size(), 1);
+    EXPECT_EQ(s.frm->childForms().first()->windowTitle(), QStringLiteral("SKILL - Climbing"));
+    b->cancel->click();
+    s.settle();
+    EXPECT_TRUE(s.frm->childForms().isEmpty());
+    s.frm->CloseActiveChild();  // nothing open: nothing happens
+}
+
+TEST(MainWindow, LookupsByExactNameAndByPrefix)
+{
+    Started s;
+    s.open("frmGroup", "GROUP - Riders");
+    s.open("frmGroupNotes", "NOTES");
+    s.open("frmDice", "DICE BAG");
+    EXPECT_NE(s.frm->findChildForm("frmDice"), nullptr);
+    EXPECT_EQ(s.frm->findChildForm("frmDic"), nullptr);
+    EXPECT_EQ(s.frm->childFormsWithPrefix("frmGroup").size(), 2);
+    s.frm->findChildForm("frmDice")->Close();
+    EXPECT_EQ(s.frm->findChildForm("frmDice"), nullptr);
+}
+
+TEST(MainWindow, ViewMenuListsOpenWindowsOnceSortedByComponentName)
+{
+    Started s;
+    s.frm->cmdViewClick();
+    EXPECT_TRUE(s.frm->ViewMenuItems.isEmpty());
+    EXPECT_EQ(s.frm->cmdView->actions().size(), 1);  // the separator
+
+    s.open("frmSkill", "SKILL - Riding");
+    Note* second = s.open("frmSkill", "SKILL - Climbing");
+    s.open("frmDice", "DICE BAG");
+    s.frm->cmdViewClick();
+    s.frm->cmdViewClick();
+    QStringList captions;
+    for (QAction* a : s.frm->ViewMenuItems) captions << a->text();
+    EXPECT_EQ(captions, QStringList({"DICE BAG", "SKILL - Riding", "SKILL - Climbing"}));
+    EXPECT_EQ(s.frm->cmdView->actions().size(), 4);
+
+    // Choosing an entry brings its own window to the front.
+    s.frm->mdiArea->setActiveSubWindow(s.frm->findChildForm("frmDice")->subWindow());
+    s.frm->ViewMenuItems[2]->trigger();
+    EXPECT_EQ(s.frm->mdiArea->activeSubWindow(), second->subWindow());
+}
+
+TEST(MainWindow, ChangingTheRuleSystemEmptiesTheGameAfterTheQuestion)
+{
+    Started s;
+    s.open("frmSkill", "SKILL - Riding");
+    s.frm->Game.LoadedGroups.resize(3);
+    s.frm->Game.GroupCounter = 3;
+    s.frm->Game.DayChanged = false;
+    s.frm->cmbGroupList->addItem("Riders");
+
+    // No keeps everything, and the preferences keep naming the running system.
+    answerRuleSystem(s.prompts, "GURPS");
+    s.prompts.no();
+    s.frm->cmdChangeRPGSystemClick();
+    EXPECT_EQ(s.prompts.texts("question"),
+              QStringList({"Changing RPG system will close all other opened data. Would you like to continue?"}));
+    EXPECT_EQ(s.frm->Game.RuleSystem, QStringLiteral("Tavorin"));
+    EXPECT_EQ(s.frm->Game.LoadedGroups.size(), 3);
+    EXPECT_EQ(s.frm->childForms().size(), 1);
+    EXPECT_EQ(s.pf.read("Utilities/Config.sys"), QStringList({"RULE SYSTEM=Tavorin"}));
+
+    answerRuleSystem(s.prompts, "GURPS");
+    s.prompts.yes();
+    s.frm->cmdChangeRPGSystemClick();
+    EXPECT_EQ(s.frm->Game.RuleSystem, QStringLiteral("GURPS"));
+    EXPECT_TRUE(s.frm->childForms().isEmpty());
+    EXPECT_TRUE(s.frm->Game.LoadedGroups.isEmpty());
+    EXPECT_EQ(s.frm->Game.GroupCounter, 0);
+    EXPECT_TRUE(s.frm->Game.DayChanged);
+    EXPECT_EQ(s.frm->cmbGroupList->count(), 0);
+    EXPECT_EQ(s.frm->windowTitle(), QStringLiteral("TAVORIN v2.27 - GAME ORVANE: USING \"GURPS\" DATA "));
+    EXPECT_TRUE(s.frm->btnInitiative->isHidden());
+    EXPECT_TRUE(s.frm->cmdAdvantagesDisadvantages->menuAction()->isVisible());
+    EXPECT_EQ(s.pf.read("Utilities/Config.sys"), QStringList({"RULE SYSTEM=GURPS"}));
+}
+
+TEST(MainWindow, ChoosingTheRunningSystemAgainAsksNothing)
+{
+    Started s("GURPS");
+    // The dialog opens on the built-in system whatever runs; choose GURPS again, box unticked.
+    answerRuleSystem(s.prompts, "GURPS", false);
+    s.frm->cmdChangeRPGSystemClick();
+    EXPECT_TRUE(s.prompts.texts("question").isEmpty());
+    EXPECT_EQ(s.frm->Game.RuleSystem, QStringLiteral("GURPS"));
+    EXPECT_FALSE(s.pf.exists("Utilities/Config.sys"));
+}
+
+TEST(MainWindow, NameValidityRefusesTheTenCharacters)
+{
+    for (const char* bad : {"a\\b", "a/b", "a:b", "a*b", "a?b", "a\"b", "a<b", "a>b", "a|b", "a.b"})
+        EXPECT_FALSE(TfrmOrvane::NameValidity(QString::fromLatin1(bad))) << bad;
+    for (const char* good : {"", "Riders of the dawn", "Group-1", "Bo_2 (x)"})
+        EXPECT_TRUE(TfrmOrvane::NameValidity(QString::fromLatin1(good))) << good;
+}
+
+TEST(MainWindow, UnbuiltCommandsStayOffAndBuiltOnesAreOn)
+{
+    Started s;
+    EXPECT_TRUE(s.frm->cmdChangeRPGSystem->isEnabled());
+    EXPECT_TRUE(s.frm->cmdAboutAction->isEnabled());
+    EXPECT_FALSE(s.frm->cmdDeleteGame->isEnabled());
+}
+
+TEST(MainWindow, ShowGroupWithAnUnknownNameOpensNothing)
+{
+    Started s;
+    s.open("frmGroup", "GROUP - Riders");
+    s.frm->Game.LoadedGroups.resize(1);
+    s.frm->Game.LoadedGroups[0].Name = "Riders";
+    s.frm->ShowGroup("Nobody");
+    s.settle();
+    EXPECT_TRUE(s.frm->childFormsWithPrefix("frmGroup").isEmpty());
+}
+
+TEST(ProgressAndAbout, ProgressBarStartsAtItsBeginningEachShowing)
+{
+    Started s;
+    TfrmProgressBar* bar = s.frm->frmProgressBar;
+    bar->setWindowTitle("PLEASE WAIT WHILE DATA LOADS...");
+    bar->barProgress->setRange(1, 3);
+    bar->Show();
+    for (int i = 0; i < 3; ++i) bar->Step();
+    EXPECT_EQ(bar->barProgress->value(), 3);
+    bar->Step();
+    EXPECT_EQ(bar->barProgress->value(), 3);
+    bar->Close();
+    bar->Show();
+    EXPECT_EQ(bar->barProgress->value(), 1);
+    bar->Close();
+    EXPECT_FALSE(bar->isVisible());
+}
+
+TEST(ProgressAndAbout, AboutBoxShowsTheVersionAndClosesWithOK)
+{
+    Started s;
+    bool escapeKept = false;
+    s.prompts.onModal<TfrmAbout>([&](TfrmAbout* d) {
+        EXPECT_EQ(d->lblAbout->text(), QStringLiteral("v2.27"));
+        d->reject();
+        escapeKept = d->isVisible();
+        d->btnAboutOK->click();
+    });
+    s.frm->cmdAboutAction->trigger();
+    EXPECT_TRUE(escapeKept);
+    EXPECT_EQ(s.prompts.unanswered, 0);
+}
