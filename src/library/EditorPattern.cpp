@@ -89,6 +89,23 @@ bool refuseOtherRecord(const QString& target, const QString& opened, const QStri
     return true;
 }
 
+bool writeRecordAt(const QString& target, const QString& opened, const QStringList& lines, bool moveFrom)
+{
+    if (plat::samePath(target, opened)) {
+        if (plat::fileNameOf(plat::resolve(opened)) != plat::fileNameOf(target)) plat::renameFile(opened, target);
+        return writeRecordLines(target, lines);
+    }
+    if (!writeRecordLines(target, lines)) return false;
+    if (moveFrom) plat::deleteFile(opened);
+    return true;
+}
+
+bool IsDirectoryEmpty(const QString& folder)
+{
+    if (!plat::folderExists(folder)) return false;
+    return QDir(plat::resolve(folder)).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
 QStringList recordNames(const QString& folder, const QString& ext)
 {
     QStringList names;

@@ -76,6 +76,17 @@ bool writeRecordLines(const QString& path, const QStringList& lines);
 bool refuseOtherRecord(const QString& target, const QString& opened, const QString& kind,
                        const QString& name);
 
+// Writes a record at `target` that was opened from `opened`:
+//  - `target` spelled as `opened` in another letter case is the same file: it
+//    is renamed in place to the new spelling, then written;
+//  - otherwise `target` is written and, when `moveFrom` is set, the opened
+//    file is deleted afterwards (only after the write succeeded).
+// Shows the failed-write ERROR box and returns false when the write failed.
+// Does not check that `target` is free: call refuseOtherRecord first.
+bool writeRecordAt(const QString& target, const QString& opened, const QStringList& lines, bool moveFrom);
+// True when a folder exists and holds no entry at all.
+bool IsDirectoryEmpty(const QString& folder);
+
 // The names of the records in a folder: each file matching "*<ext>" with the
 // extension text removed at its first occurrence, sorted ignoring case.
 // A missing folder gives no names.

@@ -1,0 +1,164 @@
+#include "library/AdvantageEditor.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+
+#include <QDir>
+#include <QLabel>
+
+namespace lib {
+
+const AdvantageTexts& AdvantageTexts::Advantage()
+{
+    static const AdvantageTexts t{AdvantageKind::Advantage(),          QStringLiteral("GURPSAdvantage"),
+                                  QStringLiteral("advantage"),         QStringLiteral("Advantage"),
+                                  QStringLiteral("cmdLoadAdvantage"),  QStringLiteral("ADVANTAGE - ")};
+    return t;
+}
+
+const AdvantageTexts& AdvantageTexts::Disadvantage()
+{
+    static const AdvantageTexts t{AdvantageKind::Disadvantage(),         QStringLiteral("GURPSDisadvantage"),
+                                  QStringLiteral("disadvantage"),        QStringLiteral("Disadvantage"),
+                                  QStringLiteral("cmdLoadDisadvantage"), QStringLiteral("Disadvantage - ")};
+    return t;
+}
+
+TAdvantageEditorBase::TAdvantageEditorBase(const QString& componentName, const AdvantageTexts& texts,
+                                           QWidget* parent)
+    : TRecordEditor(componentName, texts.LoadCommand, texts.KindWord, parent), m_texts(texts)
+{
+    setFixedClientSize(531, 424);
+    const QString& s = texts.Stem;
+    auto named = [](QWidget* w, const QString& name) {
+        w->setObjectName(name);
+        return w;
+    };
+    NameEdit = new plat::TEdit(this);
+    named(NameEdit, QStringLiteral("edt") + s + QStringLiteral("Name"))->setGeometry(112, 12, 407, 23);
+    PointsEdit = new plat::TEdit(this);
+    named(PointsEdit, QStringLiteral("edt") + s + QStringLiteral("NumberOfPoints"))->setGeometry(112, 42, 90, 23);
+    CategoryCombo = new plat::TComboBox(true, this);
+    named(CategoryCombo, QStringLiteral("cmb") + s + QStringLiteral("Category"))->setGeometry(112, 72, 200, 23);
+    CategoryCombo->addItems(QStringList{QString()} + AdvantageFile::Categories());
+    DescriptionMemo = new plat::TMemo(this);
+    named(DescriptionMemo, QStringLiteral("mem") + s + QStringLiteral("Description"))
+        ->setGeometry(12, 126, 507, 250);
+    DescriptionMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    named(OKButton, QStringLiteral("btn") + s + QStringLiteral("OK"))->setGeometry(356, 388, 75, 26);
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    named(CancelBtn, QStringLiteral("btn") + s + QStringLiteral("Cancel"))->setGeometry(444, 388, 75, 26);
+
+    addLabel(QStringLiteral("Name:"), NameEdit, 12, 13, 96);
+    addLabel(QStringLiteral("No. of points:"), PointsEdit, 12, 43, 96);
+    addLabel(QStringLiteral("Category:"), CategoryCombo, 12, 73, 96);
+    addLabel(QStringLiteral("Description"), DescriptionMemo, 12, 104, 200);
+
+    watch(NameEdit);
+    watch(PointsEdit);
+    watch(CategoryCombo);
+    watch(DescriptionMemo);
+    plat::onClick(OKButton, [this] { okClick(); });
+    plat::onClick(CancelBtn, [this] { cancelClick(); });
+}
+
+void TAdvantageEditorBase::preMDIRecord()
+{
+    preMDI(m_texts.CaptionPrefix + RecordName(), [this] { loadRecord(); }, NameEdit);
+}
+
+void TAdvantageEditorBase::loadRecord()
+{
+    if (!plat::isSafeComponent(RecordName())) return;
+    const AdvantageFile a =
+        AdvantageFile::read(plat::TextLines::read(m_texts.Kind.FilePath(dataFolder(), RecordName())));
+    NameEdit->setText(a.Name);
+    PointsEdit->setText(a.NumberOfPoints);
+    CategoryCombo->setText(a.Category);
+    setDescription(DescriptionMemo, a.Description);
+}
+
+void TAdvantageEditorBase::Validate(RecordChecks& checks)
+{
+    const QString name = NameEdit->Text();
+    checks.required(name.isEmpty(), m_texts.Subject + QStringLiteral(" name must be inserted."), NameEdit);
+    checks.check(!usableName(name), nameRuleMessage(m_texts.Subject + QStringLiteral(" name")), NameEdit);
+}
+
+bool TAdvantageEditorBase::saveRecord()
+{
+    const QString target = m_texts.Kind.FilePath(dataFolder(), NameEdit->Text());
+    if (refuseOtherRecord(target, m_texts.Kind.FilePath(dataFolder(), RecordName()), m_texts.KindWord,
+                          NameEdit->Text()))
+        return false;
+    AdvantageFile a;
+    a.Name = NameEdit->Text();
+    a.NumberOfPoints = PointsEdit->Text();
+    a.Category = CategoryCombo->Text();
+    a.Description = descriptionLines(DescriptionMemo);
+    return writeRecordLines(target, a.write());
+}
+
+TAdvantageLoadDialogBase::TAdvantageLoadDialogBase(const QString& componentName, const QString& caption,
+                                                   const QString& label, const QString& stem,
+                                                   const AdvantageTexts& texts, QWidget* parent)
+    : TRecordLoadDialog(componentName, caption, label, stem, QSize(268, 410), parent), m_texts(texts)
+{
+    const int w = width();
+    const int h = height();
+    RenameButton = new QPushButton(QStringLiteral("Rename"), this);
+    RenameButton->setObjectName(QStringLiteral("btn") + stem + QStringLiteral("Rename"));
+    RenameButton->setGeometry(10, h - 36, 75, 26);
+    OKButton->setGeometry(w - 10 - 75 - 8 - 75, h - 36, 75, 26);
+    setTabOrder(CancelBtn, RenameButton);
+    plat::onClick(RenameButton, [this] { renameClick(); });
+}
+
+QString TAdvantageLoadDialogBase::ListFolder() const
+{
+    return m_texts.Kind.Folder(plat::path(AppFolder, QStringLiteral("Data"), RuleSystem));
+}
+
+void TAdvantageLoadDialogBase::renameClick()
+{
+    const int position = List->ItemIndex();
+    if (position < 0) return;  // nothing highlighted: nothing to rename
+    const QString oldName = List->ItemText(position);
+    const QString upper = m_texts.KindWord.toUpper();
+    const QString newName =
+        plat::InputBox(QStringLiteral("RENAME  ") + upper,
+                       QStringLiteral("Please enter a new name for the ") + m_texts.KindWord + QStringLiteral("."),
+                       oldName);
+    const QString dataFolder = plat::path(AppFolder, QStringLiteral("Data"), RuleSystem);
+    const QString oldPath = m_texts.Kind.FilePath(dataFolder, oldName);
+    const QString newPath = m_texts.Kind.FilePath(dataFolder, newName);
+    const QString error = QStringLiteral("ERROR");
+    bool failed = false;
+    // The same name in another letter case is no other file: it is renamed in place.
+    const bool caseOnly = newName != oldName && plat::samePath(oldPath, newPath);
+    if (newName.isEmpty()) {
+        plat::ShowMessage(error, m_texts.Subject + QStringLiteral(" name must be inserted."));
+        failed = true;
+    } else if (plat::fileExists(newPath) && !caseOnly) {
+        plat::ShowMessage(error, QStringLiteral("The new ") + m_texts.KindWord
+                                     + QStringLiteral(" name specified already exists."));
+        failed = true;
+    }
+    if (!usableName(newName)) {
+        if (!newName.isEmpty())
+            plat::ShowMessage(error, nameRuleMessage(m_texts.Subject + QStringLiteral(" name")));
+        failed = true;
+    }
+    if (!failed) {
+        if (!renameAdvantageFile(oldPath, newPath, newName)) {
+            plat::ShowMessage(error, QStringLiteral("The file \"") + QDir::toNativeSeparators(newPath)
+                                         + QStringLiteral("\" could not be written."));
+        } else {
+            refillList();
+        }
+    }
+    List->setItemIndex(position < List->count() ? position : List->count() - 1);
+}
+
+} // namespace lib

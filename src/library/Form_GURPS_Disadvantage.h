@@ -1,0 +1,28 @@
+#pragma once
+#include "library/AdvantageEditor.h"
+
+// The GURPS disadvantage editor.
+class TfrmGURPSDisadvantage : public lib::TAdvantageEditorBase {
+public:
+    explicit TfrmGURPSDisadvantage(QWidget* parent = nullptr);
+
+    QString DisadvantageName;  // set by the opener: the file name without its extension
+
+    plat::TEdit* edtGURPSDisadvantageName;
+    plat::TEdit* edtGURPSDisadvantageNumberOfPoints;
+    plat::TComboBox* cmbGURPSDisadvantageCategory;
+    plat::TMemo* memGURPSDisadvantageDescription;
+    QPushButton* btnGURPSDisadvantageOK;
+    QPushButton* btnGURPSDisadvantageCancel;
+
+    void PreMDI() { preMDIRecord(); }
+    void LoadDisadvantage() { loadRecord(); }
+    bool SaveDisadvantage() { return saveRecord(); }
+    void btnGURPSDisadvantageOKClick() { okClick(); }
+    void btnGURPSDisadvantageCancelClick() { cancelClick(); }
+    void DisadvantageChange() { markChanged(); }
+    static bool NameValidity(const QString& name) { return lib::NameValidity(name); }
+
+protected:
+    QString RecordName() const override { return DisadvantageName; }
+};

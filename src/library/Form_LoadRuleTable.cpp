@@ -1,0 +1,96 @@
+#include "library/Form_LoadRuleTable.h"
+#include "library/EditorPattern.h"
+#include "library/RuleDocumentFile.h"
+#include "platform/Paths.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+TfrmLoadRuleTable::TfrmLoadRuleTable(QWidget* parent) : TDialogForm(QStringLiteral("frmLoadRuleTable"), parent)
+{
+    setWindowTitle(QStringLiteral("LOAD RULE/TABLE"));
+    setFixedSize(331, 397);
+    auto* grp = new QGroupBox(this);
+    grp->setObjectName(QStringLiteral("grpLoadRuleTable"));
+    grp->setGeometry(10, 6, 311, 40);
+    auto* row = new QHBoxLayout(grp);
+    row->setContentsMargins(12, 2, 12, 2);
+    radRule01 = new plat::TRadioButton(QStringLiteral("Rule"), grp);
+    radRule01->setObjectName(QStringLiteral("radRule01"));
+    radRule02 = new plat::TRadioButton(QStringLiteral("Table"), grp);
+    radRule02->setObjectName(QStringLiteral("radRule02"));
+    radRule03 = new plat::TRadioButton(QStringLiteral("Other"), grp);
+    radRule03->setObjectName(QStringLiteral("radRule03"));
+    row->addWidget(radRule01);
+    row->addWidget(radRule02);
+    row->addWidget(radRule03);
+    lblLoadRuleTable = new QLabel(QStringLiteral("Available data:"), this);
+    lblLoadRuleTable->setObjectName(QStringLiteral("lblLoadRuleTable"));
+    lblLoadRuleTable->setGeometry(10, 54, 311, 18);
+    lstLoadRuleTable = new plat::TListBox(this);
+    lstLoadRuleTable->setObjectName(QStringLiteral("lstLoadRuleTable"));
+    lstLoadRuleTable->Sorted = true;
+    lstLoadRuleTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstLoadRuleTable->setGeometry(10, 74, 311, 275);
+    lblLoadRuleTable->setBuddy(lstLoadRuleTable);
+    btnLoadRuleTableOK = new QPushButton(QStringLiteral("OK"), this);
+    btnLoadRuleTableOK->setObjectName(QStringLiteral("btnLoadRuleTableOK"));
+    btnLoadRuleTableOK->setGeometry(163, 361, 75, 26);
+    btnLoadRuleTableOK->setDefault(true);
+    btnLoadRuleTableCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnLoadRuleTableCancel->setObjectName(QStringLiteral("btnLoadRuleTableCancel"));
+    btnLoadRuleTableCancel->setGeometry(246, 361, 75, 26);
+    CancelButton = btnLoadRuleTableCancel;
+
+    radRule01->OnClick = [this] { radRule01Click(); };
+    radRule02->OnClick = [this] { radRule02Click(); };
+    radRule03->OnClick = [this] { radRule03Click(); };
+    lstLoadRuleTable->OnClick = [this] { lstLoadRuleTableClick(); };
+    lstLoadRuleTable->OnDblClick = [this] { lstLoadRuleTableDblClick(); };
+    plat::onClick(btnLoadRuleTableOK, [this] { btnLoadRuleTableOKClick(); });
+    plat::onClick(btnLoadRuleTableCancel, [this] { btnLoadRuleTableCancelClick(); });
+}
+
+void TfrmLoadRuleTable::FormShow()
+{
+    Cancelled = false;
+    if (radRule01->isChecked()) showKind(QStringLiteral("Rule"));
+    else radRule01->setChecked(true);  // its click lists the rules
+}
+
+void TfrmLoadRuleTable::showKind(const QString& kind)
+{
+    const QString folder = RuleDocumentFile::Folder(plat::path(AppFolder, QStringLiteral("Data"), RuleSystem));
+    lstLoadRuleTable->clear();
+    lstLoadRuleTable->addItems(lib::recordNames(folder, RuleDocumentFile::ExtOf(kind)));
+    if (lstLoadRuleTable->count() > 0) lstLoadRuleTable->setItemIndex(0);
+    btnLoadRuleTableOK->setEnabled(false);
+    SelectedKind = kind;
+}
+
+void TfrmLoadRuleTable::lstLoadRuleTableClick()
+{
+    QListWidgetItem* item = lstLoadRuleTable->currentItem();
+    if (!item) return;
+    SelectedName = item->text();
+    btnLoadRuleTableOK->setEnabled(true);
+}
+
+void TfrmLoadRuleTable::lstLoadRuleTableDblClick()
+{
+    Cancelled = false;
+    Close();
+}
+
+void TfrmLoadRuleTable::btnLoadRuleTableOKClick()
+{
+    Cancelled = false;
+    Close();
+}
+
+void TfrmLoadRuleTable::btnLoadRuleTableCancelClick()
+{
+    Cancelled = true;
+    Close(QDialog::Rejected);
+}

@@ -1,0 +1,17 @@
+#include "library/Form_LoadSkill.h"
+#include "library/SkillFile.h"
+#include "platform/Paths.h"
+
+TfrmLoadSkill::TfrmLoadSkill(QWidget* parent)
+    : TRecordLoadDialog(QStringLiteral("frmLoadSkill"), QStringLiteral("LOAD SKILL"), QStringLiteral("Load skill:"),
+                        QStringLiteral("LoadSkill"), QSize(268, 410), parent)
+{
+    lstLoadSkill = List;
+    btnLoadSkillOK = OKButton;
+    btnLoadSkillCancel = CancelBtn;
+}
+
+QString TfrmLoadSkill::ListFolder() const
+{
+    return SkillFile::Folder(plat::path(AppFolder, QStringLiteral("Data"), RuleSystem));
+}

@@ -1,0 +1,96 @@
+#include "library/Form_RuleTable.h"
+#include "library/RuleDocumentFile.h"
+#include "platform/Paths.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+TfrmRuleTable::TfrmRuleTable(QWidget* parent)
+    : TRecordEditor(QStringLiteral("frmRuleTable"), QStringLiteral("cmdLoadRuleTable"), QStringLiteral("rule/table"),
+                    parent)
+{
+    setFixedClientSize(794, 553);
+    edtRuleName = new plat::TEdit(this);
+    edtRuleName->setObjectName(QStringLiteral("edtRuleName"));
+    edtRuleName->setGeometry(64, 14, 420, 23);
+    auto* grp = new QGroupBox(this);
+    grp->setObjectName(QStringLiteral("grpRuleKind"));
+    grp->setGeometry(500, 4, 282, 40);
+    auto* row = new QHBoxLayout(grp);
+    row->setContentsMargins(12, 2, 12, 2);
+    radRule01 = new plat::TRadioButton(QStringLiteral("Rule"), grp);
+    radRule01->setObjectName(QStringLiteral("radRule01"));
+    radRule02 = new plat::TRadioButton(QStringLiteral("Table"), grp);
+    radRule02->setObjectName(QStringLiteral("radRule02"));
+    radRule03 = new plat::TRadioButton(QStringLiteral("Other"), grp);
+    radRule03->setObjectName(QStringLiteral("radRule03"));
+    row->addWidget(radRule01);
+    row->addWidget(radRule02);
+    row->addWidget(radRule03);
+    radRule01->setChecked(true);
+    memRuleDescription = new plat::TMemo(this);
+    memRuleDescription->setObjectName(QStringLiteral("memRuleDescription"));
+    memRuleDescription->setGeometry(12, 72, 770, 432);
+    memRuleDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont fixed(QStringLiteral("Monospace"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    memRuleDescription->setFont(fixed);
+    btnRuleOK = new QPushButton(QStringLiteral("OK"), this);
+    btnRuleOK->setObjectName(QStringLiteral("btnRuleOK"));
+    btnRuleOK->setGeometry(619, 516, 75, 26);
+    btnRuleCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnRuleCancel->setObjectName(QStringLiteral("btnRuleCancel"));
+    btnRuleCancel->setGeometry(707, 516, 75, 26);
+    addLabel(QStringLiteral("Name:"), edtRuleName, 12, 15, 50);
+    addLabel(QStringLiteral("Description"), memRuleDescription, 12, 50, 200);
+
+    watch(memRuleDescription);
+    plat::onClick(btnRuleOK, [this] { btnRuleOKClick(); });
+    plat::onClick(btnRuleCancel, [this] { btnRuleCancelClick(); });
+}
+
+void TfrmRuleTable::PreMDI()
+{
+    preMDI(QStringLiteral("RULE/TABLE") + RuleName, [this] { LoadRule(); }, edtRuleName);
+    radRule01->setEnabled(false);
+    radRule02->setEnabled(false);
+    radRule03->setEnabled(false);
+    Changed = false;
+}
+
+void TfrmRuleTable::LoadRule()
+{
+    if (!plat::isSafeComponent(RuleName)) return;
+    const RuleDocumentFile d =
+        RuleDocumentFile::read(plat::TextLines::read(RuleDocumentFile::FilePath(dataFolder(), RuleName, RuleKind)));
+    edtRuleName->setText(d.Name);
+    const QString kind = RuleDocumentFile::KindOfMarker(d.Marker);
+    if (kind == QLatin1String("Rule")) radRule01->setChecked(true);
+    else if (kind == QLatin1String("Table")) radRule02->setChecked(true);
+    else if (kind == QLatin1String("Other")) radRule03->setChecked(true);
+    lib::setDescription(memRuleDescription, d.Text);
+}
+
+void TfrmRuleTable::Validate(lib::RecordChecks& checks)
+{
+    const QString name = edtRuleName->Text();
+    checks.required(name.isEmpty(), QStringLiteral("Rule/Table name must be inserted."), edtRuleName);
+    checks.check(!lib::usableName(name), lib::nameRuleMessage(QStringLiteral("Rule/Table name")), edtRuleName);
+}
+
+bool TfrmRuleTable::WriteRecord()
+{
+    const QString target = RuleDocumentFile::FilePath(dataFolder(), edtRuleName->Text(), RuleKind);
+    if (lib::refuseOtherRecord(target, RuleDocumentFile::FilePath(dataFolder(), RuleName, RuleKind),
+                               QStringLiteral("rule/table"), edtRuleName->Text()))
+        return false;
+    RuleDocumentFile d;
+    d.Name = edtRuleName->Text();
+    d.Marker = RuleDocumentFile::MarkerOf(radRule02->isChecked()   ? QStringLiteral("Table")
+                                          : radRule03->isChecked() ? QStringLiteral("Other")
+                                                                   : QStringLiteral("Rule"));
+    d.Text = lib::descriptionLines(memRuleDescription);
+    return lib::writeRecordLines(target, d.write());
+}

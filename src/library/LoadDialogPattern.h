@@ -1,0 +1,48 @@
+#pragma once
+// The load dialog pattern of the reference library: a modal dialog created
+// once and kept, listing the records of one folder by name.
+//  - On show: Cancelled cleared, the list rebuilt from the folder's files
+//    (extension removed), its first entry highlighted (not chosen), OK off.
+//  - A click on an entry sets SelectedName and turns OK on.
+//  - A double-click or OK closes with Cancelled clear; Cancel sets it.
+// The skill, advantage and disadvantage dialogs derive from it and give the
+// controls their own names; the spell and rule document dialogs, which list
+// by class, level, college or kind, use recordNames (EditorPattern.h) alone.
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+
+class QLabel;
+
+namespace lib {
+
+class TRecordLoadDialog : public plat::TDialogForm {
+public:
+    // stem names the controls: "LoadSkill" gives lstLoadSkill, btnLoadSkillOK,
+    // btnLoadSkillCancel and lblLoadSkill.
+    TRecordLoadDialog(const QString& componentName, const QString& caption, const QString& label,
+                      const QString& stem, QSize clientSize, QWidget* parent);
+
+    QString AppFolder;
+    QString RuleSystem;
+    QString SelectedName;
+
+    QLabel* Label;
+    plat::TListBox* List;
+    QPushButton* OKButton;
+    QPushButton* CancelBtn;
+
+    void FormShow() override;
+    void listClick();
+    void listDblClick();
+    void okClick();
+    void cancelClick();
+
+protected:
+    // The folder listed and the extension of its records (".ski").
+    virtual QString ListFolder() const = 0;
+    virtual QString RecordExt() const = 0;
+    // Empties the list and fills it again from the folder.
+    void refillList();
+};
+
+} // namespace lib
