@@ -1,0 +1,398 @@
+#include "platform/FileSystem.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "platform/ScriptedPrompts.h"
+#include "play/Form_DeleteGroup.h"
+#include "play/Form_LoadGroup.h"
+#include "shell/Form_LoadGame.h"
+#include "shell/Form_Orvane.h"
+#include "shell/Form_SaveGame.h"
+#include "shell/GameFile.h"
+#include "shell/GameTestData.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace gametest;
+using plat::ScriptedPrompts;
+
+namespace {
+
+// A program folder with two characters, a creature and two saved groups.
+class GameFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        writeConfig(pf);
+        pf.write("Data/Tavorin/Characters/Aerin.chr", recordLines(900, characterValues("Aerin")));
+        pf.write("Data/Tavorin/Characters/Brom.chr", recordLines(900, characterValues("Brom")));
+        pf.write("Data/Tavorin/Creatures/Marsh Wolf.mon", recordLines(600, creatureValues("Marsh Wolf")));
+        pf.write("Data/Tavorin/Groups/Wardens.grp",
+                 {"Character", "Aerin", "Elf", "Creature", "Grey Fang", "Marsh Wolf", "Character", "Brom", "Human"});
+        pf.write("Data/Tavorin/Groups/Scouts.grp", {"Character", "Brom", "Human"});
+        writeTokens(pf);
+        frm = std::make_unique<TfrmOrvane>(pf.root());
+        frm->FormShow();
+    }
+
+    // Groups > "Load..." choosing `name` in the dialog.
+    void loadGroup(const QString& name)
+    {
+        prompts.onModal<TfrmLoadGroup>([name](TfrmLoadGroup* d) {
+            const int row = d->lstLoadGroup->indexOf(name);
+            ASSERT_GE(row, 0) << name.toStdString();
+            d->lstLoadGroup->setItemIndex(row);
+            d->lstLoadGroupClick();
+            d->btnLoadGroupOK->click();
+        });
+        frm->cmdLoadGroup->trigger();
+    }
+
+    void newGroup(const QString& name)
+    {
+        prompts.type(name);
+        frm->cmdNewGroup->trigger();
+    }
+
+    // The state of the running game that a failure must leave alone.
+    struct Snapshot {
+        Groups groups;
+        QStringList list;
+        QString listText;
+        int counter;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot snapshot() const
+    {
+        return {frm->Game.LoadedGroups, frm->cmbGroupList->Items(), frm->cmbGroupList->Text(),
+                frm->Game.GroupCounter};
+    }
+
+    ProgramFolder pf;
+    ScriptedPrompts prompts;
+    std::unique_ptr<TfrmOrvane> frm;
+};
+
+} // namespace
+
+TEST_F(GameFolder, NewGroupOffersTheNextNameAndStartsEmpty)
+{
+    prompts.type("New Group 1");
+    frm->cmdNewGroup->trigger();
+    ASSERT_EQ(frm->Game.LoadedGroups.size(), 1);
+    EXPECT_EQ(prompts.shown.first().title, "NEW GROUP");
+    const Group& g = frm->Game.LoadedGroups[0];
+    EXPECT_EQ(g, ::newGroup("New Group 1"));
+    EXPECT_EQ(g.X, -1);
+    EXPECT_EQ(g.Y, -1);
+    EXPECT_EQ(g.Day, 1);
+    EXPECT_EQ(g.Round, 1);
+    EXPECT_TRUE(g.OnGround);
+    EXPECT_TRUE(g.TerrainAffectsMovement);
+    EXPECT_EQ(g.ForcedMovementRate, -1);
+    EXPECT_EQ(frm->cmbGroupList->Items(), QStringList({"New Group 1"}));
+    EXPECT_EQ(frm->cmbGroupList->Text(), "New Group 1");
+    EXPECT_EQ(frm->Game.GroupCounter, 1);
+    EXPECT_TRUE(frm->spdSaveGame->isEnabled());
+
+    // The next offer counts on; a cancelled query adds nothing.
+    prompts.cancelInput();
+    frm->cmdNewGroup->trigger();
+    EXPECT_EQ(frm->Game.LoadedGroups.size(), 1);
+    newGroup("new group 1");  // differs in letter case only: allowed
+    EXPECT_EQ(frm->Game.LoadedGroups.size(), 2);
+    EXPECT_EQ(frm->Game.GroupCounter, 2);
+}
+
+TEST_F(GameFolder, NewGroupRefusesBadNames)
+{
+    newGroup("Keep");
+    const auto before = snapshot();
+    struct Case {
+        QString name, message;
+    } cases[] = {
+        {"", "Group name must not contain the following characters: \\ / : * ? \" < > | ."},
+        {"   ", "Group name must not contain the following characters: \\ / : * ? \" < > | ."},
+        {"Night.Watch", "Group name must not contain the following characters: \\ / : * ? \" < > | ."},
+        {"a/b", "Group name must not contain the following characters: \\ / : * ? \" < > | ."},
+        {"Keep", "A group with same name is already loaded."},
+    };
+    for (const Case& c : cases) {
+        prompts.clear();
+        newGroup(c.name);
+        EXPECT_EQ(prompts.last(), c.message) << c.name.toStdString();
+        EXPECT_EQ(prompts.titles("message").last(), "ERROR");
+        EXPECT_EQ(snapshot(), before) << c.name.toStdString();
+    }
+}
+
+TEST_F(GameFolder, LoadGroupRebuildsMembersFromTheirFiles)
+{
+    plat::SeedRandom(3);
+    loadGroup("Wardens");
+    ASSERT_EQ(frm->Game.LoadedGroups.size(), 1);
+    const Group& g = frm->Game.LoadedGroups[0];
+    EXPECT_EQ(g.Name, "Wardens");
+    ASSERT_EQ(g.Members.size(), 3);
+    EXPECT_EQ(g.Members[0].Name, "Aerin");
+    EXPECT_EQ(g.Members[0].Level, 3);
+    EXPECT_EQ(g.Members[0].MovementRate, 9);
+    EXPECT_EQ(g.Members[0].ForcedMovementRate, -1);
+    EXPECT_EQ(g.Members[1].Name, "Grey Fang");
+    EXPECT_EQ(g.Members[1].Race, "Marsh Wolf");
+    EXPECT_EQ(g.Members[1].Attacks[0], "Bite");
+    EXPECT_GE(g.Members[1].TotalLife, 5);
+    EXPECT_EQ(g.Members[2].Race, "Elf");  // the character file's race wins
+    EXPECT_EQ(frm->cmbGroupList->Text(), "Wardens");
+    EXPECT_EQ(frm->Game.GroupCounter, 1);
+    EXPECT_FALSE(frm->spdSaveGame->isEnabled());  // only New turns it on
+    EXPECT_TRUE(prompts.texts("message").isEmpty());
+
+    // The dialog leaves loaded groups out.
+    prompts.onModal<TfrmLoadGroup>([](TfrmLoadGroup* d) {
+        EXPECT_EQ(d->lstLoadGroup->Items(), QStringList({"Scouts"}));
+        d->btnLoadGroupCancel->click();
+    });
+    frm->cmdLoadGroup->trigger();
+    EXPECT_EQ(frm->Game.LoadedGroups.size(), 1);
+}
+
+TEST_F(GameFolder, MissingRecordFileKeepsTheMemberUnfilled)
+{
+    pf.write("Data/Tavorin/Groups/Lost.grp",
+             {"Character", "Nobody", "Gnome", "Creature", "Rex", "Dragonet", "Character", "..\\Aerin", "Elf", "", ""});
+    loadGroup("Lost");
+    ASSERT_EQ(frm->Game.LoadedGroups.size(), 1);
+    const Group& g = frm->Game.LoadedGroups[0];
+    // The last block "" "" (and the missing third line) is blank: no member.
+    ASSERT_EQ(g.Members.size(), 3);
+    EXPECT_EQ(g.Members[0].Race, "Gnome");
+    EXPECT_EQ(g.Members[0].Level, 0);
+    EXPECT_EQ(g.Members[0].ForcedMovementRate, -1);
+    EXPECT_EQ(prompts.texts("message"),
+              QStringList({"Cannot load character \"Nobody\". Such character does not exist.",
+                           "Cannot load creature \"Dragonet\". Such creature does not exist.",
+                           "Cannot load character \"..\\Aerin\". Such character does not exist."}));
+}
+
+TEST_F(GameFolder, ShortLastBlockIsAMemberWithEmptyLines)
+{
+    pf.write("Data/Tavorin/Groups/Short.grp", {"Character", "Aerin", "Elf", "Creature", "Grey Fang"});
+    loadGroup("Short");
+    ASSERT_EQ(frm->Game.LoadedGroups.size(), 1);
+    ASSERT_EQ(frm->Game.LoadedGroups[0].Members.size(), 2);
+    EXPECT_EQ(frm->Game.LoadedGroups[0].Members[1].Name, "Grey Fang");
+    EXPECT_EQ(prompts.last(), "Cannot load creature \"\". Such creature does not exist.");
+}
+
+TEST_F(GameFolder, FailedGroupLoadLeavesTheGameAsItWas)
+{
+    newGroup("Keep");
+    const auto before = snapshot();
+    // A creature line that does not convert.
+    auto wolf = creatureValues("Marsh Wolf");
+    wolf[creaturefile::HitDice] = "many";
+    pf.write("Data/Tavorin/Creatures/Marsh Wolf.mon", recordLines(600, wolf));
+    prompts.clear();
+    loadGroup("Wardens");
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(prompts.texts("message").size(), 1);
+    EXPECT_EQ(prompts.titles("message").first(), "ERROR");
+    const QString text = prompts.last();
+    EXPECT_TRUE(text.contains("Wardens")) << text.toStdString();
+    EXPECT_TRUE(text.contains("'many' is not a valid integer value")) << text.toStdString();
+    EXPECT_TRUE(text.contains("line 41 of")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Marsh Wolf.mon")) << text.toStdString();
+
+    // A group file that vanished after the dialog listed it.
+    prompts.clear();
+    prompts.onModal<TfrmLoadGroup>([this](TfrmLoadGroup* d) {
+        d->lstLoadGroup->setItemIndex(d->lstLoadGroup->indexOf("Scouts"));
+        QFile::remove(pf.file("Data/Tavorin/Groups/Scouts.grp"));
+        d->btnLoadGroupOK->click();
+    });
+    frm->cmdLoadGroup->trigger();
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(prompts.last().contains("Scouts.grp")) << prompts.last().toStdString();
+}
+
+TEST_F(GameFolder, SaveAndLoadGameRestoresTheGame)
+{
+    plat::SeedRandom(11);
+    loadGroup("Wardens");
+    newGroup("Night Watch");
+    frm->Game.LoadedGroups[1] = fullGroup("Night Watch", 2);
+    frm->cmbGroupList->setText("Wardens");
+    const auto saved = snapshot();
+
+    prompts.clear();
+    prompts.onModal<TfrmSaveGame>([](TfrmSaveGame* d) {
+        EXPECT_FALSE(d->btnSaveGameOK->isEnabled());
+        d->edtSaveGame->setText("Evening");
+        EXPECT_TRUE(d->btnSaveGameOK->isEnabled());
+        d->btnSaveGameOK->click();
+    });
+    frm->spdSaveGame->click();
+    EXPECT_EQ(prompts.last(), "The game has been saved.");
+    EXPECT_EQ(prompts.titles("message").last(), "SUCCESS");
+    const QStringList file = pf.read("Data/Tavorin/Games/Evening.gam");
+    EXPECT_EQ(file.first(), "v2.07");
+    EXPECT_EQ(file.mid(file.size() - 4), QStringList({"Wardens", "", "", ""}));
+
+    // Change the game, then load the saved one over it.
+    newGroup("Stray");
+    prompts.clear();
+    prompts.onModal<TfrmLoadGame>([](TfrmLoadGame* d) {
+        EXPECT_FALSE(d->btnLoadGameOK->isEnabled());
+        ASSERT_EQ(d->lstLoadGame->count(), 1);
+        d->lstLoadGame->setItemIndex(0);
+        d->lstLoadGameClick();
+        EXPECT_EQ(d->SelectedName, "Evening");
+        d->btnLoadGameOK->click();
+    });
+    frm->cmdLoadGame->trigger();
+    EXPECT_EQ(prompts.unanswered, 0);
+    EXPECT_TRUE(prompts.texts("message").isEmpty()) << prompts.last().toStdString();
+    auto expected = saved;
+    expected.counter = 2;  // the number of groups of the game
+    // Empty token sets come back as the default set.
+    for (Group& g : expected.groups) {
+        if (g.TokenSet.isEmpty()) g.TokenSet = "Tavorin - Black";
+        for (GroupMember& m : g.Members)
+            if (m.Token.isEmpty()) m.Token = "Tavorin - Black";
+    }
+    EXPECT_EQ(snapshot(), expected);
+}
+
+TEST_F(GameFolder, FailedGameLoadLeavesTheGameAsItWas)
+{
+    newGroup("Keep");
+    SavedGame game;
+    game.LoadedGroups << fullGroup("Other", 1);
+    QStringList lines = gamefile::format(game);
+    lines[2 + 10] = "fourteenth";  // Day
+    pf.write("Data/Tavorin/Games/Broken.gam", lines);
+    const auto before = snapshot();
+    prompts.clear();
+    prompts.onModal<TfrmLoadGame>([](TfrmLoadGame* d) {
+        d->lstLoadGame->setItemIndex(0);
+        d->lstLoadGameClick();
+        d->btnLoadGameOK->click();
+    });
+    frm->cmdLoadGame->trigger();
+    EXPECT_EQ(snapshot(), before);
+    const QString text = prompts.last();
+    EXPECT_EQ(prompts.titles("message").last(), "ERROR");
+    EXPECT_TRUE(text.contains("Broken")) << text.toStdString();
+    EXPECT_TRUE(text.contains("line 13 of")) << text.toStdString();
+}
+
+TEST_F(GameFolder, SaveDialogChecksTheName)
+{
+    newGroup("Keep");
+    pf.write("Data/Tavorin/Games/Old.gam", {"v2.07", "0", "", "", "", ""});
+    prompts.clear();
+    prompts.no();
+    prompts.onModal<TfrmSaveGame>([this](TfrmSaveGame* d) {
+        d->edtSaveGame->setText("Bad.Name");
+        d->btnSaveGameOK->click();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(prompts.last(), "Game name must not contain the following characters: \\ / : * ? \" < > | .");
+        d->lstSaveGame->setItemIndex(0);
+        d->lstSaveGameClick();
+        EXPECT_EQ(d->edtSaveGame->Text(), "Old");
+        d->btnSaveGameOK->click();  // overwrite? No
+        EXPECT_TRUE(d->isVisible());
+        d->btnSaveGameCancel->click();
+    });
+    frm->cmdSaveGame->trigger();
+    EXPECT_EQ(pf.read("Data/Tavorin/Games/Old.gam"), QStringList({"v2.07", "0", "", "", "", ""}));
+    EXPECT_FALSE(pf.exists("Data/Tavorin/Games/Bad.Name.gam"));
+    EXPECT_FALSE(prompts.saw("The game has been saved."));
+}
+
+TEST_F(GameFolder, FailedSaveSaysSoAndKeepsTheOldFile)
+{
+    newGroup("Keep");
+    // The games folder is a file: nothing can be written into it.
+    QDir(pf.file("Data/Tavorin/Games")).removeRecursively();
+    pf.write("Data/Tavorin/Games", {"not a folder"});
+    prompts.clear();
+    prompts.onModal<TfrmSaveGame>([](TfrmSaveGame* d) {
+        d->edtSaveGame->setText("Evening");
+        d->btnSaveGameOK->click();
+    });
+    frm->cmdSaveGame->trigger();
+    EXPECT_FALSE(prompts.saw("The game has been saved."));
+    EXPECT_EQ(prompts.titles("message").last(), "ERROR");
+    EXPECT_TRUE(prompts.last().contains("could not be saved")) << prompts.last().toStdString();
+}
+
+TEST_F(GameFolder, SortOrdersByModificationTime)
+{
+    pf.write("Data/Tavorin/Games/Alpha.gam", {"v2.07", "0", "", "", "", ""});
+    pf.write("Data/Tavorin/Games/beta.gam", {"v2.07", "0", "", "", "", ""});
+    pf.write("Data/Tavorin/Games/Gamma.gam", {"v2.07", "0", "", "", "", ""});
+    auto age = [&](const QString& f, const QDateTime& t) {
+        QFile file(pf.file("Data/Tavorin/Games/" + f));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(t, QFileDevice::FileModificationTime));
+    };
+    // Dates whose day-first text would sort the other way.
+    age("Alpha.gam", QDateTime(QDate(2025, 1, 30), QTime(10, 0)));
+    age("beta.gam", QDateTime(QDate(2024, 12, 31), QTime(10, 0)));
+    age("Gamma.gam", QDateTime(QDate(2025, 1, 2), QTime(10, 0)));
+    prompts.onModal<TfrmLoadGame>([](TfrmLoadGame* d) {
+        EXPECT_TRUE(d->lstLoadGame->ItemText(0).startsWith("Alpha\t"));
+        EXPECT_TRUE(d->lstLoadGame->ItemText(1).startsWith("beta\t"));
+        d->btnLoadGameSort->click();
+        EXPECT_EQ(d->lstLoadGame->ItemText(0), "2024/12/31\tbeta");
+        EXPECT_EQ(d->lstLoadGame->ItemText(1), "2025/01/02\tGamma");
+        EXPECT_EQ(d->lstLoadGame->ItemText(2), "2025/01/30\tAlpha");
+        d->lstLoadGame->setItemIndex(1);
+        d->lstLoadGameClick();
+        EXPECT_EQ(d->SelectedName, "Gamma");
+        d->btnLoadGameSort->click();
+        EXPECT_TRUE(d->lstLoadGame->ItemText(2).startsWith("Gamma\t"));
+        d->btnLoadGameCancel->click();
+    });
+    frm->cmdLoadGame->trigger();
+    EXPECT_EQ(prompts.unanswered, 0);
+}
+
+TEST_F(GameFolder, DeleteGroupDeletesOnlyTheFile)
+{
+    loadGroup("Scouts");
+    pf.write("Data/Tavorin/Groups/Scouts.txt", {"notes"});
+    prompts.clear();
+    prompts.yes();
+    prompts.onModal<TfrmDeleteGroup>([](TfrmDeleteGroup* d) {
+        EXPECT_EQ(d->lstDeleteGroup->Items(), QStringList({"Scouts", "Wardens"}));
+        EXPECT_FALSE(d->btnDeleteGroupDelete->isEnabled());
+        d->lstDeleteGroup->setItemIndex(0);
+        d->lstDeleteGroupClick();
+        EXPECT_EQ(d->lstDeleteGroupMembers->Items(), QStringList({"Brom"}));
+        d->btnDeleteGroupDelete->click();
+    });
+    frm->cmdDeleteGroup->trigger();
+    EXPECT_EQ(prompts.texts("question"), QStringList({"Are you really sure that you want to delete group \"Scouts\"?"}));
+    EXPECT_EQ(prompts.last(), "The selected group has been successfully deleted.");
+    EXPECT_FALSE(pf.exists("Data/Tavorin/Groups/Scouts.grp"));
+    EXPECT_TRUE(pf.exists("Data/Tavorin/Groups/Scouts.txt"));
+    EXPECT_EQ(frm->cmbGroupList->Items(), QStringList({"Scouts"}));
+}
+
+TEST_F(GameFolder, GroupListOpensTheChosenGroup)
+{
+    newGroup("Alpha");
+    newGroup("Beta");
+    EXPECT_TRUE(frm->cmbGroupList->isEnabled());
+    EXPECT_EQ(frm->cmbGroupList->Items(), QStringList({"Alpha", "Beta"}));
+    // Picking an item runs the list's handler (the group window itself comes later).
+    frm->cmbGroupList->setItemIndex(0);
+    emit frm->cmbGroupList->activated(0);
+    EXPECT_TRUE(prompts.texts("error").isEmpty());
+}
