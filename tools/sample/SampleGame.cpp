@@ -1,6 +1,328 @@
+// Sample characters, creatures, groups and a saved game for both rule
+// systems: every line that the group loader reads holds a valid value; the
+// sheets fill in the rest of the records later.
 #include "Sample.h"
+
+#include "library/EquipmentFile.h"
+#include "library/GURPSEquipmentFile.h"
+#include "platform/Random.h"
+#include "play/GroupFile.h"
+#include "shell/GameFile.h"
+#include "shell/GroupLoad.h"
+#include "sheets/CharacterFile.h"
+#include "sheets/CreatureFile.h"
+#include "sheets/GURPSCharacterFile.h"
+#include "sheets/GURPSCreatureFile.h"
+
+#include <QFont>
+#include <QMap>
+#include <QPainter>
+
+namespace {
+
+QStringList fixedLines(int count, const QMap<int, QString>& values)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i) lines << values.value(i);
+    return lines;
+}
+
+QStringList descriptions(const QString& physical)
+{
+    return {"##PHYSICAL_DESCRIPTION##", physical, "##COMBAT_DESCRIPTION##", "##CULTURE_DESCRIPTION##",
+            "##POSSESSIONS_DESCRIPTION##", "##HISTORY_DESCRIPTION##"};
+}
+
+// A portrait: a coloured field with a head and shoulders and the initials.
+QImage portrait(const QString& name, QColor colour)
+{
+    QImage img(160, 200, QImage::Format_RGB32);
+    img.fill(colour.lighter(160));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QRect(20, 120, 120, 120));
+    p.setBrush(colour.darker(130));
+    p.drawEllipse(QRect(45, 35, 70, 80));
+    QStringList initials;
+    for (const QString& word : name.split(' ', Qt::SkipEmptyParts)) initials << word.left(1);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setPixelSize(28);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(0, 150, 160, 40), Qt::AlignCenter, initials.join(QString()));
+    return img;
+}
+
+struct CharacterSample {
+    QString name, race, cls, size;
+    int level, weight, life, ground, water, ac, init, shield;
+    QString maxLoad, carried, weapon;
+    QColor colour;
+};
+
+void writeCharacter(const SampleFolder& out, const CharacterSample& c)
+{
+    using namespace characterfile;
+    QMap<int, QString> v{{Name, c.name},
+                         {Race, c.race},
+                         {Class, c.cls},
+                         {Level, QString::number(c.level)},
+                         {Gender, "Female"},
+                         {Alignment, "Neutral good"},
+                         {Size, c.size},
+                         {Weight, QString::number(c.weight)},
+                         {TotalLife, QString::number(c.life)},
+                         {CurrentLife, QString::number(c.life)},
+                         {StunDamage, "0"},
+                         {Experience, QString::number(c.level * 1500)},
+                         {NextLevelExperience, QString::number((c.level + 1) * 1500)},
+                         {MovementGround, QString::number(c.ground)},
+                         {MovementWater, QString::number(c.water)},
+                         {MovementAir, "0"},
+                         {MovementClimb, "3"},
+                         {MovementBurrow, "0"},
+                         {MovementPhasing, "0"},
+                         {BaseArmorClass, QString::number(c.ac)},
+                         {ArmorClassModifier, "0"},
+                         {ModifiedArmorClass, QString::number(c.ac)},
+                         {Initiative, QString::number(c.init)},
+                         {InitiativeModifier, "0"},
+                         {Attacks, "1"},
+                         {MeleeModifier, "1"},
+                         {RangedModifier, "2"},
+                         {TotalShieldPoints, QString::number(c.shield)},
+                         {CurrentShieldPoints, QString::number(c.shield)},
+                         {ShieldRegeneration, "1"},
+                         {MaxCarriableWeight, c.maxLoad},
+                         {CarriedWeight, c.carried}};
+    v[weaponRowLine(1) + WeaponInUseOffset] = "X";
+    v[weaponRowLine(1) + WeaponNameOffset] = c.weapon;
+    v[weaponRowLine(1) + WeaponQuantityOffset] = "1";
+    out.text("Data/Tavorin/Characters/" + c.name + ".chr",
+             fixedLines(FixedLines, v) + descriptions(c.name + " keeps watch over the marsh roads."));
+    out.picture("Data/Tavorin/Characters/" + c.name + ".jpg", portrait(c.name, c.colour));
+}
+
+void writeGURPSCharacter(const SampleFolder& out, const CharacterSample& c)
+{
+    using namespace gurpscharacterfile;
+    QMap<int, QString> v{{Name, c.name},
+                         {Class, c.cls},
+                         {Size, c.size},
+                         {Weight, QString::number(c.weight)},
+                         {TotalHitPoints, QString::number(c.life)},
+                         {CurrentHitPoints, QString::number(c.life)},
+                         {MovementGround, QString::number(c.ground)},
+                         {MovementWater, QString::number(c.water)},
+                         {MovementAir, "0"},
+                         {MovementBurrow, "0"},
+                         {MaxCarriableWeight, c.maxLoad},
+                         {CarriedWeight, c.carried}};
+    v[weaponRowLine(1) + WeaponInUseOffset] = "X";
+    v[weaponRowLine(1) + WeaponNameOffset] = c.weapon;
+    v[weaponRowLine(1) + WeaponNameOffset + 1] = "1";
+    out.text("Data/GURPS/Characters/" + c.name + ".chr",
+             fixedLines(WeaponRowFirst + WeaponRowLines * WeaponRows + 40, v)
+                 + descriptions(c.name + " reads the tides for the harbour master."));
+    out.picture("Data/GURPS/Characters/" + c.name + ".jpg", portrait(c.name, c.colour));
+}
+
+struct CreatureSample {
+    QString name, size;
+    int ground, water, air, ac, hitDice, init, morale;
+    QString attack1;
+    int chance1;
+    QString attack2;
+    QColor colour;
+};
+
+void writeCreature(const SampleFolder& out, const CreatureSample& c)
+{
+    using namespace creaturefile;
+    QMap<int, QString> v{{Name, c.name},
+                         {MaxAppearing, "4"},
+                         {Size, c.size},
+                         {ExperienceValue, QString::number(c.hitDice * 35)},
+                         {MovementGround, QString::number(c.ground)},
+                         {MovementWater, QString::number(c.water)},
+                         {MovementAir, QString::number(c.air)},
+                         {MovementBurrow, "0"},
+                         {ArmorClass, QString::number(c.ac)},
+                         {HitDice, QString::number(c.hitDice)},
+                         {HitDiceModifier, "1"},
+                         {Initiative, QString::number(c.init)},
+                         {Morale, QString::number(c.morale)},
+                         {MeleeModifier, "0"},
+                         {RangedModifier, "0"},
+                         {ShieldPoints, "0"},
+                         {ShieldRegeneration, "0"}};
+    v[attackRowLine(1)] = c.attack1;
+    v[attackRowLine(1) + 1] = QString::number(c.chance1);
+    v[attackRowLine(2)] = c.attack2;
+    v[attackRowLine(2) + 1] = QString::number(100 - c.chance1);
+    out.text("Data/Tavorin/Creatures/" + c.name + ".mon",
+             fixedLines(FixedLines, v) + descriptions("A " + c.name.toLower() + " of the fens."));
+    out.picture("Data/Tavorin/Creatures/" + c.name + ".jpg", portrait(c.name, c.colour));
+}
+
+void writeGURPSCreature(const SampleFolder& out, const CreatureSample& c)
+{
+    using namespace gurpscreaturefile;
+    QMap<int, QString> v{{Name, c.name},
+                         {Size, c.size},
+                         {HitPoints, QString::number(c.hitDice * 4)},
+                         {Fatigue, "0"},
+                         {MovementGround, QString::number(c.ground)},
+                         {MovementWater, QString::number(c.water)},
+                         {MovementAir, QString::number(c.air)},
+                         {MovementBurrow, "0"}};
+    v[attackRowLine(1)] = c.attack1;
+    v[attackRowLine(1) + 1] = QString::number(c.chance1);
+    v[attackRowLine(2)] = c.attack2;
+    v[attackRowLine(2) + 1] = QString::number(100 - c.chance1);
+    out.text("Data/GURPS/Creatures/" + c.name + ".mon",
+             fixedLines(AttackRowFirst + AttackRowLines * AttackRows + 40, v)
+                 + descriptions("A " + c.name.toLower() + " of the salt coast."));
+    out.picture("Data/GURPS/Creatures/" + c.name + ".jpg", portrait(c.name, c.colour));
+}
+
+QImage itemPicture(QColor colour)
+{
+    QImage img(96, 96, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour.darker(150), 4));
+    p.setBrush(colour);
+    p.drawRoundedRect(QRect(14, 30, 68, 36), 12, 12);
+    return img;
+}
+
+// One weapon and one transport per rule system, with the lines play reads.
+void writeEquipment(const SampleFolder& out)
+{
+    {
+        using namespace EquipmentLine;
+        EquipmentFile bow;
+        bow.setLine(Name, "Thornwood Bow");
+        bow.setLine(Value, "45");
+        bow.setLine(Weight, "2");
+        bow.setLine(Size, "Medium");
+        bow.setLine(WeaponType, "Piercing");
+        bow.setLine(Damage, "1d8");
+        bow.setLine(CriticalHit, "20");
+        bow.setLine(CriticalDamage, "2d8");
+        bow.setLine(SpeedFactor, "7");
+        bow.setLine(RateOfFire1, "2");
+        bow.setLine(RateOfFire2, "1");
+        bow.setLine(Range, "60/120/210");
+        bow.description = {"A bow of dark thornwood strung with waxed gut."};
+        out.text("Data/Tavorin/Equipment/Weapon/Thornwood Bow.equ", bow.toLines());
+        out.picture("Data/Tavorin/Equipment/Weapon/Thornwood Bow.jpg", itemPicture(QColor(110, 70, 40)));
+
+        EquipmentFile skiff;
+        skiff.setLine(Name, "Marsh Skiff");
+        skiff.setLine(Value, "120");
+        skiff.setLine(Weight, "150");
+        skiff.setLine(Size, "Large");
+        skiff.setLine(MovementGround, "0");
+        skiff.setLine(MovementBurrow, "0");
+        skiff.setLine(MovementWater, "8");
+        skiff.setLine(WaterClass, "C");
+        skiff.setLine(MovementAir, "0");
+        skiff.setLine(MaxWeight, "600");
+        skiff.setLine(WeightAffectsMovement, "X");
+        skiff.description = {"A flat-bottomed skiff poled through reeds and shallows."};
+        out.text("Data/Tavorin/Equipment/Transport/Marsh Skiff.equ", skiff.toLines());
+        out.picture("Data/Tavorin/Equipment/Transport/Marsh Skiff.jpg", itemPicture(QColor(60, 110, 70)));
+    }
+    {
+        using namespace GURPSEquipmentLine;
+        auto lines = [](const QMap<int, QString>& v, const QString& text) {
+            return fixedLines(FixedLines, v) + QStringList{text};
+        };
+        out.text("Data/GURPS/Equipment/Weapon/Thornwood Bow.equ",
+                 lines({{Name, "Thornwood Bow"}, {Value, "45"}, {Weight, "2"}, {TechLevel, "1"}, {Size, "Medium"},
+                        {WeaponType, "Bow"}, {Damage, "1d+2"}, {DamageType, "imp"}, {Accuracy, "2"},
+                        {Range, "150/200"}, {RateOfFire, "1"}},
+                       "A bow of dark thornwood strung with waxed gut."));
+        out.picture("Data/GURPS/Equipment/Weapon/Thornwood Bow.jpg", itemPicture(QColor(110, 70, 40)));
+        out.text("Data/GURPS/Equipment/Transport/Marsh Skiff.equ",
+                 lines({{Name, "Marsh Skiff"}, {Value, "120"}, {Weight, "150"}, {TechLevel, "1"}, {Size, "Large"},
+                        {MovementGround, "0"}, {MovementBurrow, "0"}, {MovementWater, "8"}, {WaterClass, "C"},
+                        {MovementAir, "0"}, {MaxWeight, "600"}, {WeightAffectsMovement, "X"}},
+                       "A flat-bottomed skiff poled through reeds and shallows."));
+        out.picture("Data/GURPS/Equipment/Transport/Marsh Skiff.jpg", itemPicture(QColor(60, 110, 70)));
+    }
+}
+
+// A saved game made by loading the sample groups, as a game master would.
+void writeGame(const SampleFolder& out, const QString& system, const QStringList& groups, const QString& game)
+{
+    SavedGame saved;
+    for (const QString& name : groups) {
+        const GroupLoadResult loaded = loadGroupFile(out.root(), system, name);
+        if (!loaded.ok) return;  // a user's edited record: leave the game out
+        saved.LoadedGroups << loaded.group;
+    }
+    saved.LoadedGroups[0].Day = 3;
+    saved.LoadedGroups[0].Hour = 19;
+    saved.LoadedGroups[0].Minute = 30;
+    saved.LoadedGroups[0].Weather = "Partly cloudy";
+    saved.LoadedGroups[0].MinuteEvents[0] = "45;The lanterns of the ferry come into sight";
+    saved.GroupListText = groups.first();
+    saved.ShownGroup = groups.first();
+    out.text("Data/" + system + "/Games/" + game + ".gam", gamefile::format(saved));
+}
+
+} // namespace
 
 void writeGameSample(const SampleFolder& out)
 {
-    Q_UNUSED(out);
+    const CharacterSample tavorinCharacters[] = {
+        {"Aerin Vell", "Elf", "Ranger", "Medium", 3, 58, 24, 12, 4, 6, 3, 4, "100", "25", "Thornwood Bow",
+         QColor(40, 100, 60)},
+        {"Brom Tallow", "Human", "Fighter", "Medium", 4, 92, 38, 12, 2, 4, 2, 6, "160", "72.5", "Thornwood Bow",
+         QColor(120, 60, 40)},
+        {"Sefa Quill", "Gnome", "Mage", "Small", 2, 30, 11, 9, 2, 9, 4, 2, "60", "12", "Thornwood Bow",
+         QColor(70, 60, 130)},
+    };
+    for (const auto& c : tavorinCharacters) writeCharacter(out, c);
+    const CreatureSample tavorinCreatures[] = {
+        {"Marsh Wolf", "Medium", 18, 4, 0, 7, 2, 3, 55, "Bite", 70, "Claw", QColor(90, 90, 90)},
+        {"Cinder Toad", "Small", 6, 6, 0, 8, 1, 5, 40, "Tongue lash", 60, "Ember spit", QColor(160, 70, 30)},
+    };
+    for (const auto& c : tavorinCreatures) writeCreature(out, c);
+    out.text("Data/Tavorin/Groups/Wardens.grp", {"Character", "Aerin Vell", "Elf", "Character", "Brom Tallow",
+                                                 "Human", "Creature", "Grey Fang", "Marsh Wolf"});
+    out.text("Data/Tavorin/Groups/Bog Patrol.grp", {"Character", "Sefa Quill", "Gnome", "Creature", "Ember",
+                                                    "Cinder Toad", "Creature", "Hollow", "Marsh Wolf"});
+    out.text("Data/Tavorin/Groups/Wardens.txt", {"Owe the ferryman two silver pieces.", "Brom's shield needs mending."});
+
+    const CharacterSample gurpsCharacters[] = {
+        {"Ilsa Marrow", "Human", "Scout", "Medium", 0, 60, 11, 6, 2, 0, 0, 0, "40", "10", "Thornwood Bow",
+         QColor(50, 90, 140)},
+        {"Tobin Reed", "Human", "Sailor", "Medium", 0, 80, 13, 5, 3, 0, 0, 0, "52.5", "20", "Thornwood Bow",
+         QColor(140, 110, 40)},
+    };
+    for (const auto& c : gurpsCharacters) writeGURPSCharacter(out, c);
+    const CreatureSample gurpsCreatures[] = {
+        {"Rock Gull", "Small", 2, 4, 12, 0, 2, 0, 0, "Peck", 80, "Wing buffet", QColor(200, 200, 210)},
+        {"Dune Crawler", "Large", 5, 0, 0, 0, 4, 0, 0, "Mandibles", 50, "Sting", QColor(170, 140, 80)},
+    };
+    for (const auto& c : gurpsCreatures) writeGURPSCreature(out, c);
+    out.text("Data/GURPS/Groups/Coast Watch.grp", {"Character", "Ilsa Marrow", "Human", "Creature", "Skreel",
+                                                   "Rock Gull"});
+    out.text("Data/GURPS/Groups/Salt Road.grp", {"Character", "Tobin Reed", "Human", "Creature", "Old Husk",
+                                                 "Dune Crawler"});
+
+    writeEquipment(out);
+
+    // Fixed rolls, so that the sample game is the same on every machine.
+    plat::SeedRandom(2027);
+    writeGame(out, "Tavorin", {"Wardens", "Bog Patrol"}, "First Evening");
+    writeGame(out, "GURPS", {"Coast Watch", "Salt Road"}, "Harbour Night");
 }
