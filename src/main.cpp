@@ -2,6 +2,7 @@
 #include "shell/Form_Orvane.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char** argv)
 {
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Tavorin 2.x - Game Orvane"));
     plat::Randomize();
     TfrmOrvane main;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) main.setGeometry(screen->availableGeometry());
     main.showMaximized();
     return app.exec();
 }

@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 namespace plat {
 
@@ -116,6 +118,11 @@ void TDialogForm::Close(int result)
 void TDialogForm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // Dialogs open centred on the desktop.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
     guarded([&] { FormShow(); });
 }
 

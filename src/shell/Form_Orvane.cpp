@@ -262,6 +262,12 @@ void TfrmOrvane::buildToolbar()
     btnInitiative = new QPushButton(QStringLiteral("Initiative:"), pnlTop);
     btnInitiative->setObjectName(QStringLiteral("btnInitiative"));
     btnInitiative->setEnabled(false);
+    // The two 75-pixel buttons take a smaller font so that their captions fit.
+    for (QPushButton* b : {btnSearchSpell, btnInitiative}) {
+        QFont f = b->font();
+        f.setPointSizeF(f.pointSizeF() * 0.85);
+        b->setFont(f);
+    }
     cmbInitiative = new plat::TComboBox(false, pnlTop);
     cmbInitiative->setObjectName(QStringLiteral("cmbInitiative"));
     cmbInitiative->Sorted = true;

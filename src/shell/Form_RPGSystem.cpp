@@ -8,25 +8,22 @@
 
 TfrmRPGSystem::TfrmRPGSystem(QWidget* parent) : TDialogForm(QStringLiteral("frmRPGSystem"), parent)
 {
-    setFixedSize(440, 250);
+    setFixedSize(480, 250);
     lblRPGSystem01 = new QLabel(
         QStringLiteral("Please select a rule system to be used for the following data which can also be "
                        "identified by a lower case main menu entry:"),
         this);
     lblRPGSystem01->setObjectName(QStringLiteral("lblRPGSystem01"));
     lblRPGSystem01->setWordWrap(true);
-    lblRPGSystem01->setGeometry(12, 8, 416, 34);
+    lblRPGSystem01->setGeometry(12, 8, 456, 34);
     lblRPGSystem02 = new QLabel(
         QStringLiteral("Characters  - Creatures - Spells - Equipment - Skills - Rules and Tables"), this);
     lblRPGSystem02->setObjectName(QStringLiteral("lblRPGSystem02"));
-    lblRPGSystem02->setGeometry(12, 46, 416, 16);
-    QFont bold = lblRPGSystem02->font();
-    bold.setBold(true);
-    lblRPGSystem02->setFont(bold);
+    lblRPGSystem02->setGeometry(12, 46, 456, 16);
 
     grpRPGSystem = new QGroupBox(this);
     grpRPGSystem->setObjectName(QStringLiteral("grpRPGSystem"));
-    grpRPGSystem->setGeometry(12, 70, 416, 70);
+    grpRPGSystem->setGeometry(12, 70, 456, 70);
     auto* box = new QVBoxLayout(grpRPGSystem);
     radRPGSystem01 = new plat::TRadioButton(QStringLiteral("Tavorin"), grpRPGSystem);
     radRPGSystem01->setObjectName(QStringLiteral("radRPGSystem01"));
@@ -46,12 +43,12 @@ TfrmRPGSystem::TfrmRPGSystem(QWidget* parent) : TDialogForm(QStringLiteral("frmR
     auto* chkCaption = new QLabel(keepText, this);
     chkCaption->setObjectName(QStringLiteral("lblRPGSystemKeep"));
     chkCaption->setWordWrap(true);
-    chkCaption->setGeometry(32, 150, 396, 44);
+    chkCaption->setGeometry(32, 150, 436, 44);
     chkCaption->setBuddy(chkRPGSystem);
 
     btnRPGSystemOK = new QPushButton(QStringLiteral("OK"), this);
     btnRPGSystemOK->setObjectName(QStringLiteral("btnRPGSystemOK"));
-    btnRPGSystemOK->setGeometry(182, 212, 75, 27);
+    btnRPGSystemOK->setGeometry(202, 212, 75, 27);
     btnRPGSystemOK->setDefault(true);
     plat::onClick(btnRPGSystemOK, [this] { btnRPGSystemOKClick(); });
 }
