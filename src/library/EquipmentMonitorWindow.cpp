@@ -1,0 +1,294 @@
+#include "library/EquipmentMonitorWindow.h"
+
+#include "library/EquipmentEditor.h"
+#include "library/EquipmentWindows.h"
+#include "platform/Errors.h"
+#include "platform/Prompts.h"
+#include "shell/Form_ProgressBar.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+
+namespace eqwin {
+
+namespace {
+const QColor kEvenRow(201, 202, 154);  // 10144457, $9ACAC9
+const QColor kOddRow(232, 233, 127);   // 8382952, $7FE9E8
+constexpr int kRowHeight = 30;
+} // namespace
+
+TMonitorRow::TMonitorRow(TEquipmentMonitor* monitor, int index, QWidget* parent)
+    : QFrame(parent), m_monitor(monitor), m_index(index)
+{
+    setObjectName(QStringLiteral("pnlPanel%1").arg(index));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, index % 2 == 0 ? kEvenRow : kOddRow);
+    setPalette(pal);
+}
+
+QRect TMonitorRow::textRect(int column) const
+{
+    const MonitorColumn& c = m_monitor->columns().at(column);
+    if (c.fixedWidth > 0) return QRect(c.left, 1, c.fixedWidth, 26);
+    QFont f = font();
+    f.setBold(c.bold);
+    const QSize s = QFontMetrics(f).size(Qt::TextSingleLine, captions.value(column));
+    return QRect(QPoint(c.left, 8), s);
+}
+
+void TMonitorRow::paintEvent(QPaintEvent* e)
+{
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    p.setPen(Qt::black);
+    const QList<MonitorColumn>& cols = m_monitor->columns();
+    for (int i = 0; i < cols.size() && i < captions.size(); ++i) {
+        if (captions[i].isEmpty()) continue;
+        QFont f = font();
+        f.setBold(cols[i].bold);
+        p.setFont(f);
+        if (cols[i].fixedWidth > 0)
+            p.drawText(textRect(i), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, captions[i]);
+        else
+            p.drawText(textRect(i), Qt::AlignLeft | Qt::AlignTop, captions[i]);
+    }
+}
+
+void TMonitorRow::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    const QPoint at = e->position().toPoint();
+    // The name opens the item; the other texts take no double-click; the
+    // panel around them opens the item.
+    if (textRect(0).contains(at)) {
+        m_monitor->LoadEquipment2(m_index);
+        return;
+    }
+    for (int i = 1; i < m_monitor->columns().size(); ++i)
+        if (!captions.value(i).isEmpty() && textRect(i).contains(at)) return;
+    m_monitor->LoadEquipment1(m_index);
+}
+
+TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& caption, QList<MonitorColumn> columns,
+                                     QWidget* parent)
+    : plat::TMdiChild(QStringLiteral("frm") + prefix + QStringLiteral("EquipmentMonitor"), parent),
+      m_columns(std::move(columns))
+{
+    HasCloseBox = false;
+    setWindowTitle(caption);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    setFont(f);
+    setFixedClientSize(1430, 732);
+    const QString stem = prefix + QStringLiteral("EquipmentMonitor");
+
+    m_group = new QGroupBox(QStringLiteral("Equipment type"), this);
+    m_group->setObjectName(QStringLiteral("grp") + stem + QStringLiteral("Type"));
+    m_group->setGeometry(8, 8, 561, 57);
+    QFont bold = m_group->font();
+    bold.setBold(true);
+    m_group->setFont(bold);
+    const QList<QPair<QString, QString>> radios{{"Normal", "Normal equipment"},
+                                                {"Weapon", "Weapon"},
+                                                {"Armor", "Armor/Shield"},
+                                                {"Transport", "Transport"},
+                                                {"Construction", "Construction"}};
+    const int lefts[] = {12, 140, 240, 360, 470};
+    for (int i = 0; i < radios.size(); ++i) {
+        auto* r = new plat::TRadioButton(radios[i].second, m_group);
+        r->setFont(f);
+        r->setObjectName(QStringLiteral("rad") + stem + radios[i].first);
+        r->setGeometry(lefts[i], 26, i == 0 ? 124 : 100, 20);
+        r->OnClick = [this] { ChangeEquipmentType(); };
+        m_radios << qMakePair(r, radios[i].first);
+    }
+    m_radios.first().first->setChecked(true);
+
+    m_refresh = new QToolButton(this);
+    m_refresh->setObjectName(QStringLiteral("spd") + stem + QStringLiteral("Refresh"));
+    m_refresh->setGeometry(592, 37, 28, 28);
+    m_refresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    m_refresh->setToolTip(QStringLiteral("Refresh"));
+    m_refresh->setAutoRaise(true);
+    plat::onClick(m_refresh, [this] { ChangeEquipmentType(); });
+
+    for (const MonitorColumn& c : m_columns) {
+        const QString text = QString::fromUtf8(c.caption);
+        if (c.key) {
+            auto* b = new QPushButton(this);
+            b->setObjectName(QString::fromLatin1(c.header));
+            // Two-line buttons break their caption at its last blank.
+            QString shown = text;
+            if (c.hh >= 40) {
+                shown.replace(QLatin1Char(' '), QLatin1Char('\n'));
+            } else if (c.hh > 22) {
+                const int sp = shown.lastIndexOf(QLatin1Char(' '));
+                if (sp > 0) shown[sp] = QLatin1Char('\n');
+            }
+            b->setText(shown);
+            b->setToolTip(text);
+            b->setGeometry(c.hx, c.hy, c.hw, c.hh);
+            const QString key = QString::fromLatin1(c.key);
+            plat::onClick(b, [this, key] { sortBy(key); });
+        } else {
+            auto* l = new QLabel(text, this);
+            l->setObjectName(QString::fromLatin1(c.header));
+            l->setAlignment(Qt::AlignCenter);
+            l->setWordWrap(true);
+            l->setGeometry(c.hx, c.hy, c.hw, c.hh);
+        }
+    }
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("scr") + stem);
+    m_scroll->setGeometry(8, 108, 1414, 575);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_scroll->verticalScrollBar()->setSingleStep(kRowHeight);
+    m_inner = new QWidget;
+    m_inner->setObjectName(QStringLiteral("scr") + stem + QStringLiteral("Rows"));
+    m_inner->resize(1414 - m_scroll->verticalScrollBar()->sizeHint().width() - 2, 0);
+    m_scroll->setWidget(m_inner);
+
+    m_exit = new QPushButton(QStringLiteral("Exit"), this);
+    m_exit->setObjectName(QStringLiteral("btn") + stem + QStringLiteral("Exit"));
+    m_exit->setGeometry(688, 699, 75, 25);
+    plat::onClick(m_exit, [this] { Close(); });
+}
+
+QString TEquipmentMonitor::categoryWord() const
+{
+    for (const auto& [radio, word] : m_radios)
+        if (radio->isChecked()) return word;
+    return QStringLiteral("Normal");
+}
+
+void TEquipmentMonitor::PreMDI()
+{
+    if (Frame) {
+        Frame->setCommandEnabled(QStringLiteral("spdEquipmentMonitor"), false);
+        Frame->setCommandEnabled(QStringLiteral("cmdEquipmentMonitor"), false);
+    }
+    m_radios.first().first->setChecked(true);
+    ChangeEquipmentType();
+}
+
+void TEquipmentMonitor::freeRows()
+{
+    qDeleteAll(RowPanels);
+    RowPanels.clear();
+    EquipmentRows.clear();
+}
+
+void TEquipmentMonitor::ChangeEquipmentType()
+{
+    m_scroll->hide();
+    freeRows();
+    EquipmentRows = catalog::readCategory(AppFolder, RuleSystem, categoryWord(), gurpsLayout());
+    m_inner->resize(m_inner->width(), kRowHeight * int(EquipmentRows.size()));
+    for (int i = 0; i < EquipmentRows.size(); ++i) {
+        auto* row = new TMonitorRow(this, i, m_inner);
+        row->setGeometry(0, kRowHeight * i, m_inner->width(), kRowHeight);
+        RowPanels << row;
+    }
+    m_sorted = false;
+    refreshCaptions();
+    SortState.text = QStringLiteral("Name_A");
+    m_scroll->show();
+}
+
+QStringList TEquipmentMonitor::rowCaptions(int row) const
+{
+    const catalog::Row& r = EquipmentRows.at(row);
+    return gurpsLayout() ? catalog::gurpsCaptions(r, m_sorted) : catalog::builtinCaptions(r, m_sorted);
+}
+
+void TEquipmentMonitor::refreshCaptions()
+{
+    for (int i = 0; i < RowPanels.size(); ++i) {
+        RowPanels[i]->captions = rowCaptions(i);
+        RowPanels[i]->update();
+    }
+}
+
+void TEquipmentMonitor::sortBy(const QString& key)
+{
+    int column = -1;
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].key && key == QLatin1String(m_columns[i].key)) column = i;
+    if (column < 0) return;
+    m_scroll->hide();
+    const bool descending = SortState.next(key);
+    const QList<catalog::SortFailure> failures =
+        catalog::sortRows(EquipmentRows, m_columns[column].field, m_columns[column].compare, descending);
+    m_sorted = true;
+    refreshCaptions();
+    m_scroll->show();
+    if (!failures.isEmpty()) {
+        // The rows whose value does not convert stand last; say which they are.
+        QStringList lines;
+        for (const catalog::SortFailure& f : failures) lines << f.fileName + QStringLiteral(".equ: ") + f.message;
+        plat::prompts().errorBox(lines.join(QLatin1Char('\n')));
+    }
+}
+
+void TEquipmentMonitor::openItem(int row)
+{
+    if (row < 0 || row >= EquipmentRows.size()) return;
+    TEquipmentEditor* editor = newEditor();
+    editor->AppFolder = AppFolder;
+    editor->RuleSystem = RuleSystem;
+    editor->EquipmentCategory = categoryWord();
+    editor->EquipmentName = EquipmentRows.at(row).fileName;
+    openBeside(this, editor);
+    editor->PreMDI();
+}
+
+void TEquipmentMonitor::LoadEquipment1(int row)
+{
+    plat::guarded([&] { openItem(row); });
+}
+
+void TEquipmentMonitor::LoadEquipment2(int row)
+{
+    plat::guarded([&] { openItem(row); });
+}
+
+void TEquipmentMonitor::FormClose()
+{
+    m_scroll->hide();
+    TfrmProgressBar* bar = progressWindow(this);
+    if (bar && !RowPanels.isEmpty()) {
+        bar->setWindowTitle(QStringLiteral("CLOSING..."));
+        bar->barProgress->setRange(0, int(RowPanels.size()));
+        bar->Show();
+    }
+    // The bar is repainted about a hundred times, however many rows there are.
+    const int chunk = std::max(1, int(RowPanels.size()) / 100);
+    for (int i = 0; i < RowPanels.size(); ++i) {
+        delete RowPanels[i];
+        if (bar && bar->isVisible() && ((i + 1) % chunk == 0 || i + 1 == RowPanels.size())) {
+            bar->barProgress->setValue(i + 1);
+            bar->repaint();
+        }
+    }
+    RowPanels.clear();
+    EquipmentRows.clear();
+    if (bar) bar->Close();
+    if (Frame) {
+        Frame->setCommandEnabled(QStringLiteral("spdEquipmentMonitor"), true);
+        Frame->setCommandEnabled(QStringLiteral("cmdEquipmentMonitor"), true);
+    }
+    SortState.text = QStringLiteral("Name_A");
+}
+
+} // namespace eqwin

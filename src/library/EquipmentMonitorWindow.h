@@ -1,0 +1,108 @@
+#pragma once
+// What the built-in and the GURPS equipment monitors share: a table of every
+// equipment file of one category, one row per file, ordered by the header
+// buttons, an item opened in its editor by a double-click on its row.
+//
+// Each row is one panel ("pnlPanel<i>") that draws its column texts itself,
+// so a category of thousands of items costs one widget per row. A row keeps
+// the file name it was read from, and a double-click opens that file.
+#include "library/EquipmentCatalog.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+
+#include <QFrame>
+#include <QList>
+
+class QGroupBox;
+class QScrollArea;
+class QToolButton;
+
+namespace eqwin {
+
+class TEquipmentEditor;
+
+// One column of a monitor: where its texts stand in a row and its header.
+struct MonitorColumn {
+    const char* label;         // the row label's name ("lblEquipmentValue")
+    int left;                  // left of the texts in the row
+    int fixedWidth;            // 0: sized to the text, at top 8; else word-wrapped at top 1, 26 high
+    bool bold;
+    const char* header;        // the header control's name
+    const char* caption;       // its caption
+    int hx, hy, hw, hh;        // its place
+    const char* key;           // sort key; null for a fixed header text
+    int field;                 // the record field the sort compares
+    catalog::Compare compare;
+};
+
+class TEquipmentMonitor;
+
+// One row of the list.
+class TMonitorRow : public QFrame {
+public:
+    TMonitorRow(TEquipmentMonitor* monitor, int index, QWidget* parent);
+    int index() const { return m_index; }
+    QStringList captions;
+    // The rectangle of a column's text in the row.
+    QRect textRect(int column) const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    TEquipmentMonitor* m_monitor;
+    int m_index;
+};
+
+class TEquipmentMonitor : public plat::TMdiChild {
+public:
+    QString AppFolder;
+    QString RuleSystem;
+
+    // The rows in display order, the row panels (one per row) and the state
+    // of the last sort ("Name_A" after every rebuild).
+    QList<catalog::Row> EquipmentRows;
+    QList<TMonitorRow*> RowPanels;
+    catalog::SortState SortState;
+
+    void PreMDI();
+    // Rebuilds every row from the files of the ticked category.
+    void ChangeEquipmentType();
+    // A header button: sorts by its column (the direction rule of SortState).
+    void sortBy(const QString& key);
+    // Double-click on a row outside its texts, and on a row's name.
+    void LoadEquipment1(int row);
+    void LoadEquipment2(int row);
+    void FormClose() override;
+
+    // The category word of the ticked radio button.
+    QString categoryWord() const;
+    const QList<MonitorColumn>& columns() const { return m_columns; }
+    // The texts row i shows, one per column.
+    QStringList rowCaptions(int row) const;
+    QScrollArea* list() const { return m_scroll; }
+
+protected:
+    // prefix: "" or "GURPS", caption: the window's caption.
+    TEquipmentMonitor(const QString& prefix, const QString& caption, QList<MonitorColumn> columns,
+                      QWidget* parent);
+    virtual bool gurpsLayout() const = 0;
+    virtual TEquipmentEditor* newEditor() const = 0;
+
+    QList<QPair<plat::TRadioButton*, QString>> m_radios;
+    QToolButton* m_refresh;
+    QPushButton* m_exit;
+    QGroupBox* m_group;
+
+private:
+    void refreshCaptions();
+    void freeRows();
+    void openItem(int row);
+    QList<MonitorColumn> m_columns;
+    QScrollArea* m_scroll;
+    QWidget* m_inner;
+    bool m_sorted = false;
+};
+
+} // namespace eqwin

@@ -1,0 +1,51 @@
+#include "library/Form_GURPS_EquipmentMonitor.h"
+
+#include "library/Form_GURPS_Equipment.h"
+
+using catalog::Compare;
+namespace F = catalog::GURPSField;
+
+namespace {
+
+QList<eqwin::MonitorColumn> gurpsColumns()
+{
+    // label, left, fixed width, bold, header, caption, header place, sort key, field, comparison
+    return {
+        {"lblEquipmentName", 3, 180, true, "btnGURPSEquipmentMonitorNameLabel", "Name", 8, 86, 49, 22, "Name", F::Name, Compare::Text},
+        {"lblEquipmentValue", 190, 0, false, "btnGURPSEquipmentMonitorValueLabel", "Value", 192, 86, 49, 22, "Value", F::Value, Compare::ValueDigits},
+        {"lblEquipmentWeight", 265, 0, false, "btnGURPSEquipmentMonitorWeightLabel", "Weight", 262, 86, 49, 22, "Weight", F::Weight, Compare::Real},
+        {"lblEquipmentTL", 320, 0, false, "btnGURPSEquipmentMonitorTLLabel", "TL", 325, 86, 25, 22, "TL", F::TechLevel, Compare::Text},
+        {"lblEquipmentSize", 354, 0, false, "btnGURPSEquipmentMonitorSizeLabel", "Size", 360, 86, 33, 22, "Size", F::Size, Compare::Text},
+        {"lblEquipmentLC", 416, 0, false, "btnGURPSEquipmentMonitorLCLabel", "LC", 421, 86, 25, 22, "LC", F::LC, Compare::Text},
+        {"lblEquipmentWeaponType", 458, 0, false, "btnGURPSEquipmentMonitorWeaponTypeLabel", "Weapon type", 458, 86, 76, 22, "WeaponType", F::WeaponType, Compare::Text},
+        {"lblEquipmentDamage", 545, 0, false, "lblGURPSEquipmentMonitorWeaponDamage", "Weapon damage", 548, 80, 40, 26, nullptr, 0, Compare::Text},
+        {"lblEquipmentStrength", 605, 0, false, "btnGURPSEquipmentMonitorSTLabel", "ST", 610, 86, 25, 22, "Strength", F::Strength, Compare::Text},
+        {"lblEquipmentDamageType", 644, 0, false, "lblGURPSEquipmentMonitorDamageType", "Damage type", 650, 80, 39, 26, nullptr, 0, Compare::Text},
+        {"lblEquipmentReach", 716, 0, false, "btnGURPSEquipmentMonitoReachLabel", "Reach", 711, 86, 40, 22, "Reach", F::Reach, Compare::Text},
+        {"lblEquipmentAccuracy", 770, 0, false, "btnGURPSEquipmentMonitorAccuracyLabel", "Acc.", 765, 86, 35, 22, "Accuracy", F::Accuracy, Compare::Text},
+        {"lblEquipmentParry", 824, 0, false, "btnGURPSEquipmentMonitorWeaponParry", "Parry", 815, 86, 40, 22, "Parry", F::Parry, Compare::Text},
+        {"lblEquipmentRange", 865, 70, false, "btnGURPSEquipmentMonitorRangeLabel", "Range", 870, 86, 43, 22, "Range", F::Range, Compare::Text},
+        {"lblEquipmentRateOfFire", 935, 0, false, "btnGURPSEquipmentMonitorRateOfFireLabel", "RoF", 935, 86, 35, 22, "RoF", F::RateOfFire, Compare::Text},
+        {"lblEquipmentBulk", 990, 0, false, "btnGURPSEquipmentMonitorBulkLabel", "Bulk", 985, 86, 38, 22, "Bulk", F::Bulk, Compare::Text},
+        {"lblEquipmentShots", 1040, 0, false, "lblGURPSEquipmentMonitorShots", "Shots", 1040, 93, 27, 13, nullptr, 0, Compare::Text},
+        {"lblEquipmentRecoil", 1085, 0, false, "lblGURPSEquipmentMonitorRecoil", "Recoil", 1085, 93, 28, 13, nullptr, 0, Compare::Text},
+        {"lblEquipmentArmorLocation", 1125, 0, false, "btnGURPSEquipmentMonitorArmorLocationLabel", "Armor location", 1125, 80, 48, 28, "ArmorLocation", F::ArmorLocation, Compare::Text},
+        {"lblEquipmentArmorDR", 1175, 0, false, "btnGURPSEquipmentMonitorArmorDRLabel", "DR", 1185, 86, 25, 22, "ArmorDR", F::ArmorDR, Compare::Text},
+        {"lblEquipmentMovement", 1225, 0, false, "lblGURPSEquipmentMonitorMovement", "Movement G W A B", 1230, 80, 50, 26, nullptr, 0, Compare::Text},
+        {"lblEquipmentMaxWeight", 1305, 0, false, "btnGURPSEquipmentMonitorMaxWeightLabel", "Max. carriable weight", 1290, 62, 55, 46, "MaxWeight", F::MaxWeight, Compare::Whole},
+        {"lblEquipmentWeightAffectsMovement", 1370, 0, false, "lblGURPSEquipmentMonitorWeightAffectsMovement", "Character weight affects movement?", 1360, 56, 55, 52, nullptr, 0, Compare::Text},
+    };
+}
+
+} // namespace
+
+TfrmGURPSEquipmentMonitor::TfrmGURPSEquipmentMonitor(QWidget* parent)
+    : eqwin::TEquipmentMonitor(QStringLiteral("GURPS"), QStringLiteral("GURPS EQUIPMENT MONITOR"), gurpsColumns(),
+                               parent)
+{
+}
+
+eqwin::TEquipmentEditor* TfrmGURPSEquipmentMonitor::newEditor() const
+{
+    return new TfrmGURPSEquipment;
+}
