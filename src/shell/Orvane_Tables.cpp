@@ -1,12 +1,129 @@
-// The program tables' openers: the Rules && Tables entries and the toolbar's table list.
-// Entries whose windows are not part of the program yet stay off.
+// The program tables' openers: the Rules && Tables entries and the toolbar's
+// table list. The entries create a new window each time (the tables that
+// allow only one turn their own entry off while open); the list opens a table
+// only when no window of it is open. Entries whose windows are not part of
+// the program yet stay off.
+#include "library/Form_TableCharacterCreatureDimensions.h"
+#include "library/Form_TableMagicSurges.h"
+#include "library/Form_TableMoonAndTideStrength.h"
+#include "library/Form_TablePoisonTypes.h"
+#include "library/Form_TableTradingCommoditiesBasePrices.h"
 #include "shell/Form_Orvane.h"
+
+#if __has_include("library/Form_TableWaterManeuverabilityClasses.h")
+#include "library/Form_TableWaterManeuverabilityClasses.h"
+#define ORVANE_HAS_WATER_TABLE 1
+#endif
+#if __has_include("library/Form_TableAirManeuverabilityClasses.h")
+#include "library/Form_TableAirManeuverabilityClasses.h"
+#define ORVANE_HAS_AIR_TABLE 1
+#endif
+
+
+namespace {
+
+// Creates a table window at the frame's top left, gives it the program folder
+// and the rule system, and fills it.
+template <class T>
+void openTable(TfrmOrvane* frame)
+{
+    auto* w = new T();
+    frame->addChild(w, QPoint(0, 0));
+    w->AppFolder = frame->Game.AppFolder;
+    w->RuleSystem = frame->Game.RuleSystem;
+    w->PreMDI();
+}
+
+struct MainTable {
+    const char* item;           // the cmbMainTables item
+    const char* componentName;  // the window looked for before opening
+    void (TfrmOrvane::*open)();
+};
+
+// The tables the toolbar list can open, by item text.
+const MainTable kMainTables[] = {
+#ifdef ORVANE_HAS_AIR_TABLE
+    {"AIR MANEUVERABILITY CLASSES", "frmTableAirManeuverabilityClasses",
+     &TfrmOrvane::cmdTableAirManeuverabilityClassesClick},
+#endif
+    {"CHARACTER AND CREATURE DIMENSIONS", "frmTableCharacterCreatureDimensions",
+     &TfrmOrvane::cmdTableCharacterCreatureDimensionsClick},
+    {"MAGIC SURGES", "frmTableMagicSurges", &TfrmOrvane::cmdTableMagicSurgesClick},
+    {"MOON AND TIDE STRENGTH", "frmTableMoonAndTideStrength", &TfrmOrvane::cmdTableMoonAndTideStrengthClick},
+    {"POISON TYPES", "frmTablePoisonTypes", &TfrmOrvane::cmdTablePoisonTypesClick},
+    {"TRADING COMMODITIES BASE PRICES", "frmTableTradingCommoditiesBasePrices",
+     &TfrmOrvane::cmdTableTradingCommoditiesBasePricesClick},
+#ifdef ORVANE_HAS_WATER_TABLE
+    {"WATER MANEUVERABILITY CLASSES", "frmTableWaterManeuverabilityClasses",
+     &TfrmOrvane::cmdTableWaterManeuverabilityClassesClick},
+#endif
+};
+
+} // namespace
 
 void TfrmOrvane::connectTableCommands()
 {
+#ifdef ORVANE_HAS_AIR_TABLE
+    bind(cmdTableAirManeuverabilityClasses, &TfrmOrvane::cmdTableAirManeuverabilityClassesClick);
+#endif
+    bind(cmdTableCharacterCreatureDimensions, &TfrmOrvane::cmdTableCharacterCreatureDimensionsClick);
+    bind(cmdTableMagicSurges, &TfrmOrvane::cmdTableMagicSurgesClick);
+    bind(cmdTableMoonAndTideStrength, &TfrmOrvane::cmdTableMoonAndTideStrengthClick);
+    bind(cmdTablePoisonTypes, &TfrmOrvane::cmdTablePoisonTypesClick);
+    bind(cmdTableTradingCommoditiesBasePrices, &TfrmOrvane::cmdTableTradingCommoditiesBasePricesClick);
+#ifdef ORVANE_HAS_WATER_TABLE
+    bind(cmdTableWaterManeuverabilityClasses, &TfrmOrvane::cmdTableWaterManeuverabilityClassesClick);
+#endif
+    cmbMainTables->OnClick = [this] { cmbMainTablesClick(); };
+    cmbMainTables->setEnabled(true);
+}
+
+void TfrmOrvane::cmdTableAirManeuverabilityClassesClick()
+{
+#ifdef ORVANE_HAS_AIR_TABLE
+    openTable<TfrmTableAirManeuverabilityClasses>(this);
+#endif
+}
+
+void TfrmOrvane::cmdTableCharacterCreatureDimensionsClick()
+{
+    openTable<TfrmTableCharacterCreatureDimensions>(this);
+}
+
+void TfrmOrvane::cmdTableMagicSurgesClick()
+{
+    openTable<TfrmTableMagicSurges>(this);
+}
+
+void TfrmOrvane::cmdTableMoonAndTideStrengthClick()
+{
+    openTable<TfrmTableMoonAndTideStrength>(this);
+}
+
+void TfrmOrvane::cmdTablePoisonTypesClick()
+{
+    openTable<TfrmTablePoisonTypes>(this);
+}
+
+void TfrmOrvane::cmdTableTradingCommoditiesBasePricesClick()
+{
+    openTable<TfrmTableTradingCommoditiesBasePrices>(this);
+}
+
+void TfrmOrvane::cmdTableWaterManeuverabilityClassesClick()
+{
+#ifdef ORVANE_HAS_WATER_TABLE
+    openTable<TfrmTableWaterManeuverabilityClasses>(this);
+#endif
 }
 
 void TfrmOrvane::openMainTable(const QString& item)
 {
-    Q_UNUSED(item);
+    for (const MainTable& t : kMainTables) {
+        if (item != QLatin1String(t.item)) continue;
+        // A table that is already open is left as it is.
+        if (findChildForm(QLatin1String(t.componentName))) return;
+        (this->*t.open)();
+        return;
+    }
 }

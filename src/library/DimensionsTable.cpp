@@ -1,0 +1,73 @@
+#include "library/DimensionsTable.h"
+#include "library/ProgramTables.h"
+#include "platform/Numbers.h"
+#include "platform/TextFile.h"
+
+QString DimensionsTable::path(const QString& appFolder, const QString& ruleSystem)
+{
+    return programtables::tablePath(appFolder, ruleSystem, FileName);
+}
+
+DimensionsTable DimensionsTable::read(const QStringList& lines)
+{
+    DimensionsTable t;
+    t.Values = programtables::firstLines(lines, Count);
+    return t;
+}
+
+DimensionsTable DimensionsTable::load(const QString& path)
+{
+    return read(plat::readLines(path));
+}
+
+bool DimensionsTable::limit(int category, double& value) const
+{
+    if (category < 0 || category >= Count) return false;
+    return plat::TryReadReal(Values.at(category), value);
+}
+
+QStringList DimensionsTable::categories()
+{
+    return {QStringLiteral("Microscopic"), QStringLiteral("Tiny"),  QStringLiteral("Small"),
+            QStringLiteral("Medium"),      QStringLiteral("Large"), QStringLiteral("Huge"),
+            QStringLiteral("Giant"),       QStringLiteral("Gargantuan"), QStringLiteral("Colossal")};
+}
+
+QString DimensionsTable::numberMessage(int category)
+{
+    return QStringLiteral("Maximum %1 size must be a number.").arg(categories().at(category).toLower());
+}
+
+QString DimensionsTable::zeroMessage(int category)
+{
+    return QStringLiteral("Maximum %1 size must be a greater than zero.")
+        .arg(categories().at(category).toLower());
+}
+
+QStringList DimensionsTable::check(const QStringList& texts)
+{
+    QStringList messages;
+    bool error = false;
+    for (int i = 0; i < Count; ++i) {
+        double v = 0;
+        if (!plat::TryStrToFloat(texts.value(i), v)) {
+            messages << numberMessage(i);
+            error = true;
+        } else if (v <= 0 && !error) {
+            messages << zeroMessage(i);
+            error = true;
+        }
+    }
+    return messages;
+}
+
+QString DimensionsTable::inUserFormat(const QString& text)
+{
+    double v = 0;
+    if (plat::TryStrToFloat(text, v) || !plat::TryReadReal(text, v)) return text;
+    const QChar sep = plat::decimalSeparator();
+    const QChar other = sep == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    QString out = text;
+    out.replace(other, sep);
+    return out;
+}

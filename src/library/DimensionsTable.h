@@ -1,0 +1,44 @@
+#pragma once
+// The character and creature dimensions table: for each of the nine size
+// categories (Microscopic to Colossal) the largest dimension of a being of
+// that category, a real number greater than zero.
+//
+// File "Character and Creature Dimensions.tab": exactly nine lines in
+// category order, each the value as the user typed it (the user's decimal
+// separator, no reformatting). Readers accept both '.' and ',' as the
+// separator so that a folder moved between locales still loads. Read by the
+// dimensions window and by the location map.
+#include <QString>
+#include <QStringList>
+
+struct DimensionsTable {
+    static constexpr int Count = 9;
+    static inline const QString FileName = QStringLiteral("Character and Creature Dimensions.tab");
+
+    // The nine texts in category order; a short file leaves the rest empty.
+    QStringList Values = QStringList(Count);
+
+    static QString path(const QString& appFolder, const QString& ruleSystem);
+    static DimensionsTable read(const QStringList& lines);
+    static DimensionsTable load(const QString& path);
+    QStringList write() const { return Values; }
+
+    // The limit of category i read as a number ('.' or ','); false when the
+    // text is not a number.
+    bool limit(int category, double& value) const;
+
+    // "Microscopic" ... "Colossal".
+    static QStringList categories();
+
+    // The messages of an OK press over the nine typed texts, in the order they
+    // are shown: a number message for every text that is not a number in the
+    // user's format, a zero message only for the first value not greater than
+    // zero while no earlier message was given. Empty: all nine are valid.
+    static QStringList check(const QStringList& texts);
+    static QString numberMessage(int category);
+    static QString zeroMessage(int category);
+
+    // A value written with the other decimal separator (a file from another
+    // locale) turned into the user's separator; any other text unchanged.
+    static QString inUserFormat(const QString& text);
+};

@@ -1,0 +1,77 @@
+#include "library/Form_TableMagicSurges.h"
+#include "library/MagicSurgesTable.h"
+#include "library/TableControls.h"
+#include "platform/FileSystem.h"
+#include "platform/Prompts.h"
+
+#include <QLabel>
+#include <QScrollArea>
+
+namespace {
+constexpr int kRowHeight = 30;
+}
+
+TfrmTableMagicSurges::TfrmTableMagicSurges(QWidget* parent)
+    : TMdiChild(QStringLiteral("frmTableMagicSurges"), parent)
+{
+    using namespace tablecontrols;
+    setWindowTitle(QStringLiteral("TABLE - MAGIC SURGES"));
+    HasCloseBox = false;
+    // A larger font than the other tables.
+    setFontHeight(this, 13);
+    setFixedClientSize(1430, 732);
+
+    scrMagicSurges = scrollBox(this, QStringLiteral("scrMagicSurges"), QRect(8, 8, 1414, 685), kRowHeight,
+                               MagicSurgesTable::Count * kRowHeight + 10);
+    btnTableMagicSurgesOK =
+        button(this, QStringLiteral("btnTableMagicSurgesOK"), QStringLiteral("OK"), QRect(628, 700, 75, 25));
+    btnMagicSurgesRandomize = button(this, QStringLiteral("btnMagicSurgesRandomize"), QStringLiteral("Randomize"),
+                                     QRect(715, 700, 87, 25));
+    plat::onClick(btnTableMagicSurgesOK, [this] { btnTableMagicSurgesOKClick(); });
+    plat::onClick(btnMagicSurgesRandomize, [this] { btnMagicSurgesRandomizeClick(); });
+}
+
+void TfrmTableMagicSurges::PreMDI()
+{
+    // The rows are built hidden so that they are not drawn one by one.
+    scrMagicSurges->hide();
+    QWidget* box = scrMagicSurges->widget();
+    for (int i = lblMagicSurges.size(); i < MagicSurgesTable::Count; ++i) {
+        lblMagicSurges << tablecontrols::label(box, QStringLiteral("lblMagicSurges%1").arg(i),
+                                               QStringLiteral("%1.").arg(i + 1), QRect(6, i * kRowHeight + 10, 26, 26));
+        auto* edit = new plat::TEdit(box);
+        edit->setObjectName(QStringLiteral("edtMagicSurges%1").arg(i));
+        edit->setGeometry(32, i * kRowHeight + 8, 1350, 24);
+        edit->setReadOnly(true);
+        edtMagicSurges << edit;
+    }
+    if (plat::fileExists(MagicSurgesTable::path(AppFolder, RuleSystem))) LoadTable();
+    if (Frame) Frame->setCommandEnabled(QStringLiteral("cmdTableMagicSurges"), false);
+    scrMagicSurges->show();
+}
+
+void TfrmTableMagicSurges::LoadTable()
+{
+    const MagicSurgesTable table = MagicSurgesTable::load(MagicSurgesTable::path(AppFolder, RuleSystem));
+    for (int i = 0; i < MagicSurgesTable::Count && i < edtMagicSurges.size(); ++i) {
+        edtMagicSurges[i]->setText(table.Results.at(i));
+        edtMagicSurges[i]->setCursorPosition(0);
+    }
+}
+
+void TfrmTableMagicSurges::btnMagicSurgesRandomizeClick()
+{
+    const int n = MagicSurgesTable::draw();
+    const QString text = n - 1 < edtMagicSurges.size() ? edtMagicSurges.at(n - 1)->text() : QString();
+    plat::ShowMessage(QStringLiteral("RESULT"), MagicSurgesTable::resultMessage(n, text));
+}
+
+void TfrmTableMagicSurges::btnTableMagicSurgesOKClick()
+{
+    if (Frame) Frame->CloseActiveChild(this);
+}
+
+void TfrmTableMagicSurges::FormClose()
+{
+    if (Frame) Frame->setCommandEnabled(QStringLiteral("cmdTableMagicSurges"), true);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Where the program tables of a rule system live: the folder
+// Data/<rule system>/Tables and Rules/Main below the program folder.
+#include <QString>
+#include <QStringList>
+
+namespace programtables {
+
+// The path of one table file of the rule system in use.
+QString tablePath(const QString& appFolder, const QString& ruleSystem, const QString& fileName);
+
+// The first `count` lines of a file, padded with empty lines when it is shorter.
+QStringList firstLines(const QStringList& lines, int count);
+
+// The message shown when a table file could not be written; the window that
+// tried stays open with the user's values.
+QString saveFailedMessage(const QString& path);
+
+} // namespace programtables
