@@ -10,32 +10,32 @@
 TfrmSaveGame::TfrmSaveGame(QWidget* parent) : TDialogForm(QStringLiteral("frmSaveGame"), parent)
 {
     setWindowTitle(QStringLiteral("SAVE GAME"));
-    setFixedSize(372, 340);
+    setFixedSize(430, 340);
     lblSaveGame01 = new QLabel(QStringLiteral("Please insert a name for the savegame or select one from below:"), this);
     lblSaveGame01->setObjectName(QStringLiteral("lblSaveGame01"));
-    lblSaveGame01->setGeometry(10, 8, 352, 16);
+    lblSaveGame01->setGeometry(10, 8, 410, 16);
     edtSaveGame = new plat::TEdit(this);
     edtSaveGame->setObjectName(QStringLiteral("edtSaveGame"));
-    edtSaveGame->setGeometry(10, 28, 352, 22);
+    edtSaveGame->setGeometry(10, 28, 410, 22);
     lblSaveGame02 = new QLabel(QStringLiteral("Available games:"), this);
     lblSaveGame02->setObjectName(QStringLiteral("lblSaveGame02"));
-    lblSaveGame02->setGeometry(10, 58, 352, 16);
+    lblSaveGame02->setGeometry(10, 58, 410, 16);
     lstSaveGame = new plat::TListBox(this);
     lstSaveGame->setObjectName(QStringLiteral("lstSaveGame"));
-    lstSaveGame->setGeometry(10, 78, 352, 214);
+    lstSaveGame->setGeometry(10, 78, 410, 214);
     flbSaveGame = new plat::TListBox(this);
     flbSaveGame->setObjectName(QStringLiteral("flbSaveGame"));
     flbSaveGame->hide();
     btnSaveGameOK = new QPushButton(QStringLiteral("OK"), this);
     btnSaveGameOK->setObjectName(QStringLiteral("btnSaveGameOK"));
-    btnSaveGameOK->setGeometry(46, 302, 85, 27);
+    btnSaveGameOK->setGeometry(75, 302, 85, 27);
     btnSaveGameOK->setEnabled(false);
     btnSaveGameSort = new QPushButton(QStringLiteral("Sort"), this);
     btnSaveGameSort->setObjectName(QStringLiteral("btnSaveGameSort"));
-    btnSaveGameSort->setGeometry(143, 302, 85, 27);
+    btnSaveGameSort->setGeometry(172, 302, 85, 27);
     btnSaveGameCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btnSaveGameCancel->setObjectName(QStringLiteral("btnSaveGameCancel"));
-    btnSaveGameCancel->setGeometry(240, 302, 85, 27);
+    btnSaveGameCancel->setGeometry(269, 302, 85, 27);
     CancelButton = btnSaveGameCancel;
 
     edtSaveGame->OnChange = [this] { edtSaveGameChange(); };

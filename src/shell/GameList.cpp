@@ -2,14 +2,61 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
+#include <QApplication>
 #include <QLocale>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace gamelist {
 
 namespace {
 constexpr int NameRole = Qt::UserRole + 1;
+
+// Draws an entry's text after its tab at a fixed tab stop, as a column.
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int tabStop = 130;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        const int tab = text.indexOf(QLatin1Char('\t'));
+        const QRect r = opt.rect.adjusted(3, 0, -3, 0);
+        painter->save();
+        painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                             : QPalette::Text));
+        if (tab < 0) {
+            painter->drawText(r, Qt::AlignVCenter | Qt::AlignLeft, text);
+        } else {
+            painter->drawText(QRect(r.left(), r.top(), tabStop - 6, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                              opt.fontMetrics.elidedText(text.left(tab), Qt::ElideRight, tabStop - 6));
+            painter->drawText(QRect(r.left() + tabStop, r.top(), r.width() - tabStop, r.height()),
+                              Qt::AlignVCenter | Qt::AlignLeft, text.mid(tab + 1));
+        }
+        painter->restore();
+    }
+};
+
+// Entries that begin with the name use a tab stop at 130 pixels, entries that
+// begin with the date one wide enough for the whole date.
+void setTabStop(plat::TListBox* list, bool nameFirst)
+{
+    auto* delegate = dynamic_cast<TabStopDelegate*>(list->itemDelegate());
+    if (!delegate) {
+        delegate = new TabStopDelegate(list);
+        list->setItemDelegate(delegate);
+    }
+    delegate->tabStop = nameFirst ? 130 : std::max(60, list->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) + 16);
+    list->viewport()->update();
 }
+} // namespace
 
 QVector<Entry> scan(const QString& gamesFolder)
 {
@@ -37,6 +84,7 @@ void fill(plat::TListBox* list, QVector<Entry> entries, bool nameFirst)
             return byName(a, b);
         });
     }
+    setTabStop(list, nameFirst);
     list->clear();
     for (const Entry& e : entries) {
         auto* item = new QListWidgetItem(entryText(e, nameFirst));
