@@ -396,3 +396,106 @@ TEST_F(GameFolder, GroupListOpensTheChosenGroup)
     emit frm->cmbGroupList->activated(0);
     EXPECT_TRUE(prompts.texts("error").isEmpty());
 }
+
+TEST_F(GameFolder, SavedGameRecordsTheOpenWindows)
+{
+    newGroup("Alpha");
+    newGroup("Beta");
+    newGroup("Gamma");
+    // Stand-ins for the group window of the second group and the two maps.
+    auto* group = new plat::TMdiChild("frmGroup");
+    group->setProperty("GroupIndex", 1);
+    frm->addChild(group);
+    auto* world = new plat::TMdiChild("frmWorldMap");
+    world->setProperty("WorldName", "Orlen");
+    frm->addChild(world);
+    auto* location = new plat::TMdiChild("frmLocationMap");
+    location->setProperty("LocationName", "Harbour");
+    frm->addChild(location);
+    frm->cmbGroupList->setText("Gamma");
+    prompts.onModal<TfrmSaveGame>([](TfrmSaveGame* d) {
+        d->edtSaveGame->setText("Windows");
+        d->btnSaveGameOK->click();
+    });
+    frm->cmdSaveGame->trigger();
+    const QStringList file = pf.read("Data/Tavorin/Games/Windows.gam");
+    EXPECT_EQ(file.mid(file.size() - 4), QStringList({"Gamma", "Beta", "Orlen", "Harbour"}));
+}
+
+TEST_F(GameFolder, LoadingAGameClosesOpenWindowsFirst)
+{
+    pf.write("Data/Tavorin/Games/Empty.gam", {"v2.07", "0", "", "", "", ""});
+    frm->addChild(new plat::TMdiChild("frmSkill"));
+    frm->addChild(new plat::TMdiChild("frmSpell"));
+    // No: nothing closes and no dialog opens.
+    prompts.no();
+    frm->cmdLoadGame->trigger();
+    EXPECT_EQ(frm->childForms().size(), 2);
+    EXPECT_EQ(prompts.texts("question"),
+              QStringList({"Loading a new game will close all other opened data. Would you like to continue?"}));
+    EXPECT_TRUE(prompts.texts("modal").isEmpty());
+    // Yes closes both, even when the dialog is then cancelled.
+    prompts.yes();
+    prompts.onModal<TfrmLoadGame>([](TfrmLoadGame* d) { d->btnLoadGameCancel->click(); });
+    frm->cmdLoadGame->trigger();
+    EXPECT_TRUE(frm->childForms().isEmpty());
+
+    // An empty game empties the current one.
+    newGroup("Gone");
+    prompts.onModal<TfrmLoadGame>([](TfrmLoadGame* d) {
+        d->lstLoadGame->setItemIndex(0);
+        d->lstLoadGameClick();
+        d->btnLoadGameOK->click();
+    });
+    frm->cmdLoadGame->trigger();
+    EXPECT_TRUE(frm->Game.LoadedGroups.isEmpty());
+    EXPECT_TRUE(frm->cmbGroupList->Items().isEmpty());
+    EXPECT_EQ(frm->Game.GroupCounter, 0);
+}
+
+TEST_F(GameFolder, MissingGameFileLeavesTheGameAsItWas)
+{
+    newGroup("Keep");
+    pf.write("Data/Tavorin/Games/Vanishing.gam", {"v2.07", "0", "", "", "", ""});
+    const auto before = snapshot();
+    prompts.clear();
+    prompts.onModal<TfrmLoadGame>([this](TfrmLoadGame* d) {
+        d->lstLoadGame->setItemIndex(0);
+        d->lstLoadGameClick();
+        QFile::remove(pf.file("Data/Tavorin/Games/Vanishing.gam"));
+        d->btnLoadGameOK->click();
+    });
+    frm->cmdLoadGame->trigger();
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(prompts.titles("message").last(), "ERROR");
+    EXPECT_TRUE(prompts.last().contains("Vanishing.gam")) << prompts.last().toStdString();
+}
+
+TEST(GameGURPS, LoadGroupUsesTheGURPSLayouts)
+{
+    ProgramFolder pf;
+    writeConfig(pf, "GURPS");
+    pf.write("Data/GURPS/Characters/Ilsa.chr", recordLines(500, gurpsCharacterValues()));
+    pf.write("Data/GURPS/Creatures/Rock Gull.mon", recordLines(100, gurpsCreatureValues("Rock Gull")));
+    pf.write("Data/GURPS/Groups/Coast.grp", {"Character", "Ilsa", "Human", "Creature", "Skreel", "Rock Gull"});
+    ScriptedPrompts prompts;
+    TfrmOrvane frm(pf.root());
+    frm.FormShow();
+    ASSERT_EQ(frm.Game.RuleSystem, "GURPS");
+    prompts.onModal<TfrmLoadGroup>([](TfrmLoadGroup* d) {
+        d->lstLoadGroupClick();
+        d->btnLoadGroupOK->click();
+    });
+    frm.cmdLoadGroup->trigger();
+    EXPECT_TRUE(prompts.texts("message").isEmpty()) << prompts.last().toStdString();
+    ASSERT_EQ(frm.Game.LoadedGroups.size(), 1);
+    const Group& g = frm.Game.LoadedGroups[0];
+    ASSERT_EQ(g.Members.size(), 2);
+    EXPECT_EQ(g.Members[0].Race, "Human");
+    EXPECT_EQ(g.Members[0].Class, "Scout");
+    EXPECT_EQ(g.Members[0].Stun, 0);
+    EXPECT_EQ(g.Members[0].WeaponInUse, "Spear");
+    EXPECT_EQ(g.Members[1].Stun, 3);
+    EXPECT_EQ(g.Members[1].TotalLife, 9);
+    EXPECT_EQ(g.Members[1].Attacks[99], "Peck");
+}
