@@ -98,7 +98,9 @@ TEST(SpellEditor, ChecksInOrder)
         save(app, e);
         EXPECT_EQ(app.prompts.texts("message"), c.messages);
         EXPECT_EQ(app.window<TfrmSpell>() == nullptr, c.messages.isEmpty());
-        if (!c.messages.isEmpty()) EXPECT_TRUE(app.exists("Spells/Druid/03/Fire - Ember Touch.spe"));
+        if (!c.messages.isEmpty()) {
+            EXPECT_TRUE(app.exists("Spells/Druid/03/Fire - Ember Touch.spe"));
+        }
     }
 }
 
