@@ -108,10 +108,10 @@ TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& capti
         r->setFont(f);
         r->setObjectName(QStringLiteral("rad") + stem + radios[i].first);
         r->setGeometry(lefts[i], 26, i == 0 ? 124 : 100, 20);
-        r->OnClick = [this] { ChangeEquipmentType(); };
         m_radios << qMakePair(r, radios[i].first);
     }
     m_radios.first().first->setChecked(true);
+    for (const auto& radio : m_radios) radio.first->OnClick = [this] { ChangeEquipmentType(); };
 
     m_refresh = new QToolButton(this);
     m_refresh->setObjectName(QStringLiteral("spd") + stem + QStringLiteral("Refresh"));

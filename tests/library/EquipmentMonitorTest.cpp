@@ -1,0 +1,175 @@
+// The equipment monitors driven as a user would.
+#include "EditorPatternHarness.h"
+#include "EquipmentTestData.h"
+#include "library/Form_Equipment.h"
+#include "library/Form_EquipmentMonitor.h"
+#include "library/Form_GURPS_Equipment.h"
+#include "library/Form_GURPS_EquipmentMonitor.h"
+#include "platform/Numbers.h"
+
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+struct MonitorApp : LibraryApp {
+    explicit MonitorApp(const QString& system = QStringLiteral("Tavorin")) : LibraryApp(system)
+    {
+        plat::setDecimalSeparator(QLatin1Char('.'));
+        pf.writeBytes(QStringLiteral("Graphics/NoImage_Small.jpg"), jpegOf(Qt::gray));
+    }
+    template <class M>
+    M* openMonitor()
+    {
+        frm->cmdEquipmentMonitor->trigger();
+        return window<M>();
+    }
+};
+
+QStringList column(eqwin::TEquipmentMonitor* m, int col)
+{
+    QStringList out;
+    for (int i = 0; i < m->RowPanels.size(); ++i) out << m->RowPanels[i]->captions.value(col);
+    return out;
+}
+
+void clickHeader(QWidget* m, const char* name)
+{
+    auto* b = m->findChild<QPushButton*>(QLatin1String(name));
+    ASSERT_NE(b, nullptr) << name;
+    b->click();
+}
+
+} // namespace
+
+TEST(EquipmentMonitor, BuildsRowsInFileOrderAndSortsByEachColumn)
+{
+    MonitorApp app;
+    namespace L = EquipmentLine;
+    app.write("Equipment/Weapon/axe.equ", builtinItem("axe", "Weapon", {{L::Value, "1,200 gp"}, {L::Weight, "6"}, {L::SpeedFactor, "7"}}));
+    app.write("Equipment/Weapon/Bow.equ", builtinItem("Bow", "Weapon", {{L::Value, "950 gp"}, {L::Weight, "1.5"}, {L::SpeedFactor, "10"}}));
+    app.write("Equipment/Weapon/Club.equ", builtinItem("Zeta club", "Weapon", {{L::Value, ""}, {L::Weight, "3"}, {L::SpeedFactor, "9"}}));
+    auto* m = app.openMonitor<TfrmEquipmentMonitor>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->windowTitle(), "EQUIPMENT MONITOR");
+    EXPECT_FALSE(app.frm->cmdEquipmentMonitor->isEnabled());
+    EXPECT_FALSE(app.frm->spdEquipmentMonitor->isEnabled());
+    EXPECT_TRUE(m->RowPanels.isEmpty());  // Normal is empty
+    m->findChild<plat::TRadioButton*>("radEquipmentMonitorWeapon")->setChecked(true);
+    ASSERT_EQ(m->RowPanels.size(), 3);
+    EXPECT_EQ(column(m, 0), QStringList({"axe", "Bow", "Club"}));  // file names
+    EXPECT_EQ(m->RowPanels[1]->objectName(), "pnlPanel1");
+    EXPECT_EQ(m->SortState.text, "Name_A");
+
+    struct Step {
+        const char* button;
+        QStringList names;
+        const char* state;
+    };
+    const Step steps[] = {
+        {"btnEquipmentMonitorNameLabel", {"axe", "Zeta club", "Bow"}, "Name_D"},  // character codes, descending
+        {"btnEquipmentMonitorNameLabel", {"Bow", "Zeta club", "axe"}, "Name_A"},
+        {"btnEquipmentMonitorWeightLabel", {"Bow", "Zeta club", "axe"}, "Weight_A"},
+        {"btnEquipmentMonitorWeightLabel", {"axe", "Zeta club", "Bow"}, "Weight_D"},
+        {"btnEquipmentMonitorValueLabel", {"Zeta club", "Bow", "axe"}, "Value_A"},
+        {"btnEquipmentMonitorWeaponSpeedLabel", {"axe", "Zeta club", "Bow"}, "Speed_A"},
+    };
+    for (const Step& s : steps) {
+        clickHeader(m, s.button);
+        EXPECT_EQ(column(m, 0), s.names) << s.button;
+        EXPECT_EQ(m->SortState.text, s.state) << s.button;
+    }
+    EXPECT_TRUE(app.prompts.shown.isEmpty());
+    // A rebuild restores file order.
+    m->findChild<QToolButton*>("spdEquipmentMonitorRefresh")->click();
+    EXPECT_EQ(column(m, 0), QStringList({"axe", "Bow", "Club"}));
+    EXPECT_EQ(m->SortState.text, "Name_A");
+}
+
+TEST(EquipmentMonitor, AnItemOpensAsShownAfterASort)
+{
+    MonitorApp app;
+    app.write("Equipment/Normal/Alpha.equ", builtinItem("Zulu line", "Normal"));
+    app.write("Equipment/Normal/Bravo.equ", builtinItem("Bravo", "Normal"));
+    auto* m = app.openMonitor<TfrmEquipmentMonitor>();
+    clickHeader(m, "btnEquipmentMonitorNameLabel");  // descending by name line
+    EXPECT_EQ(column(m, 0), QStringList({"Zulu line", "Bravo"}));
+    // Double-click on the name of the first row: the file it was read from opens.
+    QTest::mouseDClick(m->RowPanels[0], Qt::LeftButton, {}, QPoint(10, 10));
+    auto* e = app.window<TfrmEquipment>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->EquipmentName, "Alpha");
+    EXPECT_EQ(e->EquipmentCategory, "Normal");
+    EXPECT_EQ(e->edtEquipmentName->text(), "Zulu line");
+    // Beside the texts the panel opens the item; on a value text nothing happens.
+    QTest::mouseDClick(m->RowPanels[1], Qt::LeftButton, {}, QPoint(1400, 15));
+    EXPECT_EQ(app.window<TfrmEquipment>()->EquipmentName, "Bravo");
+    const QRect value = m->RowPanels[1]->textRect(1);
+    QTest::mouseDClick(m->RowPanels[1], Qt::LeftButton, {}, value.center());
+    EXPECT_EQ(app.windows<TfrmEquipment>().size(), 2);
+}
+
+TEST(EquipmentMonitor, AnUnreadableNumberFailsForItsFileOnly)
+{
+    MonitorApp app;
+    namespace L = EquipmentLine;
+    app.write("Equipment/Transport/Cart.equ", builtinItem("Cart", "Transport", {{L::MaxWeight, "300"}}));
+    app.write("Equipment/Transport/Raft.equ", builtinItem("Raft", "Transport", {{L::MaxWeight, "12.5"}}));
+    app.write("Equipment/Transport/Wagon.equ", builtinItem("Wagon", "Transport", {{L::MaxWeight, "900"}}));
+    auto* m = app.openMonitor<TfrmEquipmentMonitor>();
+    m->findChild<plat::TRadioButton*>("radEquipmentMonitorTransport")->setChecked(true);
+    clickHeader(m, "btnEquipmentMonitorMaxWeightLabel");
+    EXPECT_EQ(column(m, 0), QStringList({"Cart", "Wagon", "Raft"}));
+    EXPECT_EQ(app.prompts.texts("error"), QStringList{"Raft.equ: '12.5' is not a valid integer value"});
+    EXPECT_EQ(m->SortState.text, "MaxWeight_A");
+    clickHeader(m, "btnEquipmentMonitorMaxWeightLabel");
+    EXPECT_EQ(column(m, 0), QStringList({"Wagon", "Cart", "Raft"}));
+    EXPECT_EQ(app.prompts.texts("error").size(), 2);
+}
+
+TEST(EquipmentMonitor, OneMonitorAtATimeAndTheEntriesComeBackOnClose)
+{
+    MonitorApp app;
+    auto* m = app.openMonitor<TfrmEquipmentMonitor>();
+    ASSERT_NE(m, nullptr);
+    emit app.frm->spdEquipmentMonitor->clicked();
+    EXPECT_EQ(app.windows<TfrmEquipmentMonitor>().size(), 1);
+    m->findChild<QPushButton*>("btnEquipmentMonitorExit")->click();
+    app.settle();
+    EXPECT_TRUE(app.windows<TfrmEquipmentMonitor>().isEmpty());
+    EXPECT_TRUE(app.frm->cmdEquipmentMonitor->isEnabled());
+    EXPECT_TRUE(app.frm->spdEquipmentMonitor->isEnabled());
+}
+
+TEST(GURPSEquipmentMonitor, ColumnsCompareAsTextAndOpenTheGURPSEditor)
+{
+    MonitorApp app("GURPS");
+    namespace L = GURPSEquipmentLine;
+    app.write("Equipment/Armor/Coat.equ", gurpsItem("Coat", "Armor", {{L::TechLevel, "9"}, {L::ArmorDR, "2"}, {L::ArmorLocation, "torso"}}));
+    app.write("Equipment/Armor/Helm.equ", gurpsItem("Helm", "Armor", {{L::TechLevel, "10"}, {L::ArmorDR, ""}, {L::ArmorLocation, "Skull"}}));
+    app.write("Equipment/Armor/Vest.equ", gurpsItem("Vest", "Armor", {{L::TechLevel, "3"}, {L::ArmorDR, "1"}, {L::ArmorLocation, "Torso"}}));
+    auto* m = app.openMonitor<TfrmGURPSEquipmentMonitor>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->windowTitle(), "GURPS EQUIPMENT MONITOR");
+    m->findChild<plat::TRadioButton*>("radGURPSEquipmentMonitorArmor")->setChecked(true);
+    struct Step {
+        const char* button;
+        QStringList names;
+    };
+    const Step steps[] = {
+        {"btnGURPSEquipmentMonitorTLLabel", {"Helm", "Vest", "Coat"}},  // "10" < "3" < "9"
+        {"btnGURPSEquipmentMonitorArmorLocationLabel", {"Helm", "Vest", "Coat"}},  // small letters last
+        {"btnGURPSEquipmentMonitorArmorDRLabel", {"Helm", "Vest", "Coat"}},  // empty first
+        {"btnGURPSEquipmentMonitorArmorDRLabel", {"Coat", "Vest", "Helm"}},  // and last descending
+    };
+    for (const Step& s : steps) {
+        clickHeader(m, s.button);
+        EXPECT_EQ(column(m, 0), s.names) << s.button;
+    }
+    EXPECT_EQ(m->SortState.text, "ArmorDR_D");
+    QTest::mouseDClick(m->RowPanels[2], Qt::LeftButton, {}, QPoint(10, 10));
+    auto* e = app.window<TfrmGURPSEquipment>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->EquipmentName, "Helm");
+    EXPECT_EQ(e->EquipmentCategory, "Armor");
+}
