@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
@@ -120,6 +121,11 @@ void TfrmTableTradingCommoditiesBasePrices::showEntries()
 
 void TfrmTableTradingCommoditiesBasePrices::PreMDI()
 {
+    // The title bar draws its close button only with the system menu hint.
+    if (QMdiSubWindow* sub = subWindow(); sub && !(sub->windowFlags() & Qt::WindowSystemMenuHint)) {
+        sub->setWindowFlags(sub->windowFlags() | Qt::WindowSystemMenuHint);
+        sub->show();
+    }
     if (plat::fileExists(BasePricesTable::path(AppFolder, RuleSystem))) {
         LoadTable();
         Changed = false;

@@ -3,21 +3,14 @@
 // allow only one turn their own entry off while open); the list opens a table
 // only when no window of it is open. Entries whose windows are not part of
 // the program yet stay off.
+#include "library/Form_TableAirManeuverabilityClasses.h"
 #include "library/Form_TableCharacterCreatureDimensions.h"
 #include "library/Form_TableMagicSurges.h"
 #include "library/Form_TableMoonAndTideStrength.h"
 #include "library/Form_TablePoisonTypes.h"
 #include "library/Form_TableTradingCommoditiesBasePrices.h"
-#include "shell/Form_Orvane.h"
-
-#if __has_include("library/Form_TableWaterManeuverabilityClasses.h")
 #include "library/Form_TableWaterManeuverabilityClasses.h"
-#define ORVANE_HAS_WATER_TABLE 1
-#endif
-#if __has_include("library/Form_TableAirManeuverabilityClasses.h")
-#include "library/Form_TableAirManeuverabilityClasses.h"
-#define ORVANE_HAS_AIR_TABLE 1
-#endif
+#include "shell/Form_Orvane.h"
 
 
 namespace {
@@ -42,10 +35,8 @@ struct MainTable {
 
 // The tables the toolbar list can open, by item text.
 const MainTable kMainTables[] = {
-#ifdef ORVANE_HAS_AIR_TABLE
     {"AIR MANEUVERABILITY CLASSES", "frmTableAirManeuverabilityClasses",
      &TfrmOrvane::cmdTableAirManeuverabilityClassesClick},
-#endif
     {"CHARACTER AND CREATURE DIMENSIONS", "frmTableCharacterCreatureDimensions",
      &TfrmOrvane::cmdTableCharacterCreatureDimensionsClick},
     {"MAGIC SURGES", "frmTableMagicSurges", &TfrmOrvane::cmdTableMagicSurgesClick},
@@ -53,36 +44,28 @@ const MainTable kMainTables[] = {
     {"POISON TYPES", "frmTablePoisonTypes", &TfrmOrvane::cmdTablePoisonTypesClick},
     {"TRADING COMMODITIES BASE PRICES", "frmTableTradingCommoditiesBasePrices",
      &TfrmOrvane::cmdTableTradingCommoditiesBasePricesClick},
-#ifdef ORVANE_HAS_WATER_TABLE
     {"WATER MANEUVERABILITY CLASSES", "frmTableWaterManeuverabilityClasses",
      &TfrmOrvane::cmdTableWaterManeuverabilityClassesClick},
-#endif
 };
 
 } // namespace
 
 void TfrmOrvane::connectTableCommands()
 {
-#ifdef ORVANE_HAS_AIR_TABLE
     bind(cmdTableAirManeuverabilityClasses, &TfrmOrvane::cmdTableAirManeuverabilityClassesClick);
-#endif
     bind(cmdTableCharacterCreatureDimensions, &TfrmOrvane::cmdTableCharacterCreatureDimensionsClick);
     bind(cmdTableMagicSurges, &TfrmOrvane::cmdTableMagicSurgesClick);
     bind(cmdTableMoonAndTideStrength, &TfrmOrvane::cmdTableMoonAndTideStrengthClick);
     bind(cmdTablePoisonTypes, &TfrmOrvane::cmdTablePoisonTypesClick);
     bind(cmdTableTradingCommoditiesBasePrices, &TfrmOrvane::cmdTableTradingCommoditiesBasePricesClick);
-#ifdef ORVANE_HAS_WATER_TABLE
     bind(cmdTableWaterManeuverabilityClasses, &TfrmOrvane::cmdTableWaterManeuverabilityClassesClick);
-#endif
     cmbMainTables->OnClick = [this] { cmbMainTablesClick(); };
     cmbMainTables->setEnabled(true);
 }
 
 void TfrmOrvane::cmdTableAirManeuverabilityClassesClick()
 {
-#ifdef ORVANE_HAS_AIR_TABLE
     openTable<TfrmTableAirManeuverabilityClasses>(this);
-#endif
 }
 
 void TfrmOrvane::cmdTableCharacterCreatureDimensionsClick()
@@ -112,9 +95,7 @@ void TfrmOrvane::cmdTableTradingCommoditiesBasePricesClick()
 
 void TfrmOrvane::cmdTableWaterManeuverabilityClassesClick()
 {
-#ifdef ORVANE_HAS_WATER_TABLE
     openTable<TfrmTableWaterManeuverabilityClasses>(this);
-#endif
 }
 
 void TfrmOrvane::openMainTable(const QString& item)

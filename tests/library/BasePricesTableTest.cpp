@@ -4,6 +4,7 @@
 #include "library/Form_TableTradingCommoditiesBasePrices.h"
 
 #include <QFrame>
+#include <QMdiSubWindow>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -258,6 +259,18 @@ TEST(BasePricesTable, OKRefusesTheFirstBadPriceAndCancelKeepsTheFile)
     EXPECT_EQ(f.openCount(), 0);
     EXPECT_EQ(f.file(), original);
     EXPECT_TRUE(f.frm->cmdTableTradingCommoditiesBasePrices->isEnabled());
+
+    // The close box acts as Cancel.
+    w = f.open();
+    ASSERT_TRUE(w->subWindow()->windowFlags() & Qt::WindowCloseButtonHint);
+    ASSERT_TRUE(w->subWindow()->windowFlags() & Qt::WindowSystemMenuHint);
+    typePrice(w, 0, "8");
+    f.prompts.clear();
+    w->subWindow()->close();
+    f.settle();
+    EXPECT_EQ(f.openCount(), 0);
+    EXPECT_TRUE(f.prompts.shown.isEmpty());
+    EXPECT_EQ(f.file(), original);
 }
 
 TEST(BasePricesTable, AMissingFileIsCreatedByTheFirstOK)

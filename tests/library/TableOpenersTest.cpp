@@ -1,5 +1,5 @@
 // The openers of the program tables: the Rules && Tables entries make no
-// single-instance test but the tables turn their own entry off while open;
+// single-instance test but five tables turn their own entry off while open;
 // the toolbar's list opens a table only when no window of it is open.
 #include "TableFixture.h"
 #include "library/Form_TableCharacterCreatureDimensions.h"
@@ -119,32 +119,29 @@ TEST(TableOpeners, EachMoonTableTurnsTheEntryOnAsItClosesEvenWithAnotherOpen)
     EXPECT_EQ(f.openCount(), 1);
 }
 
-TEST(TableOpeners, TheManeuverabilityTablesOpenOnlyOnceTheirWindowsExist)
+TEST(TableOpeners, TheManeuverabilityEntriesOpenAFurtherWindowEachTimeButTheListOnlyOne)
 {
     TableFrame f;
-#if __has_include("library/Form_TableWaterManeuverabilityClasses.h")
-    f.pickTable(QStringLiteral("WATER MANEUVERABILITY CLASSES"));
-    f.pickTable(QStringLiteral("WATER MANEUVERABILITY CLASSES"));
-    EXPECT_EQ(f.frm->childFormsWithPrefix(QStringLiteral("frmTableWaterManeuverabilityClasses")).size(), 1);
-    // The menu entry stays on and opens a further window each time.
-    EXPECT_TRUE(f.frm->cmdTableWaterManeuverabilityClasses->isEnabled());
-    f.choose(f.frm->cmdTableWaterManeuverabilityClasses);
-    EXPECT_EQ(f.frm->childFormsWithPrefix(QStringLiteral("frmTableWaterManeuverabilityClasses")).size(), 2);
-#else
-    f.pickTable(QStringLiteral("WATER MANEUVERABILITY CLASSES"));
-    EXPECT_EQ(f.openCount(), 0);
-    EXPECT_FALSE(f.frm->cmdTableWaterManeuverabilityClasses->isEnabled());
-#endif
-#if __has_include("library/Form_TableAirManeuverabilityClasses.h")
-    f.pickTable(QStringLiteral("AIR MANEUVERABILITY CLASSES"));
-    f.pickTable(QStringLiteral("AIR MANEUVERABILITY CLASSES"));
-    EXPECT_EQ(f.frm->childFormsWithPrefix(QStringLiteral("frmTableAirManeuverabilityClasses")).size(), 1);
-    EXPECT_TRUE(f.frm->cmdTableAirManeuverabilityClasses->isEnabled());
-    f.choose(f.frm->cmdTableAirManeuverabilityClasses);
-    EXPECT_EQ(f.frm->childFormsWithPrefix(QStringLiteral("frmTableAirManeuverabilityClasses")).size(), 2);
-#else
-    f.pickTable(QStringLiteral("AIR MANEUVERABILITY CLASSES"));
-    EXPECT_TRUE(f.frm->childFormsWithPrefix(QStringLiteral("frmTableAir")).isEmpty());
-    EXPECT_FALSE(f.frm->cmdTableAirManeuverabilityClasses->isEnabled());
-#endif
+    struct Case {
+        const char* item;
+        const char* componentName;
+        QAction* TfrmOrvane::*entry;
+    };
+    const Case cases[] = {
+        {"WATER MANEUVERABILITY CLASSES", "frmTableWaterManeuverabilityClasses",
+         &TfrmOrvane::cmdTableWaterManeuverabilityClasses},
+        {"AIR MANEUVERABILITY CLASSES", "frmTableAirManeuverabilityClasses",
+         &TfrmOrvane::cmdTableAirManeuverabilityClasses},
+    };
+    for (const Case& c : cases) {
+        const QString name = QLatin1String(c.componentName);
+        f.pickTable(QLatin1String(c.item));
+        f.pickTable(QLatin1String(c.item));
+        EXPECT_EQ(f.frm->childFormsWithPrefix(name).size(), 1) << c.item;
+        QAction* entry = f.frm.get()->*c.entry;
+        EXPECT_TRUE(entry->isEnabled()) << c.item;
+        f.choose(entry);
+        f.choose(entry);
+        EXPECT_EQ(f.frm->childFormsWithPrefix(name).size(), 3) << c.item;
+    }
 }
