@@ -375,7 +375,7 @@ void TEquipmentEditor::choosePicture()
     const QString chosen = plat::prompts().openPicture(equipment::categoryFolder(AppFolder, RuleSystem, typeWord()));
     if (chosen.isEmpty()) return;
     const QByteArray bytes = plat::readBytes(chosen);
-    if (!equipment::isJpegData(bytes) || !m_picture->setJpeg(bytes)) {
+    if (!m_picture->setJpeg(bytes)) {
         plat::ShowMessage(kError, QStringLiteral("The chosen file \"") + QDir::toNativeSeparators(chosen)
                                       + QStringLiteral("\" is not a JPEG picture."));
         return;

@@ -83,11 +83,6 @@ QStringList itemNames(const QString& appFolder, const QString& ruleSystem, const
     return names;
 }
 
-bool isJpegData(const QByteArray& bytes)
-{
-    return bytes.size() > 3 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xD8 && uchar(bytes[2]) == 0xFF;
-}
-
 } // namespace equipment
 
 namespace equipment {

@@ -45,9 +45,6 @@ QString itemNameOf(const QString& fileName);
 void splitLines(const plat::TextLines& lines, QString* fixed, int count, QStringList& rest);
 QStringList joinLines(const QString* fixed, int count, const QStringList& rest);
 
-// True when the bytes are JPEG data (start-of-image marker).
-bool isJpegData(const QByteArray& bytes);
-
 } // namespace equipment
 
 // Line numbers (counted from 1) of the built-in equipment file.

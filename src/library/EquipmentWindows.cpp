@@ -1,11 +1,11 @@
 #include "library/EquipmentWindows.h"
 
 #include "platform/Errors.h"
+#include "platform/Picture.h"
 #include "shell/Form_ProgressBar.h"
 
 #include <QComboBox>
 #include <QEvent>
-#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -67,10 +67,10 @@ TPictureBox::TPictureBox(QWidget* parent) : QLabel(parent)
 
 bool TPictureBox::setJpeg(const QByteArray& bytes)
 {
-    QImage image;
-    if (!image.loadFromData(bytes, "JPG")) return false;
-    m_bytes = bytes;
-    setPixmap(QPixmap::fromImage(image));
+    plat::TPicture picture;
+    if (!picture.loadJpeg(bytes)) return false;
+    m_bytes = picture.raw();
+    setPixmap(picture.pixmap());
     return true;
 }
 

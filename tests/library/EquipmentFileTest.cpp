@@ -112,6 +112,4 @@ TEST(EquipmentFile, CategoriesAndPaths)
     EXPECT_EQ(equipment::categoriesHolding(pf.root(), "Tavorin", "ROPE"), QStringList({"Normal"}));
     EXPECT_TRUE(equipment::categoriesHolding(pf.root(), "Tavorin", "").isEmpty());
     EXPECT_TRUE(equipment::categoriesHolding(pf.root(), "Tavorin", "..").isEmpty());
-    EXPECT_TRUE(equipment::isJpegData(QByteArray::fromHex("FFD8FFE000104A464946")));
-    EXPECT_FALSE(equipment::isJpegData(QByteArray("BM6\0\0\0", 6)));
 }
