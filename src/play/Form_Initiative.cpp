@@ -44,25 +44,25 @@ private:
 TfrmInitiative::TfrmInitiative(QWidget* parent) : TDialogForm(QStringLiteral("frmInitiative"), parent)
 {
     setWindowTitle(QStringLiteral("INITIATIVE"));
-    setFixedSize(296, 330);
+    setFixedSize(336, 330);
     lblInitiative = new QLabel(QStringLiteral("Select a group member (multi-select):"), this);
     lblInitiative->setObjectName(QStringLiteral("lblInitiative"));
-    lblInitiative->setGeometry(8, 8, 280, 16);
+    lblInitiative->setGeometry(8, 8, 320, 16);
     lstInitiativeGroupMembers = new plat::TListBox(this);
     lstInitiativeGroupMembers->setObjectName(QStringLiteral("lstInitiativeGroupMembers"));
     lstInitiativeGroupMembers->Sorted = true;
     lstInitiativeGroupMembers->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstInitiativeGroupMembers->setItemDelegate(new TabColumns(TabStop, lstInitiativeGroupMembers));
-    lstInitiativeGroupMembers->setGeometry(8, 28, 280, 256);
+    lstInitiativeGroupMembers->setGeometry(8, 28, 320, 256);
     lstInitiativeGroupMembers->OnClick = [this] { lstInitiativeGroupMembersClick(); };
 
     btnInitiativeOK = new QPushButton(QStringLiteral("OK"), this);
     btnInitiativeOK->setObjectName(QStringLiteral("btnInitiativeOK"));
-    btnInitiativeOK->setGeometry(64, 294, 75, 27);
+    btnInitiativeOK->setGeometry(84, 294, 75, 27);
     btnInitiativeOK->setEnabled(false);
     btnInitiativeCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btnInitiativeCancel->setObjectName(QStringLiteral("btnInitiativeCancel"));
-    btnInitiativeCancel->setGeometry(156, 294, 75, 27);
+    btnInitiativeCancel->setGeometry(176, 294, 75, 27);
     CancelButton = btnInitiativeCancel;
     plat::onClick(btnInitiativeOK, [this] { btnInitiativeOKClick(); });
     plat::onClick(btnInitiativeCancel, [this] { btnInitiativeCancelClick(); });

@@ -19,6 +19,6 @@ public:
     void btnInitiativeOKClick();
     void btnInitiativeCancelClick();
 
-    // Width of the group column of the member list.
-    static constexpr int TabStop = 80;
+    // Where the member column of the list begins, in pixels.
+    static constexpr int TabStop = 120;
 };

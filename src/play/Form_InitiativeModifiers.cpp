@@ -24,7 +24,7 @@ TfrmInitiativeModifiers::TfrmInitiativeModifiers(QWidget* parent)
     : TDialogForm(QStringLiteral("frmInitiativeModifiers"), parent)
 {
     setWindowTitle(QStringLiteral("INITIATIVE MODIFIERS"));
-    setFixedSize(440, 142);
+    setFixedSize(488, 142);
 
     auto label = [this](const QString& text, QRect r) {
         auto* l = new QLabel(text, this);
@@ -39,23 +39,26 @@ TfrmInitiativeModifiers::TfrmInitiativeModifiers(QWidget* parent)
         keyFilter(e, length);
         return e;
     };
-    label(QStringLiteral("Base initiative:"), QRect(8, 6, 84, 16));
+    // Five columns: base + modifier + weapon speed + die roll = final.
+    constexpr int kColumn = 96;
+    label(QStringLiteral("Base initiative:"), QRect(8, 6, 92, 16));
     edtInitiativeModifiersBase = edit(QStringLiteral("edtInitiativeModifiersBase"), 8, 2, QStringLiteral("0"));
     edtInitiativeModifiersBase->setReadOnly(true);
-    label(QStringLiteral("+"), QRect(74, 30, 12, 16));
-    label(QStringLiteral("Initiative mod.:"), QRect(92, 6, 84, 16));
-    edtInitiativeModifiersModifier = edit(QStringLiteral("edtInitiativeModifiersModifier"), 92, 2, QStringLiteral("0"));
-    label(QStringLiteral("+"), QRect(158, 30, 12, 16));
-    label(QStringLiteral("Weapon speed:"), QRect(176, 6, 84, 16));
+    label(QStringLiteral("Initiative mod.:"), QRect(8 + kColumn, 6, 92, 16));
+    edtInitiativeModifiersModifier =
+        edit(QStringLiteral("edtInitiativeModifiersModifier"), 8 + kColumn, 2, QStringLiteral("0"));
+    label(QStringLiteral("Weapon speed:"), QRect(8 + 2 * kColumn, 6, 92, 16));
     edtInitiativeModifiersWeaponSpeed =
-        edit(QStringLiteral("edtInitiativeModifiersWeaponSpeed"), 176, 2, QStringLiteral("0"));
-    label(QStringLiteral("+"), QRect(242, 30, 12, 16));
-    label(QStringLiteral("Die roll:"), QRect(260, 6, 84, 16));
-    edtInitiativeModifiersDieRoll = edit(QStringLiteral("edtInitiativeModifiersDieRoll"), 260, 3, QStringLiteral("0"));
-    label(QStringLiteral("="), QRect(326, 30, 12, 16));
-    label(QStringLiteral("Final initiative:"), QRect(344, 6, 90, 16));
-    edtInitiativeModifiersFinal = edit(QStringLiteral("edtInitiativeModifiersFinal"), 344, 4, QStringLiteral("0"));
-    edtInitiativeModifiersFinal->setGeometry(344, 26, 88, 24);
+        edit(QStringLiteral("edtInitiativeModifiersWeaponSpeed"), 8 + 2 * kColumn, 2, QStringLiteral("0"));
+    label(QStringLiteral("Die roll:"), QRect(8 + 3 * kColumn, 6, 92, 16));
+    edtInitiativeModifiersDieRoll =
+        edit(QStringLiteral("edtInitiativeModifiersDieRoll"), 8 + 3 * kColumn, 3, QStringLiteral("0"));
+    label(QStringLiteral("Final initiative:"), QRect(8 + 4 * kColumn, 6, 92, 16));
+    edtInitiativeModifiersFinal =
+        edit(QStringLiteral("edtInitiativeModifiersFinal"), 8 + 4 * kColumn, 4, QStringLiteral("0"));
+    edtInitiativeModifiersFinal->setGeometry(8 + 4 * kColumn, 26, 80, 24);
+    for (int i = 0; i < 4; ++i)
+        label(i < 3 ? QStringLiteral("+") : QStringLiteral("="), QRect(8 + i * kColumn + 72, 30, 12, 16));
     for (plat::TEdit* e : {edtInitiativeModifiersModifier, edtInitiativeModifiersWeaponSpeed,
                            edtInitiativeModifiersDieRoll})
         e->OnChange = [this] { UpdateInitiativeResultsInformation(); };
@@ -97,11 +100,11 @@ TfrmInitiativeModifiers::TfrmInitiativeModifiers(QWidget* parent)
 
     btnInitiativeModifiersOK = new QPushButton(QStringLiteral("OK"), this);
     btnInitiativeModifiersOK->setObjectName(QStringLiteral("btnInitiativeModifiersOK"));
-    btnInitiativeModifiersOK->setGeometry(138, 106, 75, 27);
+    btnInitiativeModifiersOK->setGeometry(160, 106, 75, 27);
     btnInitiativeModifiersOK->setDefault(true);
     btnInitiativeModifiersCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btnInitiativeModifiersCancel->setObjectName(QStringLiteral("btnInitiativeModifiersCancel"));
-    btnInitiativeModifiersCancel->setGeometry(226, 106, 75, 27);
+    btnInitiativeModifiersCancel->setGeometry(252, 106, 75, 27);
     CancelButton = btnInitiativeModifiersCancel;
     plat::onClick(btnInitiativeModifiersOK, [this] { btnInitiativeModifiersOKClick(); });
     plat::onClick(btnInitiativeModifiersCancel, [this] { btnInitiativeModifiersCancelClick(); });

@@ -43,7 +43,8 @@ TfrmDice::TfrmDice(QWidget* parent) : TMdiChild(QStringLiteral("frmDice"), paren
         const QString suffix = QString::fromLatin1(r.suffix);
         *r.count = edit(QStringLiteral("edt") + suffix, 8, y, 26, 2, false);
         *r.button = dice::dieButton(QStringLiteral("spd") + suffix, r.faces, QString::fromLatin1(r.hint), this);
-        (*r.button)->setGeometry(40, y - 2, 62, 28);
+        (*r.button)->setIconSize(QSize(18, 18));
+        (*r.button)->setGeometry(38, y - 2, 66, 28);
         *r.result = edit(QStringLiteral("edtRes") + suffix, 108, y, 46, 0, true);
         const auto handler = r.handler;
         plat::onClick(*r.button, [this, handler] { (this->*handler)(); });
