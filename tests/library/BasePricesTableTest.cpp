@@ -244,9 +244,14 @@ TEST(BasePricesTable, EditingAPriceChangesTheCommodityOfThatRow)
 TEST(BasePricesTable, OKRefusesTheFirstBadPriceAndCancelKeepsTheFile)
 {
     PricesFrame f;
-    const QStringList original{"Coal", "1", "Tin", "0", "Wax"};
+    const QStringList original{"Coal", "1x", "Tin", "0", "Wax"};
     f.pairs(original);
     Window* w = f.open();
+    EXPECT_EQ(rows(w), (QStringList{"Coal=1x", "Tin=0", "Wax="}));
+    pressOK(w);
+    EXPECT_EQ(f.prompts.texts(), QStringList{"Commoditie base price must be a round number."});
+    typePrice(w, 0, "1");
+    f.prompts.clear();
     pressOK(w);
     EXPECT_EQ(f.prompts.texts(), QStringList{"Commoditie base price must be greater than zero."});
     typePrice(w, 1, "30");

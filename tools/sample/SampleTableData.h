@@ -164,27 +164,42 @@ inline BasePricesTable basePrices(bool gurps)
 
 inline MagicSurgesTable surges()
 {
+    // 25 effects in four strengths each: result n uses effect (n - 1) / 4.
     static const char* const effects[] = {
-        "The caster's hair turns %1 for a week.",
-        "A swarm of %1 butterflies bursts from the caster's sleeves.",
-        "Every candle within 30 feet flares up and burns %1.",
-        "The caster speaks only in rhymes for %2 rounds.",
-        "The spell takes effect, but its target glows %1 for an hour.",
-        "The caster floats %2 inches above the ground for a turn.",
-        "A small %1 cloud follows the caster, raining gently, for a day.",
-        "All metal within 10 feet rings like a bell for %2 rounds.",
-        "The spell fails and the caster forgets it until the next rest.",
-        "The spell affects a random creature within range instead of the target.",
+        "The caster's hair turns %1 for %2 days.",
+        "A swarm of %1 butterflies bursts from the caster's sleeves and scatters in %2 rounds.",
+        "Every candle and torch within %3 feet flares up with a %1 flame.",
+        "The caster speaks only in rhymes for %2 hours.",
+        "The spell works, but its target glows %1 for %2 hours.",
+        "The caster floats %3 inches above the ground for %2 rounds and cannot walk.",
+        "A small %1 cloud follows the caster, raining gently, for %2 days.",
+        "All metal within %3 feet rings like a bell for %2 rounds.",
+        "The spell fails and the caster forgets it until %2 nights of rest have passed.",
+        "The spell strikes a random creature within %3 feet instead of its target.",
+        "The caster shrinks to half size for %2 turns; carried gear shrinks too.",
+        "Flowers of a %1 colour sprout in a circle of %3 feet around the caster.",
+        "The caster's voice booms like thunder for %2 rounds; stealth is impossible.",
+        "%2 harmless illusory doubles of the caster appear and mimic every move for a turn.",
+        "Gravity reverses within %3 feet for one round; everything loose falls upward and back.",
+        "The caster becomes invisible for %2 rounds but glows %1 when attacking.",
+        "A gust of wind pushes everyone within %3 feet away from the caster.",
+        "The caster's skin turns to %1 bark, improving armor by %2 for a turn.",
+        "The nearest door or lid within %3 feet slams shut and locks itself.",
+        "The spell is cast twice; the second casting picks a new target at random.",
+        "The caster regains %2 points of spell energy and feels oddly refreshed.",
+        "Every creature within %3 feet must save or fall asleep for %2 rounds.",
+        "A %1 horse appears, serves the caster for %2 hours and then fades away.",
+        "The caster ages %2 years; the change is real but can be undone by a cure.",
+        "The caster teleports %3 feet in a random direction.",
     };
-    static const char* const colours[] = {"green", "violet", "silver", "crimson", "golden",
-                                          "azure", "orange", "white", "black", "amber"};
+    static const char* const colours[] = {"green", "violet", "silver", "crimson"};
     MagicSurgesTable t;
     for (int i = 0; i < MagicSurgesTable::Count; ++i) {
-        QString text = QString::fromUtf8(effects[i % 10]);
-        text = text.contains(QLatin1String("%1")) ? text.arg(QString::fromUtf8(colours[i / 10]))
-                                                  : text;
-        text.replace(QStringLiteral("%2"), QString::number(i / 10 + 2));
-        t.Results[i] = text;
+        const int strength = i % 4;
+        t.Results[i] = QString::fromUtf8(effects[i / 4])
+                           .replace(QStringLiteral("%1"), QString::fromUtf8(colours[strength]))
+                           .replace(QStringLiteral("%2"), QString::number(strength + 2))
+                           .replace(QStringLiteral("%3"), QString::number((strength + 1) * 10));
     }
     t.Results[99] = QStringLiteral("Roll twice more and apply both results.");
     return t;
