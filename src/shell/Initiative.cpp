@@ -51,6 +51,12 @@ QString resultEntry(qint64 value, const QString& member, const QString& group)
     return valueText(value) + QLatin1Char(' ') + member + QStringLiteral(" (") + group + QLatin1Char(')');
 }
 
+bool comesBefore(qint64 value, const QString& entry, qint64 otherValue, const QString& otherEntry)
+{
+    if (value != otherValue) return value < otherValue;
+    return entry.compare(otherEntry, Qt::CaseInsensitive) < 0;
+}
+
 void settle(Groups& groups, const QList<MemberRef>& chosen, const QString& dataFolder, const Settler& settler,
             const std::function<void(const Result&)>& onResult)
 {
@@ -85,7 +91,7 @@ void settle(Groups& groups, const QList<MemberRef>& chosen, const QString& dataF
         target.InitiativeResult = *confirmed;
         int value = 0;
         plat::TryStrToInt(*confirmed, value);
-        if (onResult) onResult(Result{resultEntry(value, memberName, groupName), groupName, memberName});
+        if (onResult) onResult(Result{value, resultEntry(value, memberName, groupName), groupName, memberName});
     }
 }
 

@@ -56,10 +56,16 @@ struct Pending {
 
 // A settled member's entry for the result list.
 struct Result {
+    qint64 value = 0;
     QString entry;
     QString group;
     QString member;
 };
+
+// The order of the result list: lowest value first, by number (so -12 comes
+// before -7 and 9999 before 10000); equal values by entry text, ignoring
+// letter case (member name, then group name).
+bool comesBefore(qint64 value, const QString& entry, qint64 otherValue, const QString& otherEntry);
 
 // Shows the dialog for one member; gives back the final value, or nothing
 // when the member's dialog was cancelled.

@@ -11,6 +11,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace {
@@ -19,6 +20,7 @@ namespace {
 constexpr int RefRole = Qt::UserRole;
 constexpr int GroupRole = Qt::UserRole + 1;
 constexpr int MemberRole = Qt::UserRole + 2;
+constexpr int ValueRole = Qt::UserRole + 3;
 
 // The dice bag and the name generator have a single border without border icons.
 void withoutBorderIcons(QMdiSubWindow* sub)
@@ -126,9 +128,18 @@ void TfrmOrvane::btnInitiativeClick()
         return modifiers->edtInitiativeModifiersFinal->Text();
     };
     const auto addResult = [this](const initiative::Result& r) {
-        const int at = cmbInitiative->addItem(r.entry);
+        // Entries stand in numeric order, also for negative values and values
+        // of five digits and more.
+        int at = 0;
+        while (at < cmbInitiative->count()
+               && !initiative::comesBefore(r.value, r.entry, cmbInitiative->itemData(at, ValueRole).toLongLong(),
+                                           cmbInitiative->itemText(at)))
+            ++at;
+        const QSignalBlocker block(cmbInitiative);
+        cmbInitiative->insertItem(at, r.entry);
         cmbInitiative->setItemData(at, r.group, GroupRole);
         cmbInitiative->setItemData(at, r.member, MemberRole);
+        cmbInitiative->setItemData(at, r.value, ValueRole);
     };
     initiative::settle(Game.LoadedGroups, chosen, Game.dataFolder(), settler, addResult);
     if (cmbInitiative->count() > 0) cmbInitiative->setItemIndex(0);

@@ -108,6 +108,35 @@ TEST(Initiative, EntryTextPadsToFourDigits)
     EXPECT_EQ(initiative::resultEntry(-3, "Aria", "Band (North)"), "-0003 Aria (Band (North))");
 }
 
+TEST(Initiative, ResultsStandInNumericOrder)
+{
+    Table t;
+    // Negative values and values of five digits keep their numeric places.
+    t.at(0, 0).Initiative = -20;  // Aria: -20 - 2 + 3 = -19
+    t.at(0, 1).Initiative = -7;   // Goblin1 of Band (North)
+    t.at(1, 0).Initiative = 9998;  // Bram: 9998 + 1 = 9999
+    t.at(1, 1).Initiative = 12000;
+    t.choose({"Band (North)\tAria", "Band (North)\tGoblin1", "New Group 1\tBram", "New Group 1\tGoblin1"});
+    for (int i = 0; i < 4; ++i) t.roll("0");
+    t.frm->btnInitiative->click();
+    EXPECT_EQ(t.frm->cmbInitiative->Items(),
+              QStringList({"-0019 Aria (Band (North))", "-0007 Goblin1 (Band (North))", "9999 Bram (New Group 1)",
+                           "12000 Goblin1 (New Group 1)"}));
+    EXPECT_EQ(t.frm->cmbInitiative->Text(), "-0019 Aria (Band (North))");
+
+    // Equal values: by member name, then by group name.
+    struct Entry { qint64 value; QString text; };
+    QList<Entry> entries{{7, "0007 Goblin1 (Wolves)"}, {7, "0007 aria (Wolves)"}, {7, "0007 Goblin1 (Band)"},
+                         {-1, "-0001 Zed (Band)"}};
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return initiative::comesBefore(a.value, a.text, b.value, b.text);
+    });
+    QStringList order;
+    for (const Entry& e : entries) order << e.text;
+    EXPECT_EQ(order, QStringList({"-0001 Zed (Band)", "0007 aria (Wolves)", "0007 Goblin1 (Band)",
+                                  "0007 Goblin1 (Wolves)"}));
+}
+
 TEST(Initiative, WeaponSpeedComesFromLineFifteen)
 {
     ProgramFolder pf;
