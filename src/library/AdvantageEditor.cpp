@@ -70,9 +70,9 @@ void TAdvantageEditorBase::preMDIRecord()
 
 void TAdvantageEditorBase::loadRecord()
 {
-    if (!plat::isSafeComponent(RecordName())) return;
-    const AdvantageFile a =
-        AdvantageFile::read(plat::TextLines::read(m_texts.Kind.FilePath(dataFolder(), RecordName())));
+    const QString path = m_texts.Kind.FilePath(dataFolder(), RecordName());
+    if (!plat::isSafeComponent(RecordName()) || !recordFileFound(path)) return;
+    const AdvantageFile a = AdvantageFile::read(plat::TextLines::read(path));
     NameEdit->setText(a.Name);
     PointsEdit->setText(a.NumberOfPoints);
     CategoryCombo->setText(a.Category);
@@ -155,6 +155,8 @@ void TAdvantageLoadDialogBase::renameClick()
             plat::ShowMessage(error, QStringLiteral("The file \"") + QDir::toNativeSeparators(newPath)
                                          + QStringLiteral("\" could not be written."));
         } else {
+            // A chosen entry keeps pointing at its record under the new name.
+            if (SelectedName == oldName) SelectedName = newName;
             refillList();
         }
     }

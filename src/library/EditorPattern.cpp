@@ -72,6 +72,14 @@ bool usableName(const QString& name, bool noHyphen)
     return NameValidity(name, noHyphen) && plat::isSafeComponent(name);
 }
 
+bool recordFileFound(const QString& path)
+{
+    if (plat::fileExists(path)) return true;
+    plat::ShowMessage(kError, QStringLiteral("The file \"") + QDir::toNativeSeparators(path)
+                                  + QStringLiteral("\" was not found."));
+    return false;
+}
+
 bool writeRecordLines(const QString& path, const QStringList& lines)
 {
     if (plat::writeLines(path, lines)) return true;

@@ -66,6 +66,9 @@ QString nameRuleMessage(const QString& subject, bool noHyphen = false);
 // the platform's one-component check.
 bool usableName(const QString& name, bool noHyphen = false);
 
+// True when a record file to be read exists; otherwise shows "The file
+// "<path>" was not found." in an ERROR box (the editor then shows empty fields).
+bool recordFileFound(const QString& path);
 // Writes a record file; on failure shows "The file "<path>" could not be
 // written." in an ERROR box and returns false.
 bool writeRecordLines(const QString& path, const QStringList& lines);

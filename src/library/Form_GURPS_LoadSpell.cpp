@@ -1,5 +1,6 @@
 #include "library/Form_GURPS_LoadSpell.h"
 #include "library/EditorPattern.h"
+#include "library/LoadDialogPattern.h"
 #include "library/GURPSSpellFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -49,6 +50,7 @@ TfrmGURPSLoadSpell::TfrmGURPSLoadSpell(QWidget* parent) : TDialogForm(QStringLit
     cmbGURPSLoadSpellClass->OnChange = [this] { cmbGURPSLoadSpellClassChange(); };
     cmbGURPSLoadSpellCollege->OnChange = [this] { cmbGURPSLoadSpellCollegeChange(); };
     lstGURPSLoadSpellSpells->OnClick = [this] { lstGURPSLoadSpellSpellsClick(); };
+    lib::clickOnKeySelection(lstGURPSLoadSpellSpells, [this] { lstGURPSLoadSpellSpellsClick(); });
     lstGURPSLoadSpellSpells->OnDblClick = [this] { lstGURPSLoadSpellSpellsDblClick(); };
     plat::onClick(btnGURPSLoadSpellOK, [this] { btnGURPSLoadSpellOKClick(); });
     plat::onClick(btnGURPSLoadSpellCancel, [this] { btnGURPSLoadSpellCancelClick(); });

@@ -54,9 +54,9 @@ void TfrmGURPSSkill::PreMDI()
 
 void TfrmGURPSSkill::LoadSkill()
 {
-    if (!plat::isSafeComponent(SkillName)) return;
-    const GURPSSkillFile s =
-        GURPSSkillFile::read(plat::TextLines::read(SkillFile::FilePath(dataFolder(), SkillName)));
+    const QString path = SkillFile::FilePath(dataFolder(), SkillName);
+    if (!plat::isSafeComponent(SkillName) || !lib::recordFileFound(path)) return;
+    const GURPSSkillFile s = GURPSSkillFile::read(plat::TextLines::read(path));
     edtGURPSSkillName->setText(s.Name);
     cmbGURPSSkillAttribute->setText(s.Attribute);
     cmbGURPSSkillDifficulty->setText(s.Difficulty);

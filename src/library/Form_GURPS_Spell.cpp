@@ -77,7 +77,9 @@ void TfrmGURPSSpell::LoadSpell()
 {
     const bool safe = plat::isSafeComponent(SpellClass) && plat::isSafeComponent(SpellCollege)
                       && plat::isSafeComponent(SpellName);
-    const GURPSSpellFile s = safe ? GURPSSpellFile::read(plat::TextLines::read(OpenedFile())) : GURPSSpellFile();
+    const GURPSSpellFile s = safe && lib::recordFileFound(OpenedFile())
+                                 ? GURPSSpellFile::read(plat::TextLines::read(OpenedFile()))
+                                 : GURPSSpellFile();
     cmbGURPSSpellClass->setText(s.Class);
     cmbGURPSSpellCollege->setText(s.College);
     edtGURPSSpellName->setText(s.Name);

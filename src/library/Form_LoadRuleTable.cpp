@@ -1,5 +1,6 @@
 #include "library/Form_LoadRuleTable.h"
 #include "library/EditorPattern.h"
+#include "library/LoadDialogPattern.h"
 #include "library/RuleDocumentFile.h"
 #include "platform/Paths.h"
 
@@ -47,6 +48,7 @@ TfrmLoadRuleTable::TfrmLoadRuleTable(QWidget* parent) : TDialogForm(QStringLiter
     radRule02->OnClick = [this] { radRule02Click(); };
     radRule03->OnClick = [this] { radRule03Click(); };
     lstLoadRuleTable->OnClick = [this] { lstLoadRuleTableClick(); };
+    lib::clickOnKeySelection(lstLoadRuleTable, [this] { lstLoadRuleTableClick(); });
     lstLoadRuleTable->OnDblClick = [this] { lstLoadRuleTableDblClick(); };
     plat::onClick(btnLoadRuleTableOK, [this] { btnLoadRuleTableOKClick(); });
     plat::onClick(btnLoadRuleTableCancel, [this] { btnLoadRuleTableCancelClick(); });

@@ -1,5 +1,6 @@
 #include "library/Form_LoadSpell.h"
 #include "library/EditorPattern.h"
+#include "library/LoadDialogPattern.h"
 #include "library/SpellFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -47,6 +48,7 @@ TfrmLoadSpell::TfrmLoadSpell(QWidget* parent) : TDialogForm(QStringLiteral("frmL
     cmbLoadSpellClass->OnChange = [this] { cmbLoadSpellClassChange(); };
     cmbLoadSpellLevel->OnChange = [this] { cmbLoadSpellLevelChange(); };
     lstLoadSpellSpells->OnClick = [this] { lstLoadSpellSpellsClick(); };
+    lib::clickOnKeySelection(lstLoadSpellSpells, [this] { lstLoadSpellSpellsClick(); });
     lstLoadSpellSpells->OnDblClick = [this] { lstLoadSpellSpellsDblClick(); };
     plat::onClick(btnLoadSpellOK, [this] { btnLoadSpellOKClick(); });
     plat::onClick(btnLoadSpellCancel, [this] { btnLoadSpellCancelClick(); });

@@ -62,9 +62,9 @@ void TfrmRuleTable::PreMDI()
 
 void TfrmRuleTable::LoadRule()
 {
-    if (!plat::isSafeComponent(RuleName)) return;
-    const RuleDocumentFile d =
-        RuleDocumentFile::read(plat::TextLines::read(RuleDocumentFile::FilePath(dataFolder(), RuleName, RuleKind)));
+    const QString path = RuleDocumentFile::FilePath(dataFolder(), RuleName, RuleKind);
+    if (!plat::isSafeComponent(RuleName) || !lib::recordFileFound(path)) return;
+    const RuleDocumentFile d = RuleDocumentFile::read(plat::TextLines::read(path));
     edtRuleName->setText(d.Name);
     const QString kind = RuleDocumentFile::KindOfMarker(d.Marker);
     if (kind == QLatin1String("Rule")) radRule01->setChecked(true);

@@ -53,8 +53,9 @@ void TfrmSkill::PreMDI()
 
 void TfrmSkill::LoadSkill()
 {
-    if (!plat::isSafeComponent(SkillName)) return;
-    const SkillFile s = SkillFile::read(plat::TextLines::read(SkillFile::FilePath(dataFolder(), SkillName)));
+    const QString path = SkillFile::FilePath(dataFolder(), SkillName);
+    if (!plat::isSafeComponent(SkillName) || !lib::recordFileFound(path)) return;
+    const SkillFile s = SkillFile::read(plat::TextLines::read(path));
     edtSkillName->setText(s.Name);
     edtSkillNumberOfPoints->setText(s.NumberOfPoints);
     edtSkillClass->setText(s.Class);

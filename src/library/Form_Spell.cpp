@@ -93,7 +93,7 @@ void TfrmSpell::LoadSpell()
 {
     const bool safe = plat::isSafeComponent(SpellClass) && plat::isSafeComponent(SpellLevel)
                       && plat::isSafeComponent(SpellFile::FileName(SpellSchool, SpellName));
-    const SpellFile s = safe ? SpellFile::load(OpenedFile()) : SpellFile();
+    const SpellFile s = safe && lib::recordFileFound(OpenedFile()) ? SpellFile::load(OpenedFile()) : SpellFile();
     cmbSpellClass->setText(s.Class);
     edtSpellSchool->setText(s.School);
     cmbSpellLevel->setText(s.Level);

@@ -11,9 +11,15 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
+#include <functional>
+
 class QLabel;
 
 namespace lib {
+
+// A selection made with the keys in a load dialog's list raises the list's
+// click handler, as a click does (the program's own highlighting does not).
+void clickOnKeySelection(plat::TListBox* list, const std::function<void()>& click);
 
 class TRecordLoadDialog : public plat::TDialogForm {
 public:

@@ -205,3 +205,19 @@ TEST(AdvantageEditor, TwoEditorsKeepTheirOwnChangeFlags)
     EXPECT_EQ(app.read("Advantages/Wealth.adv").at(1), "20");
     EXPECT_EQ(app.read("Advantages/Keen Eyes.adv").at(1), "2");
 }
+
+TEST(AdvantageRename, OkAfterRenamingTheChosenEntryOpensItUnderTheNewName)
+{
+    AdvantageApp app;
+    app.prompts.type("Eagle Eyes");
+    app.open<TfrmGURPSLoadAdvantage>(app.frm->cmdLoadAdvantage, [](TfrmGURPSLoadAdvantage* d) {
+        clickItem(d->lstLoadAdvantage, "Keen Eyes");
+        d->btnLoadAdvantageRename->click();
+        EXPECT_TRUE(d->btnLoadAdvantageOK->isEnabled());
+        d->btnLoadAdvantageOK->click();
+    });
+    TfrmGURPSAdvantage* e = app.window<TfrmGURPSAdvantage>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->edtGURPSAdvantageName->text(), "Eagle Eyes");
+    EXPECT_TRUE(app.prompts.texts("message").isEmpty());
+}

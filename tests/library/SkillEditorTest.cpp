@@ -4,6 +4,7 @@
 #include "library/Form_Skill.h"
 
 #include <QMdiSubWindow>
+#include <QTest>
 
 namespace {
 
@@ -17,6 +18,18 @@ TfrmSkill* openSkill(LibraryApp& app, const QString& name)
         d->btnLoadSkillOK->click();
     });
     return app.window<TfrmSkill>();
+}
+
+// Opens a built-in skill editor directly, as a record sheet does.
+TfrmSkill* openDirect(LibraryApp& app, const QString& name)
+{
+    auto* e = new TfrmSkill();
+    e->AppFolder = app.frm->Game.AppFolder;
+    e->RuleSystem = app.frm->Game.RuleSystem;
+    e->SkillName = name;
+    app.frm->addChild(e);
+    e->PreMDI();
+    return e;
 }
 
 } // namespace
@@ -220,12 +233,7 @@ TEST(SkillEditor, TwoEditorsKeepTheirOwnChangeFlags)
     EXPECT_TRUE(first->Changed);
 
     // A second editor of the kind, as a record sheet opens it.
-    auto* second = new TfrmSkill();
-    second->AppFolder = app.frm->Game.AppFolder;
-    second->RuleSystem = app.frm->Game.RuleSystem;
-    second->SkillName = "Riding";
-    app.frm->addChild(second);
-    second->PreMDI();
+    TfrmSkill* second = openDirect(app, "Riding");
     EXPECT_NE(second->objectName(), first->objectName());
     EXPECT_TRUE(second->objectName().startsWith("frmSkill"));
     EXPECT_TRUE(first->Changed);
@@ -273,4 +281,31 @@ TEST(SkillLoadDialog, HighlightsFirstButOkWaitsForAClick)
     app.frm->cmdLoadSkill->trigger();
     ASSERT_NE(app.window<TfrmSkill>(), nullptr);
     EXPECT_EQ(app.window<TfrmSkill>()->SkillName, "Riding");
+}
+
+TEST(SkillLoadDialog, SelectingWithTheKeysChoosesLikeAClick)
+{
+    LibraryApp app;
+    app.write("Skills/Archery.ski", {"Archery"});
+    app.write("Skills/Riding.ski", {"Riding"});
+    app.prompts.onModal<TfrmLoadSkill>([](TfrmLoadSkill* dlg) {
+        EXPECT_FALSE(dlg->btnLoadSkillOK->isEnabled());
+        QTest::keyClick(dlg->lstLoadSkill, Qt::Key_Down);
+        EXPECT_EQ(dlg->SelectedName, "Riding");
+        EXPECT_TRUE(dlg->btnLoadSkillOK->isEnabled());
+        dlg->btnLoadSkillOK->click();
+    });
+    app.frm->cmdLoadSkill->trigger();
+    ASSERT_NE(app.window<TfrmSkill>(), nullptr);
+    EXPECT_EQ(app.window<TfrmSkill>()->edtSkillName->text(), "Riding");
+}
+
+TEST(SkillEditor, MissingFileIsReported)
+{
+    LibraryApp app;
+    TfrmSkill* e = openDirect(app, "Gone");
+    EXPECT_EQ(app.prompts.titles("message"), QStringList({"ERROR"}));
+    EXPECT_TRUE(app.prompts.last().contains("Gone.ski"));
+    EXPECT_EQ(e->edtSkillName->text(), "");
+    EXPECT_FALSE(e->Changed);
 }
