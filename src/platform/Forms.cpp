@@ -84,7 +84,8 @@ QMdiSubWindow* addChildWindow(QMdiArea* area, MdiFrame* frame, TMdiChild* child,
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                             | Qt::WindowMinimizeButtonHint;
     if (!fixed) flags |= Qt::WindowMaximizeButtonHint;
-    if (child->HasCloseBox) flags |= Qt::WindowCloseButtonHint;
+    // Qt draws the close button of a sub window only together with its system menu.
+    if (child->HasCloseBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     QMdiSubWindow* sub = area->addSubWindow(child, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(name + QStringLiteral("_window"));
