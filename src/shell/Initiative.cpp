@@ -60,8 +60,10 @@ bool comesBefore(qint64 value, const QString& entry, qint64 otherValue, const QS
 void settle(Groups& groups, const QList<MemberRef>& chosen, const QString& dataFolder, const Settler& settler,
             const std::function<void(const Result&)>& onResult)
 {
-    for (const MemberRef& r : loadedMembers(groups))
-        if (!chosen.contains(r)) groups[r.group].Members[r.member].InitiativeResult.clear();
+    // Members not chosen lose their result; chosen ones get a new one below.
+    // Clearing all of them first means a run stopped part way leaves no old
+    // result beside the new list.
+    for (const MemberRef& r : loadedMembers(groups)) groups[r.group].Members[r.member].InitiativeResult.clear();
 
     for (const MemberRef& r : chosen) {
         if (r.group < 0 || r.group >= groups.size() || r.member < 0

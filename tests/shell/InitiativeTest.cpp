@@ -212,13 +212,18 @@ TEST(Initiative, AWeaponSpeedThatIsNotANumberStopsTheRun)
 {
     Table t;
     t.at(1, 1).WeaponInUse = "Odd Blade";
-    t.choose({"Band (North)\tAria", "New Group 1\tGoblin1", "New Group 1\tBram"});
+    // Goblin1 comes before Zora in the member list.
+    t.at(1, 0).Name = "Zora";
+    t.choose({"Band (North)\tAria", "New Group 1\tGoblin1", "New Group 1\tZora"});
     t.roll("4");
     t.frm->btnInitiative->click();
     EXPECT_EQ(t.prompts.texts("error"), QStringList({"'fast' is not a valid integer value"}));
+    EXPECT_EQ(t.prompts.unanswered, 0);
     // Aria was settled before and keeps her result and entry.
     EXPECT_EQ(t.at(0, 0).InitiativeResult, "10");
     EXPECT_EQ(t.frm->cmbInitiative->Items(), QStringList({"0010 Aria (Band (North))"}));
+    // The run stopped at Goblin1: neither it nor Zora keeps an old result.
+    EXPECT_TRUE(t.at(1, 1).InitiativeResult.isEmpty());
     EXPECT_TRUE(t.at(1, 0).InitiativeResult.isEmpty());
 }
 
