@@ -81,11 +81,13 @@ QMdiSubWindow* addChildWindow(QMdiArea* area, MdiFrame* frame, TMdiChild* child,
     child->Frame = frame;
 
     const bool fixed = child->hasFixedSize();
-    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                            | Qt::WindowMinimizeButtonHint;
-    if (!fixed) flags |= Qt::WindowMaximizeButtonHint;
-    // Qt draws the close button of a sub window only together with its system menu.
-    if (child->HasCloseBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    // A window without a close box has no border buttons at all; Qt draws the
+    // buttons of a sub window only together with its system menu.
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (child->HasCloseBox) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
+        if (!fixed) flags |= Qt::WindowMaximizeButtonHint;
+    }
     QMdiSubWindow* sub = area->addSubWindow(child, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(name + QStringLiteral("_window"));
