@@ -184,6 +184,8 @@ void TfrmNameGenerator::showCategory(const QString& category)
 
 void TfrmNameGenerator::saveIndex(const QString& category)
 {
+    // A category without a folder has no types to keep.
+    if (cmbNameType->count() == 0 && !plat::folderExists(namefiles::CategoryFolder(AppFolder, category))) return;
     if (!namefiles::writeIndex(AppFolder, category, cmbNameType->Items()))
         plat::ShowMessage(kError, QStringLiteral("Unable to save the name types of the ") + category
                                       + QStringLiteral(" category."));

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -308,6 +309,23 @@ TEST(NameGenerator, DeletingATypeRemovesItsFilesAndWritesTheIndex)
     s.gen->edtFirstName->setText("Nobody");
     s.gen->btnFirstNameAdd->click();
     EXPECT_FALSE(s.pf.exists(kFantasy + " - Male.nam"));
+}
+
+TEST(NameGenerator, AMissingCategoryFolderReportsItsMissingFilesOnly)
+{
+    Generator s;
+    ASSERT_NE(s.gen, nullptr);
+    QDir(s.pf.file("Utilities/Name Generator/Sci-fi")).removeRecursively();
+    s.prompts.clear();
+    s.gen->pagNameGenerator->setCurrentIndex(2);
+    EXPECT_EQ(s.prompts.texts(), QStringList({"Unable to find first name data for . No data will be loaded.",
+                                              "Unable to find last name data for . No data will be loaded."}));
+    // Leaving the empty category writes nothing and says nothing.
+    s.prompts.clear();
+    s.gen->pagNameGenerator->setCurrentIndex(0);
+    EXPECT_TRUE(s.prompts.shown.isEmpty());
+    EXPECT_FALSE(s.pf.exists("Utilities/Name Generator/Sci-fi"));
+    EXPECT_EQ(s.gen->lstFirstName->Items(), QStringList({"Borin", "Dalgar"}));
 }
 
 TEST(NameGenerator, SwitchingPagesKeepsTheTypesOfThePageLeft)
