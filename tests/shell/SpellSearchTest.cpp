@@ -22,9 +22,9 @@ void spell(const ProgramFolder& pf, const QString& cls, const QString& folder, c
 // Two classes; Wizard lacks its "05" folder.
 void layOut(const ProgramFolder& pf)
 {
-    for (const QString& level : {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "Immortal"}) {
+    for (const char* level : {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "Immortal"}) {
         pf.mkdir(kSpells + "Cleric/" + level);
-        if (level != "05") pf.mkdir(kSpells + "Wizard/" + level);
+        if (QString(level) != "05") pf.mkdir(kSpells + "Wizard/" + level);
     }
     spell(pf, "Wizard", "03", "03", "Frost", "Rime Lance", "Kel vashti");
     spell(pf, "Wizard", "07", "07", "Storm", "Sky Hammer", "Oru dan");
