@@ -453,6 +453,8 @@ void TfrmOrvane::cmdChangeRPGSystemClick()
     ShowSystemControls();
     Game.LoadedGroups.clear();
     cmbGroupList->clearAll();
+    // Initiative entries name groups of the game that was just emptied.
+    cmbInitiative->clearAll();
     Game.GroupCounter = 0;
     spdSwitchMap->setEnabled(false);
     spdSaveGame->setEnabled(false);

@@ -22,14 +22,6 @@ constexpr int GroupRole = Qt::UserRole + 1;
 constexpr int MemberRole = Qt::UserRole + 2;
 constexpr int ValueRole = Qt::UserRole + 3;
 
-// The dice bag and the name generator have a single border without border icons.
-void withoutBorderIcons(QMdiSubWindow* sub)
-{
-    if (!sub) return;
-    sub->setWindowFlags(sub->windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    sub->show();
-    if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
-}
 } // namespace
 
 void TfrmOrvane::connectUtilityCommands()
@@ -52,7 +44,6 @@ void TfrmOrvane::ShowDiceBag()
     cmdDiceBag->setEnabled(false);
     auto* frm = new TfrmDice;
     addChild(frm);
-    withoutBorderIcons(frm->subWindow());
     // The top right corner of the frame.
     if (QMdiSubWindow* sub = frm->subWindow())
         sub->move(std::max(0, mdiArea->viewport()->width() - sub->width() - 4), 0);
@@ -70,7 +61,6 @@ void TfrmOrvane::ShowNameGenerator()
     auto* frm = new TfrmNameGenerator;
     frm->AppFolder = Game.AppFolder;
     addChild(frm);
-    withoutBorderIcons(frm->subWindow());
     // Centred in the frame.
     if (QMdiSubWindow* sub = frm->subWindow()) {
         const QSize area = mdiArea->viewport()->size();

@@ -146,6 +146,7 @@ TEST(MainWindow, ChangingTheRuleSystemEmptiesTheGameAfterTheQuestion)
     s.frm->Game.GroupCounter = 3;
     s.frm->Game.DayChanged = false;
     s.frm->cmbGroupList->addItem("Riders");
+    s.frm->cmbInitiative->addItem("0012 Ara (Riders)");
 
     // No keeps everything, and the preferences keep naming the running system.
     answerRuleSystem(s.prompts, "GURPS");
@@ -167,6 +168,7 @@ TEST(MainWindow, ChangingTheRuleSystemEmptiesTheGameAfterTheQuestion)
     EXPECT_EQ(s.frm->Game.GroupCounter, 0);
     EXPECT_TRUE(s.frm->Game.DayChanged);
     EXPECT_EQ(s.frm->cmbGroupList->count(), 0);
+    EXPECT_EQ(s.frm->cmbInitiative->count(), 0);
     EXPECT_EQ(s.frm->windowTitle(), QStringLiteral("TAVORIN v2.27 - GAME ORVANE: USING \"GURPS\" DATA "));
     EXPECT_TRUE(s.frm->btnInitiative->isHidden());
     EXPECT_TRUE(s.frm->cmdAdvantagesDisadvantages->menuAction()->isVisible());
