@@ -85,8 +85,11 @@ TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& capti
 {
     HasCloseBox = false;
     setWindowTitle(caption);
-    QFont f(QStringLiteral("Tahoma"));
+    // Tahoma 11 pixels high, or a narrow face of about its width where it is missing.
+    QFont f;
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Nimbus Sans Narrow")});
     f.setPixelSize(11);
+    f.setBold(false);
     setFont(f);
     setFixedClientSize(1430, 732);
     const QString stem = prefix + QStringLiteral("EquipmentMonitor");
@@ -102,12 +105,12 @@ TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& capti
                                                 {"Armor", "Armor/Shield"},
                                                 {"Transport", "Transport"},
                                                 {"Construction", "Construction"}};
-    const int lefts[] = {12, 140, 240, 360, 470};
+    const int lefts[] = {10, 138, 222, 330, 432};
     for (int i = 0; i < radios.size(); ++i) {
         auto* r = new plat::TRadioButton(radios[i].second, m_group);
         r->setFont(f);
         r->setObjectName(QStringLiteral("rad") + stem + radios[i].first);
-        r->setGeometry(lefts[i], 26, i == 0 ? 124 : 100, 20);
+        r->setGeometry(lefts[i], 26, i == 0 ? 126 : 104, 20);
         m_radios << qMakePair(r, radios[i].first);
     }
     m_radios.first().first->setChecked(true);
@@ -142,9 +145,12 @@ TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& capti
         } else {
             auto* l = new QLabel(text, this);
             l->setObjectName(QString::fromLatin1(c.header));
-            l->setAlignment(Qt::AlignCenter);
+            l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
             l->setWordWrap(true);
-            l->setGeometry(c.hx, c.hy, c.hw, c.hh);
+            // The text may take the free space above its place and a little
+            // beside it, so that no word is cut where the font runs wider.
+            const int top = std::min(c.hy, 56);
+            l->setGeometry(c.hx - 6, top, c.hw + 12, c.hy + c.hh - top);
         }
     }
 

@@ -10,7 +10,7 @@ TfrmEquipment::TfrmEquipment(QWidget* parent) : eqwin::TEquipmentEditor(QStringL
 {
     buildFrame(QString());
     QWidget* p = standardPage();
-    const int lw = 110, w = 170;
+    const int lw = 130, w = 152;
     int y = 8;
     auto row = [&] {
         const int at = y;
@@ -31,7 +31,7 @@ TfrmEquipment::TfrmEquipment(QWidget* parent) : eqwin::TEquipmentEditor(QStringL
     auto* weapon = new QGroupBox(QStringLiteral("Weapon data"), p);
     weapon->setObjectName(QStringLiteral("grpEquipmentWeapon"));
     weapon->setGeometry(306, 4, 252, 236);
-    const int gw = 100, gc = 130;
+    const int gw = 112, gc = 124;
     y = 22;
     cmbEquipmentWeaponType = comboField(weapon, L::WeaponType, "cmbEquipmentWeaponType", "Type:",
                                         QStringList{QString()} + eqwin::weaponTypes(), 6, row(), gw, gc);

@@ -11,7 +11,7 @@ TfrmGURPSEquipment::TfrmGURPSEquipment(QWidget* parent)
 {
     buildFrame(QStringLiteral("GURPS"));
     QWidget* p = standardPage();
-    const int lw = 126, w = 160;
+    const int lw = 134, w = 150;
     int y = 8;
     auto row = [&] {
         const int at = y;
@@ -32,7 +32,7 @@ TfrmGURPSEquipment::TfrmGURPSEquipment(QWidget* parent)
     auto* weapon = new QGroupBox(QStringLiteral("Weapon data"), p);
     weapon->setObjectName(QStringLiteral("grpGURPSEquipmentWeapon"));
     weapon->setGeometry(306, 4, 252, 340);
-    const int gw = 100, gc = 130;
+    const int gw = 112, gc = 124;
     y = 22;
     cmbGURPSEquipmentWeaponType = comboField(weapon, L::WeaponType, "cmbGURPSEquipmentWeaponType", "Type:",
                                              QStringList{QString()} + eqwin::weaponTypes(), 6, row(), gw, gc);
@@ -53,7 +53,7 @@ TfrmGURPSEquipment::TfrmGURPSEquipment(QWidget* parent)
     armor->setGeometry(306, 350, 252, 80);
     y = 22;
     edtGURPSEquipmentArmorLocation = field(armor, L::ArmorLocation, e + "ArmorLocation", "Location:", 6, row(), gw, gc);
-    edtGURPSEquipmentArmorDR = field(armor, L::ArmorDR, e + "ArmorDR", "Damage resistance:", 6, row(), gw + 20, gc - 20);
+    edtGURPSEquipmentArmorDR = field(armor, L::ArmorDR, e + "ArmorDR", "Damage resistance:", 6, row(), gw + 28, gc - 28);
 
     buildTransport(p, 566, 214, L::MovementGround);
     edtGURPSEquipmentMovementGround = m_ground;
