@@ -1,7 +1,7 @@
 #include "library/EquipmentEditor.h"
 
 #include "library/EquipmentFile.h"
-#include "library/Form_EquipmentType.h"
+#include "library/EquipmentOpeners.h"
 #include "library/Form_TableAirManeuverabilityClasses.h"
 #include "library/Form_TableWaterManeuverabilityClasses.h"
 #include "library/ManeuverabilityTable.h"
@@ -344,23 +344,10 @@ void TEquipmentEditor::InitializeComponents()
 
 void TEquipmentEditor::LoadComponent(plat::TComboBox* sender)
 {
+    // A component opens in a new editor of this window's own kind.
     const QString name = sender->Text();
-    const QStringList found = equipment::categoriesHolding(AppFolder, RuleSystem, name);
-    QString category;
-    if (found.isEmpty()) {
-        plat::ShowMessage(kError, QStringLiteral("The equipment does not exist."));
-        return;
-    }
-    if (found.size() == 1) {
-        category = found.first();
-    } else {
-        TfrmEquipmentType* chooser = TfrmEquipmentType::instance(this);
-        chooser->lstEquipmentType->clear();
-        chooser->lstEquipmentType->addItems(found);
-        chooser->ShowModal();
-        category = chooser->SelectedCategory;
-        if (category.isEmpty()) return;
-    }
+    const QString category = chooseEquipmentCategory(this, AppFolder, RuleSystem, name);
+    if (category.isEmpty()) return;
     TEquipmentEditor* editor = newEditor(nullptr);
     editor->AppFolder = AppFolder;
     editor->RuleSystem = RuleSystem;

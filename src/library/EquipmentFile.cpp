@@ -153,3 +153,24 @@ TransportLines transportLinesOf(const plat::TextLines& file, bool gurpsLayout)
     }
     return t;
 }
+
+QString weaponHintOf(const plat::TextLines& file, bool gurpsLayout)
+{
+    auto at = [&](int n) { return file.line(n - 1); };
+    const QChar cr(13);
+    if (gurpsLayout) {
+        namespace L = GURPSEquipmentLine;
+        const QList<QPair<const char*, int>> parts{{"Type: ", L::WeaponType}, {"Damage: ", L::Damage},
+                                                   {"Reach: ", L::Reach},     {"Accuracy: ", L::Accuracy},
+                                                   {"Parry: ", L::Parry},     {"Range: ", L::Range},
+                                                   {"Rate: ", L::RateOfFire}};
+        QString hint;
+        for (const auto& [label, line] : parts) hint += QLatin1String(label) + at(line) + cr;
+        return hint;
+    }
+    namespace L = EquipmentLine;
+    return QStringLiteral("Type: ") + at(L::WeaponType) + cr + QStringLiteral("Damage: ") + at(L::Damage) + cr
+           + QStringLiteral("Critical: ") + at(L::CriticalHit) + QLatin1Char('/') + at(L::CriticalDamage) + cr
+           + QStringLiteral("Speed: ") + at(L::SpeedFactor) + cr + QStringLiteral("Rate: ") + at(L::RateOfFire1)
+           + QLatin1Char('/') + at(L::RateOfFire2) + cr + QStringLiteral("Range: ") + at(L::Range);
+}

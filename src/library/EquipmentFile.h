@@ -111,3 +111,10 @@ struct TransportLines {
     bool loadAffectsMovement = false;
 };
 TransportLines transportLinesOf(const plat::TextLines& file, bool gurpsLayout);
+
+// The hint of a weapon in use, built from the weapon lines of either layout,
+// its parts divided by carriage returns (character 13): built-in "Type: ",
+// "Damage: ", "Critical: " a/b, "Speed: ", "Rate: " a/b, "Range: " (no return
+// after the last); GURPS "Type: ", "Damage: ", "Reach: ", "Accuracy: ",
+// "Parry: ", "Range: ", "Rate: ", each part followed by a return.
+QString weaponHintOf(const plat::TextLines& file, bool gurpsLayout);

@@ -31,6 +31,13 @@ public:
     eqwin::TPictureBox* imgEquipment;
     QPushButton *btnEquipmentOK, *btnEquipmentCancel;
 
+    // Handlers, named after their controls.
+    void EquipmentChange() { markChanged(); }
+    void chkEquipmentWeightAffectsMovementClick() { markChanged(); }
+    void imgEquipmentDblClick() { choosePicture(); }
+    void cmbEquipmentMovementWaterClassDblClick() { openClassTable(true); }
+    void cmbEquipmentMovementAirClassDblClick() { openClassTable(false); }
+    void pagEquipmentPage2Show() { componentsPageShown(); }
     void btnEquipmentOKClick() { okClick(); }
     void btnEquipmentCancelClick() { cancelClick(); }
 

@@ -26,6 +26,13 @@ public:
     eqwin::TPictureBox* imgGURPSEquipment;
     QPushButton *btnGURPSEquipmentOK, *btnGURPSEquipmentCancel;
 
+    // Handlers, named after their controls.
+    void EquipmentChange() { markChanged(); }
+    void chkGURPSEquipmentWeightAffectsMovementClick() { markChanged(); }
+    void imgGURPSEquipmentDblClick() { choosePicture(); }
+    void cmbGURPSEquipmentMovementWaterClassDblClick() { openClassTable(true); }
+    void cmbGURPSEquipmentMovementAirClassDblClick() { openClassTable(false); }
+    void pagGURPSEquipmentPage2Show() { componentsPageShown(); }
     void btnGURPSEquipmentOKClick() { okClick(); }
     void btnGURPSEquipmentCancelClick() { cancelClick(); }
 

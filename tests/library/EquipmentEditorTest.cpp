@@ -4,6 +4,7 @@
 #include "library/Form_Equipment.h"
 #include "library/Form_EquipmentType.h"
 #include "library/Form_GURPS_Equipment.h"
+#include "library/EquipmentOpeners.h"
 #include "library/Form_TableWaterManeuverabilityClasses.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
@@ -396,4 +397,27 @@ TEST(EquipmentEditor, ChangedBelongsToEachWindow)
     EXPECT_FALSE(b->Changed);
     b->btnEquipmentOK->click();
     EXPECT_TRUE(app.prompts.texts("question").isEmpty());
+}
+
+TEST(EquipmentEditor, OtherWindowsOpenTheEditorOfTheRuleSystem)
+{
+    EquipmentApp app("GURPS");
+    app.write(app.item("Weapon", "Pike"), gurpsItem("Pike", "Weapon"));
+    app.write(app.item("Normal", "Pike"), gurpsItem("Pike", "Normal"));
+    app.write(app.item("Normal", "Torch"), gurpsItem("Torch", "Normal"));
+    auto* from = app.openEditor<TfrmGURPSEquipment>("Torch", "Normal");
+    EXPECT_EQ(eqwin::chooseEquipmentCategory(from, from->AppFolder, "GURPS", "Torch"), "Normal");
+    app.prompts.onModal<TfrmEquipmentType>([](TfrmEquipmentType* d) {
+        clickItem(d->lstEquipmentType, "Weapon");
+        d->btnEquipmentTypeOK->click();
+    });
+    const QString category = eqwin::chooseEquipmentCategory(from, from->AppFolder, "GURPS", "Pike");
+    EXPECT_EQ(category, "Weapon");
+    EXPECT_TRUE(eqwin::chooseEquipmentCategory(from, from->AppFolder, "GURPS", "Nothing").isEmpty());
+    EXPECT_EQ(app.prompts.last(), "The equipment does not exist.");
+    auto* e = eqwin::openEquipmentEditor(from, from->AppFolder, "GURPS", "Pike", category);
+    ASSERT_NE(dynamic_cast<TfrmGURPSEquipment*>(e), nullptr);
+    EXPECT_EQ(e->windowTitle(), "GURPS EQUIPMENT - Pike");
+    EXPECT_TRUE(static_cast<TfrmGURPSEquipment*>(e)->radGURPSEquipmentWeapon->isChecked());
+    EXPECT_EQ(app.windows<TfrmGURPSEquipment>().size(), 2);
 }

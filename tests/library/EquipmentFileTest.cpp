@@ -113,3 +113,16 @@ TEST(EquipmentFile, CategoriesAndPaths)
     EXPECT_TRUE(equipment::categoriesHolding(pf.root(), "Tavorin", "").isEmpty());
     EXPECT_TRUE(equipment::categoriesHolding(pf.root(), "Tavorin", "..").isEmpty());
 }
+
+TEST(EquipmentFile, WeaponHintsOfBothLayouts)
+{
+    QStringList b = numbered(68, "b");
+    const QString cr(QChar(13));
+    EXPECT_EQ(weaponHintOf(plat::TextLines(b), false),
+              "Type: b11" + cr + "Damage: b12" + cr + "Critical: b13/b14" + cr + "Speed: b15" + cr + "Rate: b16/b17" + cr
+                  + "Range: b18");
+    QStringList g = numbered(69, "g");
+    EXPECT_EQ(weaponHintOf(plat::TextLines(g), true),
+              "Type: g10" + cr + "Damage: g11" + cr + "Reach: g14" + cr + "Accuracy: g15" + cr + "Parry: g16" + cr
+                  + "Range: g17" + cr + "Rate: g18" + cr);
+}
