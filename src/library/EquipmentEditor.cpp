@@ -284,8 +284,8 @@ bool TEquipmentEditor::SaveEquipment()
         fixed[componentQtyLine(k) - 1] = m_componentQty[k - 1]->text();
         fixed[componentNameLine(k) - 1] = m_componentNames[k - 1]->Text();
     }
-    if (!lib::writeRecordLines(target, recordLines(fixed, lib::descriptionLines(m_description)))) return false;
-
+    // The picture goes first: a record is never left without the picture it
+    // was saved with, and a picture without its record is harmless.
     const QString picture = equipment::picturePath(AppFolder, RuleSystem, word, name);
     const QByteArray bytes = m_picture->jpegBytes();
     if (!bytes.isEmpty() && !plat::writeBytes(picture, bytes)) {
@@ -293,6 +293,7 @@ bool TEquipmentEditor::SaveEquipment()
                                       + QStringLiteral("\" could not be written."));
         return false;
     }
+    if (!lib::writeRecordLines(target, recordLines(fixed, lib::descriptionLines(m_description)))) return false;
 
     // A change of type moves the record: the old files go only after the new
     // ones were written, and never when old and new are one file.
