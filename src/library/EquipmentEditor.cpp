@@ -211,6 +211,16 @@ QGroupBox* TEquipmentEditor::buildTransport(QWidget* parent, int x, int y, int f
     return g;
 }
 
+void TEquipmentEditor::finishTabOrder()
+{
+    QList<QWidget*> chain;
+    for (const auto& binding : m_bindings) chain << binding.second;
+    chain << m_weightAffects;
+    for (const auto& radio : m_typeRadios) chain << radio.first;
+    chain << m_description << m_ok << m_cancel;
+    for (int i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
 QString TEquipmentEditor::typeWord() const
 {
     for (const auto& [radio, word] : m_typeRadios)

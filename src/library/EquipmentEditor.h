@@ -73,6 +73,9 @@ protected:
     void buildFrame(const QString& prefix);
     // Builds the transport group at (x, y) with the lines of its first rate.
     QGroupBox* buildTransport(QWidget* parent, int x, int y, int firstLine);
+    // Puts the Standard page's controls into tab order: the fields in the
+    // order they were built, the check box, the type buttons, the description.
+    void finishTabOrder();
     QWidget* standardPage() const { return m_page1; }
     QWidget* componentsPage() const { return m_page2; }
 

@@ -74,6 +74,7 @@ TfrmEquipment::TfrmEquipment(QWidget* parent) : eqwin::TEquipmentEditor(QStringL
     radEquipmentArmor = m_typeRadios[2].first;
     radEquipmentTransport = m_typeRadios[3].first;
     radEquipmentConstruction = m_typeRadios[4].first;
+    finishTabOrder();
 }
 
 int TfrmEquipment::fixedLineCount() const { return L::FixedLines; }

@@ -73,6 +73,7 @@ TfrmGURPSEquipment::TfrmGURPSEquipment(QWidget* parent)
     radGURPSEquipmentArmor = m_typeRadios[2].first;
     radGURPSEquipmentTransport = m_typeRadios[3].first;
     radGURPSEquipmentConstruction = m_typeRadios[4].first;
+    finishTabOrder();
 }
 
 int TfrmGURPSEquipment::fixedLineCount() const { return L::FixedLines; }
