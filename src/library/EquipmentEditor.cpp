@@ -54,8 +54,9 @@ QStringList classLetters()
     return l;
 }
 
-TEquipmentEditor::TEquipmentEditor(const QString& componentName, QWidget* parent)
-    : lib::TRecordEditor(componentName, QStringLiteral("cmdLoadEquipment"), QStringLiteral("equipment"), parent)
+TEquipmentEditor::TEquipmentEditor(const QString& componentName, const RecordLayout& layout, QWidget* parent)
+    : lib::TRecordEditor(componentName, QStringLiteral("cmdLoadEquipment"), QStringLiteral("equipment"), parent),
+      m_layout(layout)
 {
 }
 
@@ -246,11 +247,11 @@ void TEquipmentEditor::LoadEquipment()
         else if (auto* c = dynamic_cast<plat::TComboBox*>(control)) c->setText(at(line));
     }
     for (const auto& [radio, word] : m_typeRadios)
-        if (word == at(typeWordLine())) radio->setChecked(true);
-    m_weightAffects->setChecked(at(checkBoxLine()) == QLatin1String("X"));
+        if (word == at(m_layout.typeWordLine)) radio->setChecked(true);
+    m_weightAffects->setChecked(at(m_layout.checkBoxLine) == QLatin1String("X"));
     for (int k = 1; k <= 19; ++k) {
-        m_componentQty[k - 1]->setText(at(componentQtyLine(k)));
-        m_componentNames[k - 1]->setText(at(componentNameLine(k)));
+        m_componentQty[k - 1]->setText(at(m_layout.componentQty(k)));
+        m_componentNames[k - 1]->setText(at(m_layout.componentName(k)));
     }
     lib::setDescription(m_description, description);
 
@@ -283,16 +284,16 @@ bool TEquipmentEditor::SaveEquipment()
     }
 
     QStringList fixed;
-    for (int n = 1; n <= fixedLineCount(); ++n) fixed << QString();
+    for (int n = 1; n <= m_layout.fixedLines; ++n) fixed << QString();
     for (const auto& [line, control] : m_bindings) {
         if (auto* e = dynamic_cast<plat::TEdit*>(control)) fixed[line - 1] = e->text();
         else if (auto* c = dynamic_cast<plat::TComboBox*>(control)) fixed[line - 1] = c->Text();
     }
-    fixed[typeWordLine() - 1] = word;
-    fixed[checkBoxLine() - 1] = m_weightAffects->isChecked() ? QStringLiteral("X") : QString();
+    fixed[m_layout.typeWordLine - 1] = word;
+    fixed[m_layout.checkBoxLine - 1] = m_weightAffects->isChecked() ? QStringLiteral("X") : QString();
     for (int k = 1; k <= 19; ++k) {
-        fixed[componentQtyLine(k) - 1] = m_componentQty[k - 1]->text();
-        fixed[componentNameLine(k) - 1] = m_componentNames[k - 1]->Text();
+        fixed[m_layout.componentQty(k) - 1] = m_componentQty[k - 1]->text();
+        fixed[m_layout.componentName(k) - 1] = m_componentNames[k - 1]->Text();
     }
     // The picture goes first: a record is never left without the picture it
     // was saved with, and a picture without its record is harmless.
@@ -358,14 +359,7 @@ void TEquipmentEditor::LoadComponent(plat::TComboBox* sender)
     // A component opens in a new editor of this window's own kind.
     const QString name = sender->Text();
     const QString category = chooseEquipmentCategory(this, AppFolder, RuleSystem, name);
-    if (category.isEmpty()) return;
-    TEquipmentEditor* editor = newEditor(nullptr);
-    editor->AppFolder = AppFolder;
-    editor->RuleSystem = RuleSystem;
-    editor->EquipmentName = name;
-    editor->EquipmentCategory = category;
-    openBeside(this, editor);
-    editor->PreMDI();
+    if (!category.isEmpty()) openEditor(newEditor(nullptr), this, AppFolder, RuleSystem, name, category);
 }
 
 void TEquipmentEditor::choosePicture()

@@ -16,9 +16,18 @@ class QTabWidget;
 
 namespace eqwin {
 
+// Where a record layout keeps the lines the shared code fills.
+struct RecordLayout {
+    int fixedLines;
+    int typeWordLine;
+    int checkBoxLine;
+    int (*componentQty)(int row);
+    int (*componentName)(int row);
+};
+
 class TEquipmentEditor : public lib::TRecordEditor {
 public:
-    TEquipmentEditor(const QString& componentName, QWidget* parent);
+    TEquipmentEditor(const QString& componentName, const RecordLayout& layout, QWidget* parent);
 
     // Set by the opener before PreMDI.
     QString EquipmentName;
@@ -50,11 +59,6 @@ protected:
 
     // Layout of the subclass's record.
     virtual QString captionPrefix() const = 0;
-    virtual int fixedLineCount() const = 0;
-    virtual int typeWordLine() const = 0;
-    virtual int checkBoxLine() const = 0;
-    virtual int componentQtyLine(int row) const = 0;
-    virtual int componentNameLine(int row) const = 0;
     // The record module's reading and writing of the fixed lines.
     virtual QStringList readRecord(const QString& path, QStringList& description) const = 0;
     virtual QStringList recordLines(const QStringList& fixed, const QStringList& description) const = 0;
@@ -100,6 +104,7 @@ protected:
 
 private:
     void showPicturePath(const QString& path);
+    RecordLayout m_layout;
     QTabWidget* m_tabs = nullptr;
     QWidget* m_page1 = nullptr;
     QWidget* m_page2 = nullptr;

@@ -132,25 +132,18 @@ QStringList EquipmentFile::toLines() const
 
 TransportLines transportLinesOf(const plat::TextLines& file, bool gurpsLayout)
 {
-    auto at = [&](int n) { return file.line(n - 1); };
+    // The movement block stands one line lower in the GURPS layout.
+    const int shift = gurpsLayout ? GURPSEquipmentLine::MovementGround - EquipmentLine::MovementGround : 0;
+    auto at = [&](int n) { return file.line(n - 1 + shift); };
+    static_assert(GURPSEquipmentLine::Weight == EquipmentLine::Weight);
     TransportLines t;
-    if (gurpsLayout) {
-        t.weight = at(GURPSEquipmentLine::Weight);
-        t.ground = at(GURPSEquipmentLine::MovementGround);
-        t.burrow = at(GURPSEquipmentLine::MovementBurrow);
-        t.water = at(GURPSEquipmentLine::MovementWater);
-        t.air = at(GURPSEquipmentLine::MovementAir);
-        t.maxWeight = at(GURPSEquipmentLine::MaxWeight);
-        t.loadAffectsMovement = at(GURPSEquipmentLine::WeightAffectsMovement) == QLatin1String("X");
-    } else {
-        t.weight = at(EquipmentLine::Weight);
-        t.ground = at(EquipmentLine::MovementGround);
-        t.burrow = at(EquipmentLine::MovementBurrow);
-        t.water = at(EquipmentLine::MovementWater);
-        t.air = at(EquipmentLine::MovementAir);
-        t.maxWeight = at(EquipmentLine::MaxWeight);
-        t.loadAffectsMovement = at(EquipmentLine::WeightAffectsMovement) == QLatin1String("X");
-    }
+    t.weight = file.line(EquipmentLine::Weight - 1);
+    t.ground = at(EquipmentLine::MovementGround);
+    t.burrow = at(EquipmentLine::MovementBurrow);
+    t.water = at(EquipmentLine::MovementWater);
+    t.air = at(EquipmentLine::MovementAir);
+    t.maxWeight = at(EquipmentLine::MaxWeight);
+    t.loadAffectsMovement = at(EquipmentLine::WeightAffectsMovement) == QLatin1String("X");
     return t;
 }
 

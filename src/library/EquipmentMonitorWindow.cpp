@@ -1,6 +1,7 @@
 #include "library/EquipmentMonitorWindow.h"
 
 #include "library/EquipmentEditor.h"
+#include "library/EquipmentOpeners.h"
 #include "library/EquipmentWindows.h"
 #include "platform/Errors.h"
 #include "platform/Prompts.h"
@@ -250,13 +251,7 @@ void TEquipmentMonitor::sortBy(const QString& key)
 void TEquipmentMonitor::openItem(int row)
 {
     if (row < 0 || row >= EquipmentRows.size()) return;
-    TEquipmentEditor* editor = newEditor();
-    editor->AppFolder = AppFolder;
-    editor->RuleSystem = RuleSystem;
-    editor->EquipmentCategory = categoryWord();
-    editor->EquipmentName = EquipmentRows.at(row).fileName;
-    openBeside(this, editor);
-    editor->PreMDI();
+    openEditor(newEditor(), this, AppFolder, RuleSystem, EquipmentRows.at(row).fileName, categoryWord());
 }
 
 void TEquipmentMonitor::LoadEquipment1(int row)

@@ -9,19 +9,24 @@
 
 namespace eqwin {
 
-TEquipmentEditor* openEquipmentEditor(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,
-                                      const QString& name, const QString& category)
+void openEditor(TEquipmentEditor* editor, plat::TMdiChild* from, const QString& appFolder,
+                const QString& ruleSystem, const QString& name, const QString& category)
 {
-    TEquipmentEditor* editor = nullptr;
-    if (ruleSystem == QLatin1String("Tavorin")) editor = new TfrmEquipment;
-    if (ruleSystem == QLatin1String("GURPS")) editor = new TfrmGURPSEquipment;
-    if (!editor) return nullptr;
     editor->AppFolder = appFolder;
     editor->RuleSystem = ruleSystem;
     editor->EquipmentName = name;
     editor->EquipmentCategory = category;
     openBeside(from, editor);
     editor->PreMDI();
+}
+
+TEquipmentEditor* openEquipmentEditor(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,
+                                      const QString& name, const QString& category)
+{
+    TEquipmentEditor* editor = nullptr;
+    if (ruleSystem == QLatin1String("Tavorin")) editor = new TfrmEquipment;
+    if (ruleSystem == QLatin1String("GURPS")) editor = new TfrmGURPSEquipment;
+    if (editor) openEditor(editor, from, appFolder, ruleSystem, name, category);
     return editor;
 }
 

@@ -13,6 +13,10 @@ namespace eqwin {
 
 class TEquipmentEditor;
 
+// Sets the editor's fields, adds it beside `from` and calls its PreMDI.
+void openEditor(TEquipmentEditor* editor, plat::TMdiChild* from, const QString& appFolder,
+                const QString& ruleSystem, const QString& name, const QString& category);
+
 // Opens TfrmEquipment ("Tavorin") or TfrmGURPSEquipment ("GURPS") beside
 // `from` on <category>/<name>.equ and calls its PreMDI. Null for another system.
 TEquipmentEditor* openEquipmentEditor(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,

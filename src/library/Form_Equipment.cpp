@@ -6,7 +6,8 @@
 
 namespace L = EquipmentLine;
 
-TfrmEquipment::TfrmEquipment(QWidget* parent) : eqwin::TEquipmentEditor(QStringLiteral("frmEquipment"), parent)
+TfrmEquipment::TfrmEquipment(QWidget* parent) : eqwin::TEquipmentEditor(QStringLiteral("frmEquipment"),
+                             {L::FixedLines, L::TypeWord, L::WeightAffectsMovement, L::ComponentQty, L::ComponentName}, parent)
 {
     buildFrame(QString());
     QWidget* p = standardPage();
@@ -76,12 +77,6 @@ TfrmEquipment::TfrmEquipment(QWidget* parent) : eqwin::TEquipmentEditor(QStringL
     radEquipmentConstruction = m_typeRadios[4].first;
     finishTabOrder();
 }
-
-int TfrmEquipment::fixedLineCount() const { return L::FixedLines; }
-int TfrmEquipment::typeWordLine() const { return L::TypeWord; }
-int TfrmEquipment::checkBoxLine() const { return L::WeightAffectsMovement; }
-int TfrmEquipment::componentQtyLine(int row) const { return L::ComponentQty(row); }
-int TfrmEquipment::componentNameLine(int row) const { return L::ComponentName(row); }
 
 QStringList TfrmEquipment::readRecord(const QString& path, QStringList& description) const
 {

@@ -44,11 +44,6 @@ public:
 protected:
     void Validate(lib::RecordChecks& checks) override;
     QString captionPrefix() const override { return QStringLiteral("EQUIPMENT - "); }
-    int fixedLineCount() const override;
-    int typeWordLine() const override;
-    int checkBoxLine() const override;
-    int componentQtyLine(int row) const override;
-    int componentNameLine(int row) const override;
     QStringList readRecord(const QString& path, QStringList& description) const override;
     QStringList recordLines(const QStringList& fixed, const QStringList& description) const override;
     eqwin::TEquipmentEditor* newEditor(QWidget* parent) const override { return new TfrmEquipment(parent); }

@@ -7,7 +7,8 @@
 namespace L = GURPSEquipmentLine;
 
 TfrmGURPSEquipment::TfrmGURPSEquipment(QWidget* parent)
-    : eqwin::TEquipmentEditor(QStringLiteral("frmGURPSEquipment"), parent)
+    : eqwin::TEquipmentEditor(QStringLiteral("frmGURPSEquipment"),
+                             {L::FixedLines, L::TypeWord, L::WeightAffectsMovement, L::ComponentQty, L::ComponentName}, parent)
 {
     buildFrame(QStringLiteral("GURPS"));
     QWidget* p = standardPage();
@@ -75,12 +76,6 @@ TfrmGURPSEquipment::TfrmGURPSEquipment(QWidget* parent)
     radGURPSEquipmentConstruction = m_typeRadios[4].first;
     finishTabOrder();
 }
-
-int TfrmGURPSEquipment::fixedLineCount() const { return L::FixedLines; }
-int TfrmGURPSEquipment::typeWordLine() const { return L::TypeWord; }
-int TfrmGURPSEquipment::checkBoxLine() const { return L::WeightAffectsMovement; }
-int TfrmGURPSEquipment::componentQtyLine(int row) const { return L::ComponentQty(row); }
-int TfrmGURPSEquipment::componentNameLine(int row) const { return L::ComponentName(row); }
 
 QStringList TfrmGURPSEquipment::readRecord(const QString& path, QStringList& description) const
 {
