@@ -421,3 +421,29 @@ TEST(EquipmentEditor, OtherWindowsOpenTheEditorOfTheRuleSystem)
     EXPECT_TRUE(static_cast<TfrmGURPSEquipment*>(e)->radGURPSEquipmentWeapon->isChecked());
     EXPECT_EQ(app.windows<TfrmGURPSEquipment>().size(), 2);
 }
+
+TEST(EquipmentEditor, AMissingFileOrABadNameLineCannotBeSaved)
+{
+    EquipmentApp app;
+    auto* missing = app.openEditor<TfrmEquipment>("Ghost", "Normal");
+    EXPECT_TRUE(missing->radEquipmentNormal->isChecked());
+    EXPECT_EQ(missing->imgEquipment->jpegBytes(), app.placeholder);
+    missing->edtEquipmentWeight->setText("1");
+    app.prompts.yes();
+    missing->btnEquipmentOK->click();
+    EXPECT_EQ(app.prompts.texts("message"), QStringList{"Equipment name must be inserted."});
+    EXPECT_FALSE(app.exists(app.item("Normal", "Ghost")));
+    missing->btnEquipmentCancel->click();
+    app.settle();
+
+    app.prompts.clear();
+    app.write(app.item("Normal", "Odd"), builtinItem("Odd.Name", "Normal"));
+    auto* odd = app.openEditor<TfrmEquipment>("Odd", "Normal");
+    EXPECT_EQ(odd->windowTitle(), "EQUIPMENT - Odd");
+    odd->edtEquipmentValue->setText("2 gp");
+    app.prompts.yes();
+    odd->btnEquipmentOK->click();
+    EXPECT_EQ(app.prompts.texts("message"),
+              QStringList{"Equipment name must not contain the following characters: \\ / : * ? \" < > | ."});
+    EXPECT_EQ(app.read(app.item("Normal", "Odd")), builtinItem("Odd.Name", "Normal"));
+}
