@@ -252,6 +252,11 @@ void TfrmOrvane::buildToolbar()
                              QStringLiteral("WATER MANEUVERABILITY CLASSES")});
     cmbMainTables->setItemIndex(-1);
     cmbMainTables->setEnabled(false);
+    // The list is at least as wide as its longest table name, so that the
+    // chosen name is never cut where the system font is wider.
+    const int tablesWidth = std::max(249, cmbMainTables->sizeHint().width());
+    lblMainTables->setGeometry(tablesLeft, 4, tablesWidth, 16);
+    cmbMainTables->setGeometry(tablesLeft, 21, tablesWidth, 22);
 
     btnSearchSpell = new QPushButton(QStringLiteral("Search spell:"), pnlTop);
     btnSearchSpell->setObjectName(QStringLiteral("btnSearchSpell"));
