@@ -3,6 +3,7 @@
 // for choice, the weapon speed read from the weapon's equipment file, the sum
 // of the four parts, the result entries of the toolbar list, and the run that
 // settles each chosen member through a caller-supplied dialog.
+#include "library/EquipmentFile.h"
 #include "shell/GameRecords.h"
 
 #include <QList>
@@ -20,7 +21,7 @@ struct MemberRef {
 };
 
 // Line of the weapon speed factor in an equipment file (counted from 0).
-constexpr int WeaponSpeedLine = 14;
+constexpr int WeaponSpeedLine = EquipmentLine::SpeedFactor - 1;
 
 // Every loaded member, groups in order and members in order.
 QList<MemberRef> loadedMembers(const Groups& groups);
