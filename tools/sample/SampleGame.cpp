@@ -208,9 +208,15 @@ void writeEquipment(const SampleFolder& out)
         using namespace EquipmentLine;
         EquipmentFile bow;
         bow.setLine(Name, "Thornwood Bow");
-        bow.setLine(Value, "45");
+        bow.setLine(Value, "45 gp");
         bow.setLine(Weight, "2");
         bow.setLine(Size, "Medium");
+        bow.setLine(Dimensions, "1.5 m");
+        bow.setLine(ArmorClass, "0");
+        bow.setLine(HitPoints, "8");
+        bow.setLine(SavingThrow, "14");
+        bow.setLine(ConstructionTime, "6 days");
+        bow.setLine(WeaponSize, "Medium");
         bow.setLine(WeaponType, "Piercing");
         bow.setLine(Damage, "1d8");
         bow.setLine(CriticalHit, "20");
@@ -225,9 +231,14 @@ void writeEquipment(const SampleFolder& out)
 
         EquipmentFile skiff;
         skiff.setLine(Name, "Marsh Skiff");
-        skiff.setLine(Value, "120");
+        skiff.setLine(Value, "120 gp");
         skiff.setLine(Weight, "150");
         skiff.setLine(Size, "Large");
+        skiff.setLine(Dimensions, "4 m");
+        skiff.setLine(ArmorClass, "8");
+        skiff.setLine(HitPoints, "40");
+        skiff.setLine(SavingThrow, "12");
+        skiff.setLine(ConstructionTime, "3 weeks");
         skiff.setLine(MovementGround, "0");
         skiff.setLine(MovementBurrow, "0");
         skiff.setLine(MovementWater, "8");
