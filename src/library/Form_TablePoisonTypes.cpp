@@ -5,10 +5,31 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 namespace {
 constexpr int kSectionHeight = 216;
+constexpr int kEditPadding = 6;
+
+// The width a combo box needs so that its longest item fits its text area
+// (with the few pixels an edit keeps around its text), measured against a
+// box `width` pixels wide.
+int fittingWidth(QComboBox* combo, int width)
+{
+    combo->resize(width, combo->height());
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.editable = combo->isEditable();
+    const int field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).width();
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+    return width + std::max(0, widest + kEditPadding - field);
 }
+} // namespace
 
 TfrmTablePoisonTypes::TfrmTablePoisonTypes(QWidget* parent)
     : TMdiChild(QStringLiteral("frmTablePoisonTypes"), parent)
@@ -24,6 +45,10 @@ TfrmTablePoisonTypes::TfrmTablePoisonTypes(QWidget* parent)
     QWidget* box = scrTablePoisonTypes->widget();
     const QStringList methods = PoisonTypesTable::methods();
     const QStringList letters = sectiontable::classLetters();
+    // The method box is at least as wide as its longest method, so that no
+    // method is cut where the system font is wider; the onset time gives up
+    // that room and the damage values keep their place.
+    int methodWidth = 0;
     for (int i = 0; i < PoisonTypesTable::Count; ++i) {
         const QString c = QStringLiteral("Class") + letters.at(i);
         const int y = i * kSectionHeight;
@@ -33,16 +58,18 @@ TfrmTablePoisonTypes::TfrmTablePoisonTypes(QWidget* parent)
               QRect(12, y + 30, 169, 14));
         auto* method = new plat::TComboBox(true, box);
         method->setObjectName(QStringLiteral("cmb") + c);
-        method->setGeometry(12, y + 46, 169, 21);
         method->addItems(methods);
+        if (methodWidth == 0) methodWidth = std::clamp(fittingWidth(method, 169), 169, 209);
+        method->setGeometry(12, y + 46, methodWidth, 21);
         method->setText(QString());
         cmbClass << method;
 
+        const int onsetLeft = 12 + methodWidth + 12;
         label(box, QStringLiteral("lbl") + c + QStringLiteral("_Onset"), QStringLiteral("Onset time:"),
-              QRect(193, y + 30, 145, 14));
+              QRect(onsetLeft, y + 30, 338 - onsetLeft, 14));
         auto* onset = new plat::TEdit(box);
         onset->setObjectName(QStringLiteral("edt") + c + QStringLiteral("_Onset"));
-        onset->setGeometry(193, y + 46, 145, 21);
+        onset->setGeometry(onsetLeft, y + 46, 338 - onsetLeft, 21);
         onset->setReadOnly(true);
         edtClassOnset << onset;
 
@@ -50,14 +77,15 @@ TfrmTablePoisonTypes::TfrmTablePoisonTypes(QWidget* parent)
               QStringLiteral("Damage (failed save / successful save):"), QRect(350, y + 30, 220, 14));
         auto* failed = new plat::TEdit(box);
         failed->setObjectName(QStringLiteral("edt") + c + QStringLiteral("_Damage01"));
-        failed->setGeometry(350, y + 46, 71, 21);
+        // The two damage values share the room up to the memo's right edge.
+        failed->setGeometry(350, y + 46, 103, 21);
         failed->setReadOnly(true);
         edtClassDamage01 << failed;
         label(box, QStringLiteral("lbl") + c + QStringLiteral("_Slash"), QStringLiteral("/"),
-              QRect(426, y + 49, 8, 14));
+              QRect(458, y + 49, 8, 14));
         auto* saved = new plat::TEdit(box);
         saved->setObjectName(QStringLiteral("edt") + c + QStringLiteral("_Damage02"));
-        saved->setGeometry(436, y + 46, 71, 21);
+        saved->setGeometry(470, y + 46, 103, 21);
         saved->setReadOnly(true);
         edtClassDamage02 << saved;
 
@@ -89,6 +117,8 @@ void TfrmTablePoisonTypes::LoadTable()
         edtClassOnset[i]->setText(c.Onset);
         edtClassDamage01[i]->setText(c.DamageFailed);
         edtClassDamage02[i]->setText(c.DamageSaved);
+        // A text longer than its box shows its beginning, not its end.
+        for (plat::TEdit* e : {edtClassOnset[i], edtClassDamage01[i], edtClassDamage02[i]}) e->setCursorPosition(0);
         memClass[i]->setLines(c.Description);
         memClass[i]->moveCursor(QTextCursor::Start);
     }
