@@ -201,12 +201,12 @@ QString FloatToStr(double value)
     if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (value == 0) return QStringLiteral("0");
     // General format with 15 significant digits: fixed notation unless the
-    // exponent is below -5 or at least 15.
+    // exponent is below -4 or at least 15.
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", value);
     const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
     QString out;
-    if (exponent < -5 || exponent >= 15) {
+    if (exponent < -4 || exponent >= 15) {
         QString mantissa = QString::fromLatin1(buf, int(std::strchr(buf, 'e') - buf));
         if (mantissa.contains(QLatin1Char('.'))) {
             while (mantissa.endsWith(QLatin1Char('0'))) mantissa.chop(1);

@@ -74,7 +74,7 @@ TEST_F(NumbersTest, RealsAreWrittenWithFifteenSignificantDigits)
     const Case cases[] = {
         {0, "0"}, {1, "1"}, {-2.5, "-2.5"}, {0.1 + 0.2, "0.3"}, {1.0 / 3, "0.333333333333333"},
         {123456.789, "123456.789"}, {1e15, "1E15"}, {1.5e-7, "1.5E-7"}, {0.0001, "0.0001"},
-        {100, "100"}, {2.0 / 3 * 100, "66.6666666666667"},
+        {100, "100"}, {2.0 / 3 * 100, "66.6666666666667"}, {0.00001, "1E-5"}, {-0.00012, "-0.00012"},
     };
     for (const Case& c : cases) EXPECT_EQ(FloatToStr(c.value), QString::fromLatin1(c.text)) << c.value;
 }
