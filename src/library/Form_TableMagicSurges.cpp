@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <algorithm>
 
 namespace {
 constexpr int kRowHeight = 30;
@@ -36,9 +37,14 @@ void TfrmTableMagicSurges::PreMDI()
     // The rows are built hidden so that they are not drawn one by one.
     scrMagicSurges->hide();
     QWidget* box = scrMagicSurges->widget();
+    // The numbers stand left of their results; the column is as wide as "100."
+    // needs, so that no number is cut where the system font is wider.
+    const int numberWidth = std::clamp(box->fontMetrics().horizontalAdvance(QStringLiteral("100.")) + 1, 26, 31);
+    const int numberLeft = std::min(6, 31 - numberWidth);
     for (int i = lblMagicSurges.size(); i < MagicSurgesTable::Count; ++i) {
         lblMagicSurges << tablecontrols::label(box, QStringLiteral("lblMagicSurges%1").arg(i),
-                                               QStringLiteral("%1.").arg(i + 1), QRect(6, i * kRowHeight + 10, 26, 26));
+                                               QStringLiteral("%1.").arg(i + 1),
+                                               QRect(numberLeft, i * kRowHeight + 10, numberWidth, 26));
         auto* edit = new plat::TEdit(box);
         edit->setObjectName(QStringLiteral("edtMagicSurges%1").arg(i));
         edit->setGeometry(32, i * kRowHeight + 8, 1350, 24);

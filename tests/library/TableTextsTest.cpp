@@ -1,9 +1,12 @@
 // Texts that the program table windows show in fixed-size boxes fit them.
 #include "TableFixture.h"
+#include "library/Form_TableMagicSurges.h"
 #include "library/Form_TablePoisonTypes.h"
+#include "library/MagicSurgesTable.h"
 #include "library/PoisonTypesTable.h"
 #include "library/SectionTable.h"
 
+#include <QLabel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
@@ -45,5 +48,21 @@ TEST(TableTexts, EveryPoisoningMethodFitsItsBoxBesideTheOtherValues)
         EXPECT_EQ(w->edtClassOnset.at(i)->text(), QStringLiteral("1d4 minutes"));
         // A value longer than its box shows its beginning.
         EXPECT_EQ(w->edtClassDamage01.at(i)->cursorPosition(), 0);
+    }
+}
+
+TEST(TableTexts, EveryMagicSurgeNumberFitsLeftOfItsResult)
+{
+    TableFrame f;
+    f.choose(f.frm->cmdTableMagicSurges);
+    auto* w = f.window<TfrmTableMagicSurges>(QStringLiteral("frmTableMagicSurges"));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->lblMagicSurges.size(), MagicSurgesTable::Count);
+    for (int i = 0; i < MagicSurgesTable::Count; ++i) {
+        QLabel* number = w->lblMagicSurges.at(i);
+        EXPECT_EQ(number->text(), QStringLiteral("%1.").arg(i + 1));
+        EXPECT_GE(number->width(), number->fontMetrics().horizontalAdvance(number->text())) << i + 1;
+        EXPECT_GE(number->x(), 0);
+        EXPECT_LT(number->geometry().right(), w->edtMagicSurges.at(i)->x()) << i + 1;
     }
 }
