@@ -1,5 +1,6 @@
 #include "platform/Random.h"
 #include "shell/Form_Orvane.h"
+#include "shell/ToolbarIcons.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavorin 2.x - Game Orvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavorin 2.x - Game Orvane"));
+    QApplication::setWindowIcon(icons::program());
     plat::Randomize();
     TfrmOrvane main;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) main.setGeometry(screen->availableGeometry());

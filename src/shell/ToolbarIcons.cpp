@@ -125,4 +125,18 @@ QIcon saveGame()
     });
 }
 
+QIcon program()
+{
+    return drawn([](QPainter& p) {
+        p.setPen(QPen(QColor(90, 60, 20), 1.6));
+        p.setBrush(QColor(200, 150, 70));
+        QPolygonF hex;
+        for (int k = 0; k < 6; ++k) hex << QPointF(14 + 11 * std::cos(k * M_PI / 3), 14 + 11 * std::sin(k * M_PI / 3));
+        p.drawPolygon(hex);
+        p.setPen(QPen(QColor(60, 30, 10), 2.2));
+        p.drawLine(QPointF(9, 9), QPointF(19, 9));
+        p.drawLine(QPointF(14, 9), QPointF(14, 20));
+    });
+}
+
 } // namespace icons

@@ -9,4 +9,6 @@ QIcon nameGenerator();
 QIcon equipmentMonitor();
 QIcon mapLinksMonitor();
 QIcon saveGame();
+// The program's own icon, shown in the title bars of its windows.
+QIcon program();
 } // namespace icons
