@@ -19,6 +19,8 @@
 #include <QProgressBar>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace eqwin {
 
 namespace {
@@ -246,8 +248,14 @@ void TEquipmentEditor::LoadEquipment()
         if (auto* e = dynamic_cast<plat::TEdit*>(control)) e->setText(at(line));
         else if (auto* c = dynamic_cast<plat::TComboBox*>(control)) c->setText(at(line));
     }
+    // A type line that names no type ticks the folder the record was opened
+    // from, so that a save keeps it there instead of moving it to "Normal".
+    QString typeLine = at(m_layout.typeWordLine);
+    const bool named = std::any_of(m_typeRadios.begin(), m_typeRadios.end(),
+                                   [&](const auto& radio) { return radio.second == typeLine; });
+    if (!named) typeLine = equipment::canonicalCategory(EquipmentCategory);
     for (const auto& [radio, word] : m_typeRadios)
-        if (word == at(m_layout.typeWordLine)) radio->setChecked(true);
+        if (word == typeLine) radio->setChecked(true);
     m_weightAffects->setChecked(at(m_layout.checkBoxLine) == QLatin1String("X"));
     for (int k = 1; k <= 19; ++k) {
         m_componentQty[k - 1]->setText(at(m_layout.componentQty(k)));

@@ -9,6 +9,8 @@
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
 
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -446,4 +448,41 @@ TEST(EquipmentEditor, AMissingFileOrABadNameLineCannotBeSaved)
     EXPECT_EQ(app.prompts.texts("message"),
               QStringList{"Equipment name must not contain the following characters: \\ / : * ? \" < > | ."});
     EXPECT_EQ(app.read(app.item("Normal", "Odd")), builtinItem("Odd.Name", "Normal"));
+}
+
+// A record whose type line names no type (empty, or in another letter case)
+// stays in the folder it was opened from when it is saved: an edit of its
+// value must not move a weapon into "Normal".
+TEST(EquipmentEditor, ATypeLineThatNamesNoTypeKeepsTheRecordInItsFolder)
+{
+    struct Case {
+        const char* system;
+        const char* typeLine;
+    };
+    for (const Case& c : {Case{"GURPS", ""}, Case{"Tavorin", "weapon"}, Case{"Tavorin", ""}}) {
+        SCOPED_TRACE(std::string(c.system) + " type line '" + c.typeLine + "'");
+        EquipmentApp app(QLatin1String(c.system));
+        const bool gurps = QLatin1String(c.system) == QLatin1String("GURPS");
+        const QStringList lines =
+            gurps ? gurpsItem("Bow", c.typeLine)
+                  : builtinItem("Bow", "Weapon", {{EquipmentLine::TypeWord, QLatin1String(c.typeLine)}});
+        app.write(app.item("Weapon", "Bow"), lines);
+        eqwin::TEquipmentEditor* e = gurps ? static_cast<eqwin::TEquipmentEditor*>(
+                                                 app.openEditor<TfrmGURPSEquipment>("Bow", "Weapon"))
+                                           : app.openEditor<TfrmEquipment>("Bow", "Weapon");
+        const char* weaponRadio = gurps ? "radGURPSEquipmentWeapon" : "radEquipmentWeapon";
+        EXPECT_TRUE(ctl<QRadioButton>(e, weaponRadio)->isChecked());
+        setText(e, gurps ? "edtGURPSEquipmentValue" : "edtEquipmentValue", "50 gp");
+        app.prompts.yes();
+        ctl<QPushButton>(e, gurps ? "btnGURPSEquipmentOK" : "btnEquipmentOK")->click();
+        app.settle();
+        EXPECT_TRUE(app.prompts.texts("message").isEmpty());
+        EXPECT_FALSE(app.exists(app.item("Normal", "Bow")));
+        ASSERT_TRUE(app.exists(app.item("Weapon", "Bow")));
+        const QStringList saved = app.read(app.item("Weapon", "Bow"));
+        const int typeLine = gurps ? GURPSEquipmentLine::TypeWord : EquipmentLine::TypeWord;
+        const int valueLine = gurps ? GURPSEquipmentLine::Value : EquipmentLine::Value;
+        EXPECT_EQ(saved.value(typeLine - 1), "Weapon");
+        EXPECT_EQ(saved.value(valueLine - 1), "50 gp");
+    }
 }
