@@ -415,9 +415,10 @@ void TfrmNameGenerator::cmdDeleteNameTypeClick()
         const QString file = namefiles::ListPath(AppFolder, g_currentNameCategory, type, list);
         if (plat::fileExists(file)) plat::deleteFile(file);
     }
-    // The list entry that equals the typed text is the one removed.
+    // The list entries that name the deleted files go with them; files are
+    // found ignoring letter case, so the entries are compared the same way.
     for (int i = cmbNameType->count() - 1; i >= 0; --i) {
-        if (cmbNameType->itemText(i) == type) {
+        if (cmbNameType->itemText(i).compare(type, Qt::CaseInsensitive) == 0) {
             const QSignalBlocker block(cmbNameType);
             cmbNameType->removeItem(i);
         }

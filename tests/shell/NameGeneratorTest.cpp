@@ -349,3 +349,19 @@ TEST(NameGenerator, SwitchingPagesKeepsTheTypesOfThePageLeft)
     s.gen->btnNameGeneratorOK->click();
     EXPECT_EQ(s.read(kModern + "Index.dat"), QStringList({"Urban"}));
 }
+
+// Files are found ignoring letter case, so a type typed in another case names
+// the same files: deleting it removes its entry too, and the index keeps no
+// type whose files are gone.
+TEST(NameGenerator, DeletingATypeTypedInAnotherCaseRemovesItsEntry)
+{
+    Generator s;
+    ASSERT_NE(s.gen, nullptr);
+    s.typeNameType("elvish");
+    s.prompts.yes();
+    s.gen->cmdDeleteNameType->trigger();
+    for (const char* suffix : {" - Male.nam", " - Female.nam", " - Last.nam"})
+        EXPECT_FALSE(s.pf.exists(kFantasy + "Elvish" + suffix)) << suffix;
+    EXPECT_EQ(s.gen->cmbNameType->Items(), QStringList({"Dwarven"}));
+    EXPECT_EQ(s.read(kFantasy + "Index.dat"), QStringList({"Dwarven"}));
+}
