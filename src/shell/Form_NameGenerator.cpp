@@ -171,8 +171,11 @@ void TfrmNameGenerator::tabScifiNameGeneratorShow() { showCategory(QStringLitera
 
 void TfrmNameGenerator::showCategory(const QString& category)
 {
-    // The types of the page being left are stored first.
-    if (namefiles::Categories().contains(g_currentNameCategory)) saveIndex(g_currentNameCategory);
+    // The types of the page being left are stored first. A window that has
+    // shown no page yet leaves none: its empty list must not replace the
+    // index of a category another window left behind.
+    if (m_pageShown && namefiles::Categories().contains(g_currentNameCategory)) saveIndex(g_currentNameCategory);
+    m_pageShown = true;
     g_currentNameCategory = category;
     cmbNameType->clearAll();
     cmbNameType->addItems(namefiles::readIndex(AppFolder, category));

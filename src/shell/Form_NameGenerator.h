@@ -86,4 +86,6 @@ private:
     QString m_loadedCategory;
     QString m_loadedType;
     bool m_typeLoaded = false;
+    // Set once this window has shown a page: only then is there a page being left.
+    bool m_pageShown = false;
 };

@@ -365,3 +365,19 @@ TEST(NameGenerator, DeletingATypeTypedInAnotherCaseRemovesItsEntry)
     EXPECT_EQ(s.gen->cmbNameType->Items(), QStringList({"Dwarven"}));
     EXPECT_EQ(s.read(kFantasy + "Index.dat"), QStringList({"Dwarven"}));
 }
+
+// A window that ends without its close handler (destroyed with the frame)
+// leaves the current category set; the next window's first page must not
+// store its still empty type list over that category's index.
+TEST(NameGenerator, ANewWindowNeverStoresItsEmptyListOverAnIndex)
+{
+    {
+        Generator first;
+        ASSERT_NE(first.gen, nullptr);
+    }
+    Generator s;
+    ASSERT_NE(s.gen, nullptr);
+    EXPECT_EQ(s.read(kFantasy + "Index.dat"), QStringList({"Elvish", "Dwarven"}));
+    EXPECT_EQ(s.gen->cmbNameType->Items(), QStringList({"Dwarven", "Elvish"}));
+    EXPECT_TRUE(s.prompts.shown.isEmpty());
+}
