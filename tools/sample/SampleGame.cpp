@@ -217,6 +217,7 @@ void writeEquipment(const SampleFolder& out)
         bow.setLine(SavingThrow, "14");
         bow.setLine(ConstructionTime, "6 days");
         bow.setLine(WeaponSize, "Medium");
+        bow.setLine(TypeWord, "Weapon");
         bow.setLine(WeaponType, "Piercing");
         bow.setLine(Damage, "1d8");
         bow.setLine(CriticalHit, "20");
@@ -239,6 +240,7 @@ void writeEquipment(const SampleFolder& out)
         skiff.setLine(HitPoints, "40");
         skiff.setLine(SavingThrow, "12");
         skiff.setLine(ConstructionTime, "3 weeks");
+        skiff.setLine(TypeWord, "Transport");
         skiff.setLine(MovementGround, "0");
         skiff.setLine(MovementBurrow, "0");
         skiff.setLine(MovementWater, "8");
@@ -256,13 +258,15 @@ void writeEquipment(const SampleFolder& out)
             return fixedLines(FixedLines, v) + QStringList{text};
         };
         out.text("Data/GURPS/Equipment/Weapon/Thornwood Bow.equ",
-                 lines({{Name, "Thornwood Bow"}, {Value, "45"}, {Weight, "2"}, {TechLevel, "1"}, {Size, "Medium"},
+                 lines({{Name, "Thornwood Bow"}, {Value, "$45"}, {Weight, "2"}, {TechLevel, "1"}, {Size, "Medium"},
+                        {TypeWord, "Weapon"},
                         {WeaponType, "Bow"}, {Damage, "1d+2"}, {DamageType, "imp"}, {Accuracy, "2"},
                         {Range, "150/200"}, {RateOfFire, "1"}},
                        "A bow of dark thornwood strung with waxed gut."));
         out.picture("Data/GURPS/Equipment/Weapon/Thornwood Bow.jpg", itemPicture(QColor(110, 70, 40)));
         out.text("Data/GURPS/Equipment/Transport/Marsh Skiff.equ",
-                 lines({{Name, "Marsh Skiff"}, {Value, "120"}, {Weight, "150"}, {TechLevel, "1"}, {Size, "Large"},
+                 lines({{Name, "Marsh Skiff"}, {Value, "$120"}, {Weight, "150"}, {TechLevel, "1"}, {Size, "Large"},
+                        {TypeWord, "Transport"},
                         {MovementGround, "0"}, {MovementBurrow, "0"}, {MovementWater, "8"}, {WaterClass, "C"},
                         {MovementAir, "0"}, {MaxWeight, "600"}, {WeightAffectsMovement, "X"}},
                        "A flat-bottomed skiff poled through reeds and shallows."));
