@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include "BenchRatio.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -75,18 +77,6 @@ void BM_OpenMonitorAndSortByWeight(benchmark::State& state)
 }
 BENCHMARK(BM_OpenMonitorAndSortByWeight)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> perIteration;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                perIteration[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -98,13 +88,5 @@ int main(int argc, char** argv)
     generate(g_appFolder);
     std::printf("%lld bytes in %d equipment files\n", static_cast<long long>(readAllBytes(g_appFolder)), kItems);
 
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto read = reporter.perIteration.find("BM_ReadEquipmentFileBytes");
-    const auto open = reporter.perIteration.find("BM_OpenMonitorAndSortByWeight");
-    if (read != reporter.perIteration.end() && open != reporter.perIteration.end() && read->second > 0)
-        std::printf("monitor open and sort / reading the bytes: %.2f\n", open->second / read->second);
-    benchmark::Shutdown();
-    return 0;
+    return benchratio::runWithRatio(argc, argv, "BM_ReadEquipmentFileBytes", "BM_OpenMonitorAndSortByWeight", "monitor open and sort / reading the bytes");
 }

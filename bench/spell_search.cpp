@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "BenchRatio.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -84,19 +86,6 @@ void BM_SearchMagicWords(benchmark::State& state)
 }
 BENCHMARK(BM_SearchMagicWords)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration to print the ratio at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> perIteration;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                perIteration[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -108,13 +97,5 @@ int main(int argc, char** argv)
     std::printf("%lld bytes in %d spell files\n", static_cast<long long>(readAllBytes(g_dataFolder)),
                 kClasses * 11 * kSpellsPerLevel);
 
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto read = reporter.perIteration.find("BM_ReadSpellFileBytes");
-    const auto search = reporter.perIteration.find("BM_SearchMagicWords");
-    if (read != reporter.perIteration.end() && search != reporter.perIteration.end() && read->second > 0)
-        std::printf("search / reading the bytes: %.2f\n", search->second / read->second);
-    benchmark::Shutdown();
-    return 0;
+    return benchratio::runWithRatio(argc, argv, "BM_ReadSpellFileBytes", "BM_SearchMagicWords", "search / reading the bytes");
 }

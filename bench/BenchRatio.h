@@ -1,0 +1,39 @@
+#pragma once
+// Runs the registered benchmarks and prints how many times longer the
+// measured one takes than its baseline (reading the same files' bytes with
+// no parsing), both timed in the same run.
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace benchratio {
+
+// Keeps each benchmark's real time per iteration.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> perIteration;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                perIteration[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
+    }
+};
+
+inline int runWithRatio(int& argc, char** argv, const std::string& baseline, const std::string& measured,
+                        const char* label)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto base = reporter.perIteration.find(baseline);
+    const auto meas = reporter.perIteration.find(measured);
+    if (base != reporter.perIteration.end() && meas != reporter.perIteration.end() && base->second > 0)
+        std::printf("%s: %.2f\n", label, meas->second / base->second);
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace benchratio
