@@ -28,10 +28,10 @@ using plat::TMdiChild;
 // Places the right-aligned toolbar groups when the toolbar panel is resized.
 class OrvaneLayout : public QObject {
 public:
-    OrvaneLayout(QWidget* panel, QWidget* searchButton, QWidget* searchEdit, QWidget* initButton,
-                 QWidget* initList)
-        : QObject(panel), m_panel(panel), m_searchButton(searchButton), m_searchEdit(searchEdit),
-          m_initButton(initButton), m_initList(initList)
+    OrvaneLayout(QWidget* panel, QWidget* leftNeighbour, QWidget* searchButton, QWidget* searchEdit,
+                 QWidget* initButton, QWidget* initList)
+        : QObject(panel), m_panel(panel), m_leftNeighbour(leftNeighbour), m_searchButton(searchButton),
+          m_searchEdit(searchEdit), m_initButton(initButton), m_initList(initList)
     {
         panel->installEventFilter(this);
         place();
@@ -43,19 +43,21 @@ public:
     }
     void place()
     {
-        if (!m_panel || !m_searchButton || !m_searchEdit || !m_initButton || !m_initList) return;
+        if (!m_panel || !m_leftNeighbour || !m_searchButton || !m_searchEdit || !m_initButton || !m_initList)
+            return;
         const int w = m_panel->width();
-        // Initiative at the right edge, the spell search to its left.
-        const int initLeft = w - 8 - 202;
+        // Initiative at the right edge, the spell search to its left; on a
+        // narrow frame they move right rather than cover the lists.
+        const int searchLeft = std::max(w - 8 - 202 - 12 - 202, m_leftNeighbour->geometry().right() + 13);
+        const int initLeft = searchLeft + 202 + 12;
         m_initButton->setGeometry(initLeft, 2, 75, 20);
         m_initList->setGeometry(initLeft, 23, 202, 22);
-        const int searchLeft = initLeft - 12 - 202;
         m_searchButton->setGeometry(searchLeft, 2, 75, 20);
         m_searchEdit->setGeometry(searchLeft, 23, 202, 22);
     }
 
 private:
-    QPointer<QWidget> m_panel, m_searchButton, m_searchEdit, m_initButton, m_initList;
+    QPointer<QWidget> m_panel, m_leftNeighbour, m_searchButton, m_searchEdit, m_initButton, m_initList;
 };
 
 TfrmOrvane::TfrmOrvane(const QString& appFolder, QWidget* parent)
@@ -277,7 +279,7 @@ void TfrmOrvane::buildToolbar()
     cmbInitiative->setObjectName(QStringLiteral("cmbInitiative"));
     cmbInitiative->Sorted = true;
     cmbInitiative->setEnabled(false);
-    new OrvaneLayout(pnlTop, btnSearchSpell, edtSearchSpell, btnInitiative, cmbInitiative);
+    new OrvaneLayout(pnlTop, cmbMainTables, btnSearchSpell, edtSearchSpell, btnInitiative, cmbInitiative);
 }
 
 void TfrmOrvane::showEvent(QShowEvent* e)

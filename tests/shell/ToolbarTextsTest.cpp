@@ -4,6 +4,7 @@
 #include "shell/Form_Orvane.h"
 #include "support/Fixture.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -31,4 +32,24 @@ TEST(ToolbarTexts, EveryProgramTableNameFitsTheListOnceChosen)
     }
     // The label above keeps the list's width.
     EXPECT_EQ(frm.lblMainTables->width(), list->width());
+}
+
+TEST(ToolbarTexts, OnANarrowFrameTheSpellSearchNeverCoversTheLists)
+{
+    ProgramFolder pf;
+    pf.write("Utilities/Config.sys", {"RULE SYSTEM=Tavorin"});
+    plat::ScriptedPrompts prompts;
+    TfrmOrvane frm(pf.root());
+    frm.show();
+    for (int width : {1600, 1100, 700}) {
+        frm.resize(width, 800);
+        QCoreApplication::processEvents();
+        EXPECT_GT(frm.btnSearchSpell->geometry().left(), frm.cmbMainTables->geometry().right()) << width;
+        EXPECT_GT(frm.edtSearchSpell->geometry().left(), frm.cmbMainTables->geometry().right()) << width;
+        EXPECT_GT(frm.cmbInitiative->geometry().left(), frm.edtSearchSpell->geometry().right()) << width;
+    }
+    // On a wide frame the initiative list ends at the right edge.
+    frm.resize(1600, 800);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frm.cmbInitiative->geometry().right(), frm.pnlTop->width() - 8 - 1);
 }
