@@ -3,7 +3,7 @@
 #include "library/SpellFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
-#include "shell/SpellSearch.h"
+#include "library/SpellSearch.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
-#include "shell/Form_ProgressBar.h"
+#include "platform/Form_ProgressBar.h"
 
 #include <QDir>
 #include <QGroupBox>

@@ -5,7 +5,7 @@
 #include "library/EquipmentWindows.h"
 #include "platform/Errors.h"
 #include "platform/Prompts.h"
-#include "shell/Form_ProgressBar.h"
+#include "platform/Form_ProgressBar.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Picture.h"
-#include "shell/Form_ProgressBar.h"
+#include "platform/Form_ProgressBar.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -5,7 +5,7 @@
 #include "platform/Prompts.h"
 #include "shell/Form_Orvane.h"
 #include "shell/Form_SpellSearchResults.h"
-#include "shell/SpellSearch.h"
+#include "library/SpellSearch.h"
 
 #include <QLabel>
 

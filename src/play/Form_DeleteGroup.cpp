@@ -2,7 +2,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
-#include "play/GroupFile.h"
+#include "game/GroupFile.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #include "play/Form_LoadGroup.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
-#include "play/GroupFile.h"
+#include "game/GroupFile.h"
 
 #include <QLabel>
 

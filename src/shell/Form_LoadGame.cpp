@@ -1,5 +1,5 @@
 #include "shell/Form_LoadGame.h"
-#include "shell/GameFile.h"
+#include "game/GameFile.h"
 #include "shell/GameList.h"
 
 #include <QLabel>

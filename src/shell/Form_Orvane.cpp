@@ -4,7 +4,7 @@
 #include "platform/Prompts.h"
 #include "shell/DataTree.h"
 #include "shell/Form_About.h"
-#include "shell/Form_ProgressBar.h"
+#include "platform/Form_ProgressBar.h"
 #include "shell/Form_RPGSystem.h"
 #include "shell/Preferences.h"
 #include "shell/ToolbarIcons.h"

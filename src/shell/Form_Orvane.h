@@ -3,7 +3,7 @@
 // the program's start-up, the rule system in use and the current game.
 #include "platform/Controls.h"
 #include "platform/Forms.h"
-#include "shell/CurrentGame.h"
+#include "game/CurrentGame.h"
 
 #include <QMainWindow>
 #include <QMap>

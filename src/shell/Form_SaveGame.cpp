@@ -2,7 +2,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
-#include "shell/GameFile.h"
+#include "game/GameFile.h"
 #include "shell/GameList.h"
 
 #include <QLabel>

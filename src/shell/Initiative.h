@@ -4,7 +4,7 @@
 // of the four parts, the result entries of the toolbar list, and the run that
 // settles each chosen member through a caller-supplied dialog.
 #include "library/EquipmentFile.h"
-#include "shell/GameRecords.h"
+#include "game/GameRecords.h"
 
 #include <QList>
 #include <QString>

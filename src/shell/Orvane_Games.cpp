@@ -9,8 +9,8 @@
 #include "shell/Form_LoadGame.h"
 #include "shell/Form_Orvane.h"
 #include "shell/Form_SaveGame.h"
-#include "shell/GameFile.h"
-#include "shell/GroupLoad.h"
+#include "game/GameFile.h"
+#include "game/GroupLoad.h"
 
 #include <QDir>
 #include <QToolButton>

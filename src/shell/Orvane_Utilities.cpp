@@ -7,7 +7,7 @@
 #include "shell/Form_Orvane.h"
 #include "shell/Form_SpellSearchResults.h"
 #include "shell/Initiative.h"
-#include "shell/SpellSearch.h"
+#include "library/SpellSearch.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -7,8 +7,8 @@
 #include "shell/Form_LoadGame.h"
 #include "shell/Form_Orvane.h"
 #include "shell/Form_SaveGame.h"
-#include "shell/GameFile.h"
-#include "shell/GameTestData.h"
+#include "game/GameFile.h"
+#include "game/GameTestData.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "platform/ScriptedPrompts.h"
 #include "shell/Form_About.h"
 #include "shell/Form_Orvane.h"
-#include "shell/Form_ProgressBar.h"
+#include "platform/Form_ProgressBar.h"
 #include "shell/Form_RPGSystem.h"
 #include "support/Fixture.h"
 

@@ -1,7 +1,7 @@
 #include "platform/ScriptedPrompts.h"
 #include "shell/Form_Orvane.h"
 #include "shell/Form_SpellSearchResults.h"
-#include "shell/SpellSearch.h"
+#include "library/SpellSearch.h"
 #include "support/Fixture.h"
 
 #include <QLabel>

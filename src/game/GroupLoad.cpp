@@ -1,8 +1,8 @@
-#include "shell/GroupLoad.h"
+#include "game/GroupLoad.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
-#include "play/GroupFile.h"
-#include "shell/MemberFill.h"
+#include "game/GroupFile.h"
+#include "game/MemberFill.h"
 #include "sheets/CharacterFile.h"
 #include "sheets/CreatureFile.h"
 

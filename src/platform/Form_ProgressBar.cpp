@@ -1,4 +1,4 @@
-#include "shell/Form_ProgressBar.h"
+#include "platform/Form_ProgressBar.h"
 
 #include <QApplication>
 #include <QProgressBar>

@@ -1,4 +1,4 @@
-#include "shell/MemberFill.h"
+#include "game/MemberFill.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "sheets/CharacterFile.h"

@@ -4,7 +4,7 @@
 // group list's text, the shown group and the shown world and location.
 // Written in the "v2.07" form; the older form without the tag and with six
 // round-event lines per group is still read.
-#include "shell/GameRecords.h"
+#include "game/GameRecords.h"
 
 #include <QString>
 #include <QStringList>

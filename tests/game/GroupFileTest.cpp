@@ -1,7 +1,7 @@
 #include "platform/ScriptedPrompts.h"
 #include "play/Form_GroupNotes.h"
 #include "play/Form_LoadGroup.h"
-#include "play/GroupFile.h"
+#include "game/GroupFile.h"
 #include "support/Fixture.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "platform/Numbers.h"
-#include "shell/GameFile.h"
-#include "shell/GameTestData.h"
+#include "game/GameFile.h"
+#include "game/GameTestData.h"
 
 #include <gtest/gtest.h>
 

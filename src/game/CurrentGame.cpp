@@ -1,4 +1,4 @@
-#include "shell/CurrentGame.h"
+#include "game/CurrentGame.h"
 #include "platform/Paths.h"
 
 QString CurrentGame::dataFolder() const

@@ -1,4 +1,4 @@
-#include "shell/SpellSearch.h"
+#include "library/SpellSearch.h"
 #include "library/SpellFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"

@@ -1,4 +1,4 @@
-#include "shell/GameFile.h"
+#include "game/GameFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"

@@ -1,7 +1,7 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
-#include "shell/GameTestData.h"
-#include "shell/MemberFill.h"
+#include "game/GameTestData.h"
+#include "game/MemberFill.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

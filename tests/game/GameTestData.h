@@ -1,6 +1,6 @@
 #pragma once
 // Record files and current-game values for the game tests.
-#include "shell/GameRecords.h"
+#include "game/GameRecords.h"
 #include "sheets/CharacterFile.h"
 #include "sheets/CreatureFile.h"
 #include "sheets/GURPSCharacterFile.h"

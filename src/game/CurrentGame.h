@@ -1,7 +1,7 @@
 #pragma once
 // The current game: everything the main window holds for the whole run and
 // passes to the windows that need it.
-#include "shell/GameRecords.h"
+#include "game/GameRecords.h"
 
 #include <QString>
 #include <QVector>

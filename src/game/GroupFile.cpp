@@ -1,4 +1,4 @@
-#include "play/GroupFile.h"
+#include "game/GroupFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"

@@ -2,7 +2,7 @@
 // Reading a saved group for Groups > "Load...": the group file's members,
 // each rebuilt from its character or creature file. The whole group is read
 // into a result first; the caller adds it to the game only when it is ok.
-#include "shell/GameRecords.h"
+#include "game/GameRecords.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // The group file Data/<system>/Groups/<group>.grp: one block of three lines
 // per member (kind, name, race or creature type), no header, no count; and
 // the group notes file <group>.txt beside it.
-#include "shell/GameRecords.h"
+#include "game/GameRecords.h"
 
 #include <QString>
 #include <QStringList>

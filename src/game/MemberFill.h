@@ -2,7 +2,7 @@
 // Filling group members from their record files, and the rules the fillers
 // use: the movement rate of a character, the attack table of a creature and
 // the life rolled from a creature's hit dice.
-#include "shell/GameRecords.h"
+#include "game/GameRecords.h"
 #include "sheets/RecordLines.h"
 
 #include <QString>
