@@ -107,6 +107,21 @@ TEST_F(GameFolder, NewGroupOffersTheNextNameAndStartsEmpty)
     EXPECT_EQ(frm->Game.GroupCounter, 2);
 }
 
+TEST_F(GameFolder, NewGroupOffersTheNextNumber)
+{
+    // A cancelled query adds nothing, so the next one offers the same name.
+    prompts.cancelInput();
+    frm->cmdNewGroup->trigger();
+    newGroup("Alpha");
+    newGroup("Beta");
+    prompts.cancelInput();
+    frm->cmdNewGroup->trigger();
+    EXPECT_EQ(prompts.offers(), QStringList({"New Group 1", "New Group 1", "New Group 2", "New Group 3"}));
+    EXPECT_EQ(prompts.titles("query"), QStringList(4, "NEW GROUP"));
+    EXPECT_EQ(prompts.texts("query"), QStringList(4, "Please specify a name for the new group:"));
+    EXPECT_EQ(frm->cmbGroupList->Items(), QStringList({"Alpha", "Beta"}));
+}
+
 TEST_F(GameFolder, NewGroupRefusesBadNames)
 {
     newGroup("Keep");
@@ -114,8 +129,8 @@ TEST_F(GameFolder, NewGroupRefusesBadNames)
     struct Case {
         QString name, message;
     } cases[] = {
-        {"", "Group name must not contain the following characters: \\ / : * ? \" < > | ."},
-        {"   ", "Group name must not contain the following characters: \\ / : * ? \" < > | ."},
+        {"", "Group name must be inserted."},
+        {"   ", "Group name must be inserted."},
         {"Night.Watch", "Group name must not contain the following characters: \\ / : * ? \" < > | ."},
         {"a/b", "Group name must not contain the following characters: \\ / : * ? \" < > | ."},
         {"Keep", "A group with same name is already loaded."},
