@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -513,4 +514,59 @@ TEST(GameGURPS, LoadGroupUsesTheGURPSLayouts)
     EXPECT_EQ(g.Members[1].Stun, 3);
     EXPECT_EQ(g.Members[1].TotalLife, 9);
     EXPECT_EQ(g.Members[1].Attacks[99], "Peck");
+}
+
+TEST_F(GameFolder, GameDialogsChooseWithTheKeyboard)
+{
+    pf.write("Data/Tavorin/Games/Dawn.gam", {"v2.07", "0", "", "", "", ""});
+    pf.write("Data/Tavorin/Games/Evening.gam", {"v2.07", "0", "", "", "", ""});
+    // Load: the first game is highlighted, not chosen; Down chooses the next.
+    prompts.onModal<TfrmLoadGame>([](TfrmLoadGame* d) {
+        EXPECT_FALSE(d->btnLoadGameOK->isEnabled());
+        d->lstLoadGame->setFocus();
+        QTest::keyClick(d->lstLoadGame, Qt::Key_Down);
+        EXPECT_EQ(d->SelectedName, "Evening");
+        EXPECT_TRUE(d->btnLoadGameOK->isEnabled());
+        QTest::keyClick(d->lstLoadGame, Qt::Key_Up);
+        EXPECT_EQ(d->SelectedName, "Dawn");
+        d->btnLoadGameCancel->click();
+    });
+    frm->cmdLoadGame->trigger();
+    // Save: a game chosen with the keys gives its name to the name field.
+    newGroup("Keep");
+    prompts.onModal<TfrmSaveGame>([](TfrmSaveGame* d) {
+        EXPECT_EQ(d->edtSaveGame->text(), "");
+        QTest::keyClick(d->lstSaveGame, Qt::Key_End);
+        EXPECT_EQ(d->edtSaveGame->text(), "Evening");
+        EXPECT_TRUE(d->btnSaveGameOK->isEnabled());
+        d->btnSaveGameCancel->click();
+    });
+    frm->cmdSaveGame->trigger();
+    EXPECT_EQ(prompts.unanswered, 0);
+}
+
+TEST_F(GameFolder, GroupDialogsChooseWithTheKeyboard)
+{
+    // Load: "Scouts" then "Wardens"; Down from the first entry chooses Wardens.
+    prompts.onModal<TfrmLoadGroup>([](TfrmLoadGroup* d) {
+        ASSERT_EQ(d->lstLoadGroup->Items(), QStringList({"Scouts", "Wardens"}));
+        d->lstLoadGroup->setItemIndex(0);
+        QTest::keyClick(d->lstLoadGroup, Qt::Key_Down);
+        EXPECT_TRUE(d->btnLoadGroupOK->isEnabled());
+        d->btnLoadGroupOK->click();
+    });
+    frm->cmdLoadGroup->trigger();
+    EXPECT_EQ(frm->cmbGroupList->Items(), QStringList({"Wardens"}));
+    // Delete: a keyboard choice enables the delete.
+    prompts.onModal<TfrmDeleteGroup>([](TfrmDeleteGroup* d) {
+        ASSERT_GE(d->lstDeleteGroup->count(), 2);
+        d->lstDeleteGroup->setItemIndex(0);
+        const bool before = d->btnDeleteGroupDelete->isEnabled();
+        QTest::keyClick(d->lstDeleteGroup, Qt::Key_Down);
+        EXPECT_FALSE(before);
+        EXPECT_TRUE(d->btnDeleteGroupDelete->isEnabled());
+        d->btnDeleteGroupCancel->click();
+    });
+    frm->cmdDeleteGroup->trigger();
+    EXPECT_EQ(prompts.unanswered, 0);
 }
