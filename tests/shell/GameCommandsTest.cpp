@@ -570,3 +570,27 @@ TEST_F(GameFolder, GroupDialogsChooseWithTheKeyboard)
     frm->cmdDeleteGroup->trigger();
     EXPECT_EQ(prompts.unanswered, 0);
 }
+
+TEST_F(GameFolder, AGameCountPastTheNumberRangeIsRefused)
+{
+    newGroup("Keep");
+    const auto before = snapshot();
+    // Counts that once wrapped into 0 or 4 (an empty or a short game).
+    for (const char* count : {"18446744073709551616", "18446744073709551620", "$10000000000000000",
+                              "$40000000000000000", "4294967296", "2147483648"}) {
+        SCOPED_TRACE(count);
+        pf.write("Data/Tavorin/Games/Huge.gam", {"v2.07", QString::fromLatin1(count), "", "", "", ""});
+        prompts.clear();
+        prompts.onModal<TfrmLoadGame>([](TfrmLoadGame* d) {
+            ASSERT_EQ(d->lstLoadGame->count(), 1);
+            QTest::mouseClick(d->lstLoadGame->viewport(), Qt::LeftButton, {},
+                              d->lstLoadGame->visualItemRect(d->lstLoadGame->item(0)).center());
+            d->btnLoadGameOK->click();
+        });
+        frm->cmdLoadGame->trigger();
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(prompts.titles("message"), QStringList{"ERROR"});
+        EXPECT_TRUE(prompts.last().contains("Huge")) << prompts.last().toStdString();
+        EXPECT_TRUE(prompts.last().contains("line 2")) << prompts.last().toStdString();
+    }
+}
