@@ -201,6 +201,8 @@ TEST(GURPSSpellLoadDialog, KeysChooseAndTabFollowsTheDialogsOrder)
         QTest::keyClick(d->lstGURPSLoadSpellSpells, Qt::Key_Down);
         EXPECT_TRUE(d->btnGURPSLoadSpellOK->isEnabled());
         // Tab order: class, spells, OK, Cancel, college, and round again.
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
         d->cmbGURPSLoadSpellClass->setFocus();
         QStringList visited;
         for (int i = 0; i < 5; ++i) {

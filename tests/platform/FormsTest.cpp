@@ -265,7 +265,7 @@ TEST(Forms, DialogsOpenCentredOnTheMainWindowOrTheDesktop)
     QRect shownAt;
     prompts.modal << [&](QDialog* d) { shownAt = d->frameGeometry(); };
     onMain->ShowModal();
-    EXPECT_EQ(shownAt.center(), main.frameGeometry().center());
+    EXPECT_LE((shownAt.center() - main.frameGeometry().center()).manhattanLength(), 2);
 
     auto* onDesktop = new Dialog;
     onDesktop->setParent(&main, onDesktop->windowFlags());

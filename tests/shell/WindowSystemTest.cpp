@@ -21,7 +21,17 @@ namespace {
 bool onX11()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb")
-           && !QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty();
+           && !QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()
+           && !QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty();
+}
+
+// Whether the X server shows the window (xwininfo's map state).
+bool viewable(const QWidget* w)
+{
+    QProcess p;
+    p.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(w->winId())});
+    p.waitForFinished(5000);
+    return QString::fromUtf8(p.readAllStandardOutput()).contains(QLatin1String("Map State: IsViewable"));
 }
 
 // Runs xprop on a window and returns its output.
@@ -46,7 +56,7 @@ QString shownTitle(const QWidget* w)
 
 TEST(WindowSystem, TitlesAreExactlyTheCaptions)
 {
-    if (!onX11()) GTEST_SKIP() << "needs an X display and xprop";
+    if (!onX11()) GTEST_SKIP() << "needs an X display, xprop and xwininfo";
     plat::setApplicationTitle(QStringLiteral("Tavorin 2.x - Game Orvane"));
     plat::ScriptedPrompts prompts;
     ProgramFolder pf;
@@ -73,7 +83,7 @@ TEST(WindowSystem, TitlesAreExactlyTheCaptions)
 
 TEST(WindowSystem, TheViewMenuShowsEveryTimeItOpens)
 {
-    if (!onX11()) GTEST_SKIP() << "needs an X display and xprop";
+    if (!onX11()) GTEST_SKIP() << "needs an X display, xprop and xwininfo";
     plat::ScriptedPrompts prompts;
     ProgramFolder pf;
     pf.write("Utilities/Config.sys", {"RULE SYSTEM=Tavorin"});
@@ -85,13 +95,30 @@ TEST(WindowSystem, TheViewMenuShowsEveryTimeItOpens)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
     QMenuBar* bar = frm.menuBar();
     const QPoint view = bar->actionGeometry(frm.cmdView->menuAction()).center();
+    // A real click through the X server where xdotool is at hand (the popup
+    // then takes the pointer grab as it does for a user).
+    const bool xdotool = !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, view);
+        if (xdotool) {
+            const QPoint at = bar->mapToGlobal(view);
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                                          QString::number(at.y()), QStringLiteral("click"),
+                                                          QStringLiteral("1")});
+        } else {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, view);
+        }
         QTRY_VERIFY(frm.cmdView->isVisible());
-        QTRY_VERIFY(frm.cmdView->windowHandle() && frm.cmdView->windowHandle()->isExposed());
+        // The server maps the popup: it is on the screen, not only "visible" to Qt.
+        QTRY_VERIFY(viewable(frm.cmdView));
         EXPECT_GT(frm.cmdView->height(), 0);
-        frm.cmdView->hide();
-        QTest::qWait(50);
+        if (xdotool) {
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+        } else {
+            QTest::keyClick(frm.cmdView, Qt::Key_Escape);
+            QTest::keyClick(bar, Qt::Key_Escape);
+        }
+        QTRY_VERIFY(!frm.cmdView->isVisible());
     }
 }
