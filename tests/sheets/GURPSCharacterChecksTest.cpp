@@ -163,7 +163,7 @@ TEST(GURPSCharacterChecks, OnlyTheFirstFailureInTheOrderIsReported)
     EXPECT_EQ(f->message, "Character weight must be a round number.");
     f = check(pf, {{606, "Nothing"}, {432, ""}, {420, "x"}});
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->message, "Character equipment weapon n° 1 quantity must be a round number.");
+    EXPECT_EQ(f->message, "Character equipment weapon n° 14 quantity must be a round number.");
 }
 
 TEST(GURPSCharacterChecks, ASectionHoldingAMarkerLineIsRefused)

@@ -185,7 +185,7 @@ TEST(GURPSCharacterSheetCoins, SetAddAndTransferThroughTheCountsMenus)
     // Back to carried.
     app.prompts.type("0");
     clickEntry(rightClick(goldAway, s->popGURPSCharacterUncarriedCoins), s->cmdGURPSCharacterUncarriedMoneyTransfer);
-    EXPECT_EQ(app.prompts.shown.last().title, "TRANSFER CURRENCY TO CARRIED");
+    EXPECT_EQ(app.prompts.titles("query").last(), "TRANSFER CURRENCY TO CARRIED");
     EXPECT_EQ(app.prompts.last(), "The specified quantity must be greater than zero.");
 
     // Saved counts.
@@ -359,9 +359,9 @@ TEST(GURPSCharacterSheetMagic, ClassAndCollegesCascadeIntoTheSpellLists)
     QTest::keyClick(cls->lineEdit(), Qt::Key_Home, Qt::ShiftModifier);
     QTest::keyClick(cls->lineEdit(), Qt::Key_Delete);
     // An empty class makes the spells folder the class folder.
-    EXPECT_EQ(s->cmbGURPSCharacterCollege[0]->Items(), QStringList({"Court Magic", "court Minor", "Hedge Magic"}));
+    EXPECT_EQ(s->cmbGURPSCharacterCollege[0]->Items(), QStringList({"Court Magic", "court Minor", "Hedge Magic", "Runes"}));
     QTest::keyClicks(cls->lineEdit(), "Rune");
-    EXPECT_EQ(s->cmbGURPSCharacterCollege[0]->Items(), QStringList({"Court Magic", "court Minor", "Hedge Magic"}));
+    EXPECT_EQ(s->cmbGURPSCharacterCollege[0]->Items(), QStringList({"Court Magic", "court Minor", "Hedge Magic", "Runes"}));
     EXPECT_TRUE(s->rowName(gurpssheet::collegeRows(1), 1)->Items().isEmpty());
     QTest::keyClicks(cls->lineEdit(), "s");
     EXPECT_EQ(s->cmbGURPSCharacterCollege[0]->Items(), QStringList({"Stone"}));

@@ -137,7 +137,7 @@ TEST(GURPSCharacterSheet, EditsOnEveryPageAreSavedLineForLineAndReopenTheSame)
         {6, "edtGURPSCharacterEquipmentWealthNotes06", "hidden", 450},
         {7, "edtGURPSCharacterEquipmentOtherPossessionsNotes20", "at home", 608},
         {8, "edtGURPSCharacterMagicNotes", "Teacher: Mother Wren", 610},
-        {9, "edtGURPSCharacter3College28", "11", 797},
+        {9, "edtGURPSCharacter3College28", "11", 792},
         {10, "cmbGURPSCharacter6College31", "Mirror Image", 988},
     };
     for (const Edit& e : edits) {

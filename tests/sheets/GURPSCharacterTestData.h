@@ -7,6 +7,14 @@
 #include <QMap>
 #include <QStringList>
 
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace gurpstest {
 
 // The in-use mark lines and the coin count lines of the file, as literals.
