@@ -131,11 +131,11 @@ void TfrmGURPSCharacter::buildPage1()
     imgGURPSCharacter->setToolTip(QStringLiteral("Double-click to choose a picture"));
 
     // Identity, beside the picture.
-    const int lx = 270, x = 380;
+    const int lx = 270, x = 406;
     label(p, QStringLiteral("Name:"), lx, 8);
-    edtGURPSCharacterName = E(p, "edtGURPSCharacterName", Name, x, 8, 210);
+    edtGURPSCharacterName = E(p, "edtGURPSCharacterName", Name, x, 8, 190);
     label(p, QStringLiteral("Class:"), lx, 33);
-    edtGURPSCharacterClass = E(p, "edtGURPSCharacterClass", Class, x, 33, 210);
+    edtGURPSCharacterClass = E(p, "edtGURPSCharacterClass", Class, x, 33, 190);
     label(p, QStringLiteral("Age:"), lx, 58);
     edtGURPSCharacterAge = E(p, "edtGURPSCharacterAge", Age, x, 58, 60);
     label(p, QStringLiteral("Points (total/unspent):"), lx, 83);
@@ -153,10 +153,9 @@ void TfrmGURPSCharacter::buildPage1()
     label(p, QStringLiteral("Size modifier:"), lx, 183);
     edtGURPSCharacterSizeModifier = E(p, "edtGURPSCharacterSizeModifier", SizeModifier, x, 183, 60);
     label(p, QStringLiteral("Appearance:"), lx, 208);
-    edtGURPSCharacterAppearance = E(p, "edtGURPSCharacterAppearance", Appearance, x, 208, 210);
+    edtGURPSCharacterAppearance = E(p, "edtGURPSCharacterAppearance", Appearance, x, 208, 190);
 
     // Hit points, fatigue, speed, move and lift.
-    const int hx = 604, hex = 700;
     const struct {
         plat::TEdit* TfrmGURPSCharacter::*member;
         const char* name;
@@ -171,19 +170,21 @@ void TfrmGURPSCharacter::buildPage1()
         {&TfrmGURPSCharacter::edtGURPSCharacterBasicMove, "edtGURPSCharacterBasicMove", "Basic move:", BasicMove},
         {&TfrmGURPSCharacter::edtGURPSCharacterBasicLift, "edtGURPSCharacterBasicLift", "Basic lift:", BasicLift},
     };
-    int y = 8;
-    for (const auto& v : kVitals) {
-        label(p, QLatin1String(v.caption), hx, y);
-        this->*v.member = E(p, v.name, v.line, hex, y, 56);
-        y += 25;
+    // Hit points and fatigue in one column, speed, move and lift in the next.
+    for (int i = 0; i < 7; ++i) {
+        const auto& v = kVitals[i];
+        const int column = i < 4 ? 0 : 1;
+        const int vy = 8 + 25 * (i < 4 ? i : i - 4);
+        label(p, QLatin1String(v.caption), column ? 784 : 612, vy);
+        this->*v.member = E(p, v.name, v.line, column ? 872 : 712, vy, 56);
     }
 
     // Attributes: value and modifier.
     grpGURPSCharacterAttributes = group(p, QStringLiteral("grpGURPSCharacterAttributes"), QStringLiteral("Attributes"),
-                                       QRect(770, 2, 162, 196));
+                                       QRect(664, 266, 268, 196));
     QWidget* g = grpGURPSCharacterAttributes;
-    label(g, QStringLiteral("Value"), 80, 16);
-    label(g, QStringLiteral("[ ]"), 122, 16);
+    label(g, QStringLiteral("Value"), 110, 18);
+    label(g, QStringLiteral("[ ]"), 178, 18);
     const struct {
         plat::TEdit* TfrmGURPSCharacter::*value;
         plat::TEdit* TfrmGURPSCharacter::*modifier;
@@ -197,19 +198,19 @@ void TfrmGURPSCharacter::buildPage1()
         {&TfrmGURPSCharacter::edtGURPSCharacterWill, &TfrmGURPSCharacter::edtGURPSCharacterWillModifier, "Will", Will},
         {&TfrmGURPSCharacter::edtGURPSCharacterPerception, &TfrmGURPSCharacter::edtGURPSCharacterPerceptionModifier, "Perception", Perception},
     };
-    y = 38;
+    int y = 40;
     for (const auto& a : kAttributes) {
         const QString word = QLatin1String(a.word);
         label(g, word + QLatin1Char(':'), 8, y);
-        this->*a.value = E(g, qPrintable(QStringLiteral("edtGURPSCharacter") + word), a.line, 80, y, 36);
+        this->*a.value = E(g, qPrintable(QStringLiteral("edtGURPSCharacter") + word), a.line, 110, y, 50);
         this->*a.modifier = E(g, qPrintable(QStringLiteral("edtGURPSCharacter") + word + QStringLiteral("Modifier")),
-                              a.line + 1, 120, y, 36);
+                              a.line + 1, 170, y, 50);
         y += 25;
     }
 
     // Points summary.
     grpGURPSCharacterPointsSummary = group(p, QStringLiteral("grpGURPSCharacterPointsSummary"),
-                                          QStringLiteral("Points summary"), QRect(270, 236, 326, 178));
+                                          QStringLiteral("Points summary"), QRect(8, 266, 350, 196));
     g = grpGURPSCharacterPointsSummary;
     const char* const kSummary[] = {"Attributes:", "Advantages, Perks, TL, Languages, Cult. fam.:",
                                     "Disadvantages, Quirks:", "Skills, Techniques:", "Other:"};
@@ -217,51 +218,52 @@ void TfrmGURPSCharacter::buildPage1()
         &TfrmGURPSCharacter::edtGURPSCharacterPointsSummary01, &TfrmGURPSCharacter::edtGURPSCharacterPointsSummary02,
         &TfrmGURPSCharacter::edtGURPSCharacterPointsSummary03, &TfrmGURPSCharacter::edtGURPSCharacterPointsSummary04,
         &TfrmGURPSCharacter::edtGURPSCharacterPointsSummary05};
-    y = 22;
+    y = 26;
     for (int i = 0; i < 5; ++i) {
         label(g, QLatin1String(kSummary[i]), 8, y);
         this->*kSummaryEdits[i] =
             E(g, qPrintable(rowControlName(QStringLiteral("edtGURPSCharacterPointsSummary"), i + 1)), PointsSummary1 + i,
-              250, y, 66);
+              284, y, 56);
         y += 25;
     }
     QLabel* total = label(g, QStringLiteral("TOTAL:"), 8, y);
     QFont bold = total->font();
     bold.setBold(true);
     total->setFont(bold);
-    edtGURPSCharacterPointsSummaryTotal = E(g, "edtGURPSCharacterPointsSummaryTotal", PointsSummaryTotal, 250, y, 66);
+    total->resize(total->sizeHint().width(), total->height());
+    edtGURPSCharacterPointsSummaryTotal = E(g, "edtGURPSCharacterPointsSummaryTotal", PointsSummaryTotal, 284, y, 56);
 
     // Movement rates and maneuverability classes.
     grpGURPSCharacterMovement = group(p, QStringLiteral("grpGURPSCharacterMovement"), QStringLiteral("Movement rate"),
-                                     QRect(606, 236, 326, 178));
+                                     QRect(366, 266, 290, 196));
     g = grpGURPSCharacterMovement;
     QStringList letters;
     for (char c = 'A'; c <= 'Z'; ++c) letters << QString(QLatin1Char(c));
-    label(g, QStringLiteral("Ground:"), 8, 22);
-    edtGURPSCharacterMovementGround = E(g, "edtGURPSCharacterMovementGround", MovementGround, 70, 22, 50);
-    label(g, QStringLiteral("Water:"), 8, 47);
-    edtGURPSCharacterMovementWater = E(g, "edtGURPSCharacterMovementWater", MovementWater, 70, 47, 50);
-    label(g, QStringLiteral("Maneuv. class:"), 140, 47);
-    cmbGURPSCharacterMovementWaterClass = C(g, "cmbGURPSCharacterMovementWaterClass", MovementWaterClass, 240, 47, 56);
-    label(g, QStringLiteral("Air:"), 8, 72);
-    edtGURPSCharacterMovementAir = E(g, "edtGURPSCharacterMovementAir", MovementAir, 70, 72, 50);
-    label(g, QStringLiteral("Maneuv. class:"), 140, 72);
-    cmbGURPSCharacterMovementAirClass = C(g, "cmbGURPSCharacterMovementAirClass", MovementAirClass, 240, 72, 56);
+    label(g, QStringLiteral("Ground:"), 8, 26);
+    edtGURPSCharacterMovementGround = E(g, "edtGURPSCharacterMovementGround", MovementGround, 70, 26, 50);
+    label(g, QStringLiteral("Water:"), 8, 51);
+    edtGURPSCharacterMovementWater = E(g, "edtGURPSCharacterMovementWater", MovementWater, 70, 51, 50);
+    label(g, QStringLiteral("Maneuv. class:"), 126, 51);
+    cmbGURPSCharacterMovementWaterClass = C(g, "cmbGURPSCharacterMovementWaterClass", MovementWaterClass, 222, 51, 56);
+    label(g, QStringLiteral("Air:"), 8, 76);
+    edtGURPSCharacterMovementAir = E(g, "edtGURPSCharacterMovementAir", MovementAir, 70, 76, 50);
+    label(g, QStringLiteral("Maneuv. class:"), 126, 76);
+    cmbGURPSCharacterMovementAirClass = C(g, "cmbGURPSCharacterMovementAirClass", MovementAirClass, 222, 76, 56);
     for (plat::TComboBox* c : {cmbGURPSCharacterMovementWaterClass, cmbGURPSCharacterMovementAirClass}) {
         c->addItems(letters);
         c->setText(QString());
         c->setToolTip(QStringLiteral("Double-click to see the maneuverability classes"));
     }
-    label(g, QStringLiteral("Climb:"), 8, 97);
-    edtGURPSCharacterMovementClimb = E(g, "edtGURPSCharacterMovementClimb", MovementClimb, 70, 97, 50);
-    label(g, QStringLiteral("Burrow:"), 8, 122);
-    edtGURPSCharacterMovementBurrow = E(g, "edtGURPSCharacterMovementBurrow", MovementBurrow, 70, 122, 50);
-    label(g, QStringLiteral("Phasing:"), 8, 147);
-    edtGURPSCharacterMovementPhasing = E(g, "edtGURPSCharacterMovementPhasing", MovementPhasing, 70, 147, 50);
+    label(g, QStringLiteral("Climb:"), 8, 101);
+    edtGURPSCharacterMovementClimb = E(g, "edtGURPSCharacterMovementClimb", MovementClimb, 70, 101, 50);
+    label(g, QStringLiteral("Burrow:"), 8, 126);
+    edtGURPSCharacterMovementBurrow = E(g, "edtGURPSCharacterMovementBurrow", MovementBurrow, 70, 126, 50);
+    label(g, QStringLiteral("Phasing:"), 8, 151);
+    edtGURPSCharacterMovementPhasing = E(g, "edtGURPSCharacterMovementPhasing", MovementPhasing, 70, 151, 50);
 
-    label(p, QStringLiteral("Physical description:"), 8, 420);
+    label(p, QStringLiteral("Physical description:"), 8, 470);
     memGURPSCharacterPhysicalDescription =
-        memo(p, QStringLiteral("memGURPSCharacterPhysicalDescription"), QRect(8, 441, 924, 150));
+        memo(p, QStringLiteral("memGURPSCharacterPhysicalDescription"), QRect(8, 491, 924, 100));
 }
 
 void TfrmGURPSCharacter::buildPage2()
@@ -283,7 +285,7 @@ void TfrmGURPSCharacter::buildPage2()
     int y = 10;
     for (const auto& f : kCombat) {
         label(p, QLatin1String(f.caption), 8, y);
-        plat::TEdit* e = edit(p, QLatin1String(f.name), 130, y, 120);
+        plat::TEdit* e = edit(p, QLatin1String(f.name), 140, y, 120);
         registerLine(f.line, e);
         this->*f.member = e;
         y += 25;
@@ -366,7 +368,7 @@ void TfrmGURPSCharacter::buildPage41()
 void TfrmGURPSCharacter::buildPage51()
 {
     QWidget* p = pagGURPSCharacterPage51;
-    const int y = 536;
+    const int y = 550;
     label(p, QStringLiteral("Max. carriable weight:"), 8, y);
     edtGURPSCharacterMaxCarriableWeight = edit(p, QStringLiteral("edtGURPSCharacterMaxCarriableWeight"), 150, y, 80);
     registerLine(MaxCarriableWeight, edtGURPSCharacterMaxCarriableWeight);
@@ -375,7 +377,7 @@ void TfrmGURPSCharacter::buildPage51()
     edtGURPSCharacterCarriedWeight->setReadOnly(true);
     registerLine(CarriedWeight, edtGURPSCharacterCarriedWeight);
     label(p, QStringLiteral("Movement mod.:"), 560, y);
-    edtGURPSCharacterMovementModifier = edit(p, QStringLiteral("edtGURPSCharacterMovementModifier"), 660, y, 60);
+    edtGURPSCharacterMovementModifier = edit(p, QStringLiteral("edtGURPSCharacterMovementModifier"), 670, y, 60);
     registerLine(MovementModifier, edtGURPSCharacterMovementModifier);
 }
 
@@ -383,40 +385,41 @@ void TfrmGURPSCharacter::buildCoins()
 {
     grpGURPSCharacterEquipmentWealth = group(pagGURPSCharacterPage52, QStringLiteral("grpGURPSCharacterEquipmentWealth"),
                                             QStringLiteral("Wealth and money (affects carried weight)"),
-                                            QRect(472, 4, 464, 330));
+                                            QRect(472, 4, 464, 420));
     grpGURPSCharacterEquipmentOtherPossessions =
         group(pagGURPSCharacterPage53, QStringLiteral("grpGURPSCharacterEquipmentOtherPossessions"),
-              QStringLiteral("Other possessions not carried (does not affect carried weight)"), QRect(4, 4, 932, 412));
+              QStringLiteral("Other possessions not carried (does not affect carried weight)"), QRect(4, 4, 932, 404));
     static const char* const kWords[CoinCount] = {"Platinum", "Gold", "Electrum", "Silver", "Copper"};
     for (const bool carried : {true, false}) {
         QWidget* g = carried ? grpGURPSCharacterEquipmentWealth : grpGURPSCharacterEquipmentOtherPossessions;
-        const int top = carried ? 230 : 340;
-        const int left = carried ? 8 : 238;
         for (int k = 0; k < CoinCount; ++k) {
             const QString word = QLatin1String(kWords[k]);
             const QString infix = carried ? QString() : QStringLiteral("Other");
             auto* b = new QPushButton(g);
             setCoinName(b, defaultCoinNames()[k]);
             b->setObjectName(QStringLiteral("btnGURPSCharacterEquipment") + infix + word);
-            b->setGeometry(left + 90 * k, top, 86, 25);
+            // Carried coins stand one under the other, the others side by side.
+            if (carried) b->setGeometry(8, 232 + 30 * k, 130, 25);
+            else b->setGeometry(8 + 128 * k, 336, 124, 25);
             b->setToolTip(QStringLiteral("Click to give the coin another name"));
             auto* s = new plat::TSpinEdit(g);
             s->setObjectName(QStringLiteral("spnGURPSCharacterEquipment") + infix + word);
-            s->setGeometry(left + 90 * k, top + 28, 86, 22);
+            if (carried) s->setGeometry(144, 233 + 30 * k, 100, 22);
+            else s->setGeometry(8 + 128 * k, 364, 124, 22);
             (carried ? btnCarriedCoin : btnUncarriedCoin)[k] = b;
             (carried ? spnCarriedCoin : spnUncarriedCoin)[k] = s;
             registerLine(coinNameLine(carried, k), b);
             registerLine(coinCountLine(carried, k), s);
         }
     }
-    label(grpGURPSCharacterEquipmentWealth, QStringLiteral("Weight of single unit:"), 8, 292);
+    label(grpGURPSCharacterEquipmentWealth, QStringLiteral("Weight of single unit:"), 8, 390);
     edtGURPSCharacterEquipmentWealthWeight =
-        edit(grpGURPSCharacterEquipmentWealth, QStringLiteral("edtGURPSCharacterEquipmentWealthWeight"), 140, 292, 80);
+        edit(grpGURPSCharacterEquipmentWealth, QStringLiteral("edtGURPSCharacterEquipmentWealthWeight"), 144, 390, 100);
     registerLine(CoinWeight, edtGURPSCharacterEquipmentWealthWeight);
 
-    label(pagGURPSCharacterPage53, QStringLiteral("Possessions:"), 8, 422);
+    label(pagGURPSCharacterPage53, QStringLiteral("Possessions:"), 8, 414);
     memGURPSCharacterPossessionsDescription =
-        memo(pagGURPSCharacterPage53, QStringLiteral("memGURPSCharacterPossessionsDescription"), QRect(8, 443, 924, 148));
+        memo(pagGURPSCharacterPage53, QStringLiteral("memGURPSCharacterPossessionsDescription"), QRect(8, 435, 924, 156));
 }
 
 void TfrmGURPSCharacter::buildPage61()
@@ -477,9 +480,9 @@ RowsUi familyUi(Rows rows, Page page, const char* group, const char* caption, QR
 QList<FieldUi> equipmentFields(const char* kind)
 {
     const QString k = QLatin1String(kind);
-    return {{QStringLiteral("chkGURPSCharacterEquipment") + k + QStringLiteral("InUse"), FieldKind::Check, 18, 18,
+    return {{QStringLiteral("chkGURPSCharacterEquipment") + k + QStringLiteral("InUse"), FieldKind::Check, 20, 18,
              QStringLiteral("In use:")},
-            {QStringLiteral("cmbGURPSCharacterEquipment") + k, FieldKind::Combo, 48, 196, QStringLiteral("Equipment:")},
+            {QStringLiteral("cmbGURPSCharacterEquipment") + k, FieldKind::Combo, 58, 186, QStringLiteral("Equipment:")},
             {QStringLiteral("edtGURPSCharacterEquipment") + k + QStringLiteral("Qty"), FieldKind::Edit, 248, 40,
              QStringLiteral("Qty:")},
             {QStringLiteral("edtGURPSCharacterEquipment") + k + QStringLiteral("Notes"), FieldKind::Edit, 292, 164,
@@ -520,10 +523,10 @@ QList<RowsUi> rowTables()
                    {QStringLiteral("edtGURPSCharacterSkillNotes"), FieldKind::Edit, 372, 88, QStringLiteral("Notes:"),
                     332}});
     t << familyUi(Rows::Armor, Page::PageEquipment1, "grpGURPSCharacterEquipmentArmors",
-                  "Armors, shields and protections (affects carried weight)", QRect(4, 4, 464, 520), Family::Armor,
-                  40, 33, 14, 0, equipmentFields("Armor"));
+                  "Armors, shields and protections (affects carried weight)", QRect(4, 4, 464, 532), Family::Armor,
+                  40, 35, 14, 0, equipmentFields("Armor"));
     t << familyUi(Rows::Weapons, Page::PageEquipment1, "grpGURPSCharacterEquipmentWeapons",
-                  "Weapons (affects carried weight)", QRect(472, 4, 464, 520), Family::Weapons, 40, 33, 14, 0,
+                  "Weapons (affects carried weight)", QRect(472, 4, 464, 532), Family::Weapons, 40, 35, 14, 0,
                   equipmentFields("Weapon"));
     t << familyUi(Rows::Wealth, Page::PageEquipment2, "grpGURPSCharacterEquipmentWealth", "", QRect(), Family::Wealth,
                   40, 30, 6, 0,
@@ -555,7 +558,7 @@ QList<RowsUi> rowTables()
                     page,
                     QStringLiteral("grpGURPSCharacterCollege0") + digit,
                     QStringLiteral("College #") + digit,
-                    QRect(x, y, 464, 556),
+                    QRect(x, y, 464, page == Page::PageMagic1 ? 556 : 588),
                     CollegeRows,
                     collegeRowLine(c, 1),
                     2,
@@ -588,7 +591,7 @@ void TfrmGURPSCharacter::buildRows()
         for (int col = 0; col < columns; ++col)
             for (const FieldUi& f : t.fields)
                 if (f.labelX < 0) {
-                    const int hx = f.kind == FieldKind::Check ? f.x - 10 : f.x;
+                    const int hx = f.kind == FieldKind::Check ? f.x - 14 : f.x;
                     label(parent, f.caption, hx + col * t.columnShift, t.top - 20);
                 }
         auto& rows = m_rows[int(t.rows)];
@@ -925,6 +928,12 @@ void TfrmGURPSCharacter::apply(const GURPSCharacter& c)
         else if (auto* chk = dynamic_cast<plat::TCheckBox*>(w)) chk->setChecked(c.mark(n));
         else if (auto* spin = dynamic_cast<plat::TSpinEdit*>(w)) spin->setText(c.line(n));
         else if (auto* b = dynamic_cast<QPushButton*>(w)) setCoinName(b, c.line(n));
+    }
+    // Long texts show their beginning.
+    for (QWidget* w : m_lineControl) {
+        if (auto* e = dynamic_cast<QLineEdit*>(w)) e->setCursorPosition(0);
+        else if (auto* cb = dynamic_cast<QComboBox*>(w))
+            if (cb->lineEdit()) cb->lineEdit()->setCursorPosition(0);
     }
     const QList<plat::TMemo*> memos = sectionMemos(this);
     for (int s = 0; s < SectionCount; ++s) {
