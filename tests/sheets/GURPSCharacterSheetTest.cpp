@@ -447,3 +447,22 @@ TEST(GURPSCharacterSheet, TheCharactersMenuOpensTheSheetUnderGURPS)
     app.settle();
     EXPECT_TRUE(app.frm->cmdLoadCharacter->isEnabled());
 }
+
+TEST(GURPSCharacterSheet, CountsBelowZeroOrNotWholeAreKeptAtZero)
+{
+    GURPSApp app;
+    app.writeCharacter("Ilsa Marrow", {{425, "-4"}, {546, "-1"}});
+    auto* s = app.open("Ilsa Marrow");
+    EXPECT_EQ(s->spnCarriedCoin[gurpscharacterfile::Gold]->Text(), "0");
+    EXPECT_EQ(s->spnUncarriedCoin[gurpscharacterfile::Silver]->Text(), "0");
+    EXPECT_FALSE(s->Changed);
+    EXPECT_EQ(s->edtGURPSCharacterCarriedWeight->text(), "19");  // as stored
+    clickTab(s, 6);
+    typeText(s->spnCarriedCoin[gurpscharacterfile::Copper], "lots");
+    app.prompts.yes();
+    QTest::mouseClick(s->btnGURPSCharacterOK, Qt::LeftButton);
+    const QStringList saved = app.pf.read(app.chr("Ilsa Marrow"));
+    EXPECT_EQ(saved.at(425 - 1), "0");
+    EXPECT_EQ(saved.at(431 - 1), "0");
+    EXPECT_EQ(saved.at(546 - 1), "0");
+}
