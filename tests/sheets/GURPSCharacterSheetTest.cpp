@@ -4,6 +4,7 @@
 #include "sheets/GURPSSheetPages.h"
 #include "sheets/Form_LoadCharacter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QMdiSubWindow>
 
 #include <QGroupBox>
@@ -465,4 +466,24 @@ TEST(GURPSCharacterSheet, CountsBelowZeroOrNotWholeAreKeptAtZero)
     EXPECT_EQ(saved.at(425 - 1), "0");
     EXPECT_EQ(saved.at(431 - 1), "0");
     EXPECT_EQ(saved.at(546 - 1), "0");
+}
+
+TEST(GURPSCharacterSheet, MemosAreSavedAsTheLinesTheyHoldNotAsTheyWrap)
+{
+    GURPSApp app;
+    app.writeCharacter("Ilsa Marrow");
+    auto* s = app.open("Ilsa Marrow");
+    const QString longLine = QString("She walks the dykes at dawn and counts the herons. ").repeated(8).trimmed();
+    s->memGURPSCharacterPhysicalDescription->setFocus();
+    QTest::keyClick(s->memGURPSCharacterPhysicalDescription, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(s->memGURPSCharacterPhysicalDescription, Qt::Key_Return);
+    QTest::keyClicks(s->memGURPSCharacterPhysicalDescription, longLine);
+    ASSERT_GT(s->memGURPSCharacterPhysicalDescription->document()->documentLayout()->documentSize().height(), 2);
+    app.prompts.yes();
+    QTest::mouseClick(s->btnGURPSCharacterOK, Qt::LeftButton);
+    const QStringList saved = app.pf.read(app.chr("Ilsa Marrow"));
+    EXPECT_EQ(saved.at(988), "##PHYSICAL_DESCRIPTION##");
+    EXPECT_EQ(saved.at(989), "Weathered face.");
+    EXPECT_EQ(saved.at(990), longLine);
+    EXPECT_EQ(saved.at(991), "##COMBAT_DESCRIPTION##");
 }
