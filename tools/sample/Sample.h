@@ -30,4 +30,5 @@ void writeGameSample(const SampleFolder& out);       // characters, creatures, g
 void writeUtilitySample(const SampleFolder& out);    // name generator lists, spells to search
 void writeLibrarySample(const SampleFolder& out);    // skills, spells, advantages, rule documents
 void writeEquipmentSample(const SampleFolder& out);  // equipment of both systems, maneuverability tables
-void writeTableSample(const SampleFolder& out);      // the program tables
+void writeTableSample(const SampleFolder& out);
+void writeCharacterSample(const SampleFolder& out);  // built-in characters (after equipment, before the game)      // the program tables
