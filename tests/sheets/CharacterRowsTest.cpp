@@ -107,7 +107,8 @@ TEST(CharacterRows, DoubleClickOpensTheRecordOfTheRow)
         d->btnEquipmentTypeOK->click();
     });
     doubleClick(ctl<plat::TComboBox>(s, "cmbCharacterEquipmentOther01"));
-    EXPECT_EQ(offered, QStringList({"Normal", "Construction"}));
+    // The chooser lists the folders sorted.
+    EXPECT_EQ(offered, QStringList({"Construction", "Normal"}));
     EXPECT_EQ(app.windows<TfrmEquipment>().last()->EquipmentCategory, "Construction");
     const int editors = app.windows<TfrmEquipment>().size();
     app.prompts.onModal<TfrmEquipmentType>([](TfrmEquipmentType* d) { d->btnEquipmentTypeCancel->click(); });

@@ -10,6 +10,12 @@
 
 namespace cf = characterfile;
 
+// Texts in test failures read as texts.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 // A character whose every checked value is valid.
 inline cf::CharacterFile validCharacter(const QString& name)
 {
