@@ -289,5 +289,6 @@ void TfrmCharacter::ChangeWealthButtons(QPushButton* sender)
                           caption))
         return;
     sender->setText(caption);
+    fitCaption(sender);
     markChanged();
 }

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace cf = characterfile;
@@ -104,6 +105,15 @@ TfrmCharacter::TfrmCharacter(QWidget* parent)
     btnCharacterCancel->setGeometry(862, 660, 75, 25);
     plat::onClick(btnCharacterOK, [this] { btnCharacterOKClick(); });
     plat::onClick(btnCharacterCancel, [this] { btnCharacterCancelClick(); });
+
+    // Every page's tab shows whole: the tab captions take a smaller font
+    // where the window's font would need scroll buttons.
+    QFont tabFont = font();
+    for (int px = 11; px >= 8; --px) {
+        tabFont.setPixelSize(px);
+        tabTabSheet->tabBar()->setFont(tabFont);
+        if (tabTabSheet->tabBar()->sizeHint().width() <= tabTabSheet->width() - 4) break;
+    }
 
     connect(tabTabSheet, &QTabWidget::currentChanged, this, [this](int i) { plat::guarded([=, this] { pageShown(i); }); });
 }
@@ -376,10 +386,22 @@ void TfrmCharacter::buildCoins(QWidget* parent, bool carried)
         auto* s = new plat::TSpinEdit(parent);
         registerLine(line + 1, s);
         s->setGeometry(kCoinX[k - 1], 44, 85, 22);
+        fitCaption(b);
         plat::onClick(b, [this, b] { ChangeWealthButtons(b); });
         if (carried) s->OnChange = [this, s] { CarriedCoinsChanged(s); };
         else s->OnChange = [this, s] { UncarriedCoinsChanged(s); };
     }
+}
+
+void TfrmCharacter::fitCaption(QPushButton* b)
+{
+    // A coin name as long as "Electrum coins" takes a smaller font rather than being cut.
+    QFont f = font();
+    for (int px = 11; px >= 8; --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).horizontalAdvance(b->text()) <= b->width() - 10) break;
+    }
+    b->setFont(f);
 }
 
 void TfrmCharacter::buildPage42()
@@ -570,7 +592,10 @@ void TfrmCharacter::LoadCharacter(const cf::CharacterFile& file)
         else if (auto* c = dynamic_cast<plat::TComboBox*>(w)) c->setText(text);
         else if (auto* k = dynamic_cast<plat::TCheckBox*>(w)) k->setChecked(text == QLatin1String("X"));
         else if (auto* s = dynamic_cast<plat::TSpinEdit*>(w)) s->setValue(plat::StrToIntDef(text, 0));
-        else if (auto* b = dynamic_cast<QPushButton*>(w)) b->setText(text);
+        else if (auto* b = dynamic_cast<QPushButton*>(w)) {
+            b->setText(text);
+            fitCaption(b);
+        }
     }
     for (int s = 0; s < cf::SectionCount; ++s) lib::setDescription(m_memos[s], file.sections[s]);
     const QString pic = cf::picturePath(AppFolder, RuleSystem, CharacterName);

@@ -209,6 +209,7 @@ private:
     void buildRows(QWidget* parent, int rows, int perColumn, int y, const std::function<int(int)>& rowLine,
                    const QVector<RowPart>& parts);
     void buildCoins(QWidget* parent, bool carried);
+    void fitCaption(QPushButton* b);
 
     void carriedPopup(QAction* item);
     void transferToUncarried();

@@ -1,6 +1,7 @@
 // Carried weight and final armor class on tables of cases.
 #include "platform/Numbers.h"
 #include "sheets/CarriedLoad.h"
+#include "support/Fixture.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
@@ -119,4 +120,16 @@ TEST(CarriedLoad, ArmorClassCases)
          qint64(2147483647) * 3 + 8},
     };
     for (const Case& c : cases) EXPECT_EQ(carried::finalArmorClass(c.in, items()), c.ac) << c.what;
+}
+
+TEST(CarriedLoad, RowNamesThatAreNoFileNamesCountForNothing)
+{
+    ProgramFolder pf;
+    pf.write("Data/Tavorin/Equipment/Normal/Rope.equ", QStringList(2) << "5");
+    pf.write("Data/Tavorin/Equipment/Rope.equ", QStringList(2) << "50");
+    const carried::ItemLookup items = carried::fileLookup(pf.root(), "Tavorin");
+    carried::Inputs in;
+    in.coinWeight = "0";
+    in.other = {row("Rope", "1"), row("../Rope", "1"), row("..", "1")};
+    EXPECT_DOUBLE_EQ(carried::carriedWeight(in, items), 5);
 }
