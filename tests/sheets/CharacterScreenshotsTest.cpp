@@ -1,6 +1,7 @@
 // Pictures of every page of a sample character's sheet, for a person to look
 // at: written only when ORVANE_SHOTS names a folder.
 #include "CharacterTestData.h"
+#include "sheets/Form_LoadCharacter.h"
 
 #include <QDir>
 #include <QMdiSubWindow>
@@ -18,6 +19,14 @@ TEST(CharacterScreenshots, EveryPage)
     frm.show();
     frm.FormShow();
     plat::setDecimalSeparator(QLatin1Char('.'));
+    prompts.onModal<TfrmLoadCharacter>([&](TfrmLoadCharacter* d) {
+        clickItem(d->lstLoadCharacter, "Brom Tallow");
+        for (int k = 0; k < 5; ++k) QCoreApplication::processEvents();
+        QDir().mkpath(shots);
+        d->grab().save(shots + QStringLiteral("/load-dialog.png"));
+        d->btnLoadCharacterCancel->click();
+    });
+    frm.cmdLoadCharacter->trigger();
     auto* s = new TfrmCharacter;
     s->AppFolder = frm.Game.AppFolder;
     s->RuleSystem = frm.Game.RuleSystem;
