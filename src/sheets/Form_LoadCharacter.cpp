@@ -1,6 +1,5 @@
 #include "sheets/Form_LoadCharacter.h"
 #include "library/EditorPattern.h"
-#include "library/LoadDialogPattern.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
@@ -40,7 +39,6 @@ TfrmLoadCharacter::TfrmLoadCharacter(QWidget* parent) : TDialogForm(QStringLiter
 
     lstLoadCharacter->OnClick = [this] { lstLoadCharacterClick(); };
     lstLoadCharacter->OnDblClick = [this] { lstLoadCharacterDblClick(); };
-    lib::clickOnKeySelection(lstLoadCharacter, [this] { lstLoadCharacterClick(); });
     plat::onClick(btnLoadCharacterOK, [this] { btnLoadCharacterOKClick(); });
     plat::onClick(btnLoadCharacterCancel, [this] { btnLoadCharacterCancelClick(); });
 }
