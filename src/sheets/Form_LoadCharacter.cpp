@@ -1,7 +1,6 @@
 #include "sheets/Form_LoadCharacter.h"
 
 #include "library/EditorPattern.h"
-#include "library/LoadDialogPattern.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
@@ -34,7 +33,6 @@ TfrmLoadCharacter::TfrmLoadCharacter(QWidget* parent) : plat::TDialogForm(QStrin
     CancelButton = btnLoadCharacterCancel;
     lstLoadCharacter->OnClick = [this] { lstLoadCharacterClick(); };
     lstLoadCharacter->OnDblClick = [this] { lstLoadCharacterDblClick(); };
-    lib::clickOnKeySelection(lstLoadCharacter, [this] { lstLoadCharacterClick(); });
     plat::onClick(btnLoadCharacterOK, [this] { btnLoadCharacterOKClick(); });
     plat::onClick(btnLoadCharacterCancel, [this] { btnLoadCharacterCancelClick(); });
 }
