@@ -86,7 +86,9 @@ struct OlderLayout {
             }
         }
         for (const auto& [file, bytes] : pf.snapshot().asKeyValueRange())
-            if (!file.endsWith('/')) EXPECT_TRUE(known.contains(file)) << label << " left " << file.toStdString();
+            if (!file.endsWith('/')) {
+                EXPECT_TRUE(known.contains(file)) << label << " left " << file.toStdString();
+            }
         return moved;
     }
 };

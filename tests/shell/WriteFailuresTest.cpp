@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -177,22 +178,15 @@ QList<Case> cases()
                          },
                          "frmGURPSDisadvantage", "memGURPSDisadvantageDescription", "btnGURPSDisadvantageOK");
 
+    out << editorInPlace("rule document", "Tavorin", "Tables and Rules/User/Dragons.rul",
+                         {"Dragons", "#RULE", "#DESCRIPTION", "Dragons breathe fire."},
+                         [](App& app) {
+                             app.load(app.frm->cmdLoadRuleTable, "lstLoadRuleTable", "Dragons", "btnLoadRuleTableOK");
+                         },
+                         "frmRuleTable", "memRuleDescription", "btnRuleOK");
+
     // Saves that move a record: the folder stands at the new place, the old
     // file stays as it was.
-    out << Case{"rule document under a new name", "Tavorin",
-                [](App& app) {
-                    app.write("Tables and Rules/User/Dragons.rul", {"Dragons", "#RULE", "#DESCRIPTION", "Fire."});
-                    app.load(app.frm->cmdLoadRuleTable, "lstLoadRuleTable", "Dragons", "btnLoadRuleTableOK");
-                    app.folderInTheWay(kTav + "Tables and Rules/User/Wyrms.rul");
-                    auto* name = app.control<plat::TEdit>("frmRuleTable", "edtRuleName");
-                    name->selectAll();
-                    QTest::keyClicks(name, "Wyrms");
-                },
-                [](App& app) {
-                    app.prompts.yes();
-                    app.press("frmRuleTable", "btnRuleOK");
-                },
-                kTav + "Tables and Rules/User/Wyrms.rul", [](App& app) { return app.child("frmRuleTable") != nullptr; }};
     out << Case{"spell moved to another level", "Tavorin",
                 [](App& app) {
                     for (const QString& l : SpellFile::LevelFolders()) app.pf.mkdir(app.data("Spells/Druid/" + l));
@@ -224,7 +218,7 @@ QList<Case> cases()
                     });
                     app.frm->cmdLoadSpell->trigger();
                     app.folderInTheWay(kGurps + "Spells/Hedge/Water/Spark.spe");
-                    pick(app.control<plat::TComboBox>("frmGURPSSpell", "cmbGURPSSpellCollege"), "Water");
+                    ::typeInto(app.control<plat::TComboBox>("frmGURPSSpell", "cmbGURPSSpellCollege"), "Water");
                 },
                 [](App& app) {
                     app.prompts.yes();

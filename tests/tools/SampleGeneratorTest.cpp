@@ -82,18 +82,14 @@ TEST(SampleGenerator, WhatTheUserMovedRenamedOrDeletedStaysGoneWhileNewSampleFil
     EXPECT_FALSE(pf.exists(skill));
     EXPECT_FALSE(pf.exists("Data/Tavorin/Spells/Shaman/02"));
     EXPECT_TRUE(pf.read(kManifest).contains(spell));
-}
 
-TEST(SampleGenerator, AFolderLaidOutBeforeTheListWasKeptKeepsItsFiles)
-{
-    ProgramFolder pf;
-    runGenerator(pf);
-    // An edited sample file in a folder from before the list existed.
-    const QString skill = firstFile(pf, "Data/Tavorin/Skills", ".ski");
-    pf.write(skill, {"Edited by the user"});
+    // A folder laid out before the list was kept: what is there stays as it
+    // is and counts as added; only what is missing is added.
+    pf.write(spell, {"Edited by the user"});
     ASSERT_TRUE(QFile::remove(pf.file(kManifest)));
-    EXPECT_TRUE(runGenerator(pf).contains(QStringLiteral(": 0 files added")));
-    EXPECT_EQ(pf.read(skill), QStringList({"Edited by the user"}));
-    // What is there now counts as added.
+    runGenerator(pf);
+    EXPECT_EQ(pf.read(spell), QStringList({"Edited by the user"}));
+    EXPECT_TRUE(pf.exists(skill));
+    EXPECT_TRUE(pf.read(kManifest).contains(spell));
     EXPECT_TRUE(pf.read(kManifest).contains(skill));
 }
