@@ -81,7 +81,7 @@ TEST(OldFileRemains, GURPSSpellMovedToAnotherCollege)
     });
     auto* e = app.window<TfrmGURPSSpell>();
     ASSERT_NE(e, nullptr);
-    pick(e->cmbGURPSSpellCollege, "Water");
+    typeInto(e->cmbGURPSSpellCollege, "Water");
     app.prompts.yes();
     e->btnGURPSSpellOK->click();
     app.settle();
