@@ -164,8 +164,8 @@ FileResult copyFile(const QString& from, const QString& to, bool replace)
     const QDateTime modified = QFileInfo(src).lastModified();
     in.close();
     if (FileResult r = writeWhole(dst, bytes); !r) return r;
-    // Keep the source's time, as a copy does on the original platform (the
-    // saved games are listed by it).
+    // The copy keeps the source's modification time, as a file manager's
+    // copy does: the saved games are listed by it.
     QFile out(dst);
     if (out.open(QIODevice::ReadWrite)) out.setFileTime(modified, QFileDevice::FileModificationTime);
     return {};

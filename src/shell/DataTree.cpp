@@ -65,8 +65,8 @@ QList<QByteArray> rawLines(const QByteArray& bytes)
 }
 
 // Replaces every "Tavorin 2.x\" in a line, ignoring letter case. The names are
-// plain ASCII, which no byte of a multi-byte UTF-8 sequence (nor any other
-// encoding the files may be in) can imitate, so the search runs on the bytes.
+// plain ASCII, which no byte of a multi-byte UTF-8 sequence nor of
+// Windows-1252 text can imitate, so the search runs on the bytes.
 QByteArray replaceSetName(const QByteArray& line)
 {
     static const QByteArray from = QByteArrayLiteral("tavorin 2.x\\");
