@@ -132,7 +132,7 @@ void TfrmCreature::buildGeneral()
     grpCreatureMovement = addGroup(p, "grpCreatureMovement", "Movement", QRect(344, 2, 318, 186));
     {
         QWidget* g = grpCreatureMovement;
-        const int gl = 64, gw = 50;
+        const int gl = 58, gw = 44;
         int gy = 22;
         auto row = [&] {
             const int at = gy;
@@ -143,11 +143,11 @@ void TfrmCreature::buildGeneral()
         const int wy = row();
         edtCreatureMovementWater = addEdit(g, "edtCreatureMovementWater", "Water:", 8, wy, gl, gw);
         cmbCreatureMovementWaterClass =
-            addCombo(g, "cmbCreatureMovementWaterClass", "Maneuverability class:", letters(), 130, wy, 128, 52);
+            addCombo(g, "cmbCreatureMovementWaterClass", "Maneuverability class:", letters(), 112, wy, 150, 48);
         const int ay = row();
         edtCreatureMovementAir = addEdit(g, "edtCreatureMovementAir", "Air:", 8, ay, gl, gw);
         cmbCreatureMovementAirClass =
-            addCombo(g, "cmbCreatureMovementAirClass", "Maneuverability class:", letters(), 130, ay, 128, 52);
+            addCombo(g, "cmbCreatureMovementAirClass", "Maneuverability class:", letters(), 112, ay, 150, 48);
         edtCreatureMovementClimb = addEdit(g, "edtCreatureMovementClimb", "Climb:", 8, row(), gl, gw);
         edtCreatureMovementBurrow = addEdit(g, "edtCreatureMovementBurrow", "Burrow:", 8, row(), gl, gw);
         edtCreatureMovementPhasing = addEdit(g, "edtCreatureMovementPhasing", "Phasing:", 8, row(), gl, gw);
@@ -276,7 +276,7 @@ QGroupBox* TfrmCreature::buildLevel(QWidget* page, int level, const QRect& r)
     for (int row = 1; row <= rows; ++row) {
         const int column = (row - 1) / 16;
         const int x = 8 + column * 224;
-        const int y = 22 + 26 * ((row - 1) % 16);
+        const int y = 22 + 32 * ((row - 1) % 16);
         addEdit(g, QStringLiteral("edtCreature") + levelTail(level) + nn(row), QString(), x, y, 0, 34);
         addCombo(g, QStringLiteral("cmbCreature") + levelTail(level) + nn(row), QString(), {}, x + 38, y, 0, 172)
             ->Sorted = true;
@@ -297,7 +297,7 @@ void TfrmCreature::buildMagic()
     edtCreatureMagicResistance = addEdit(p, "edtCreatureMagicResistance", "Magic resistance:", 356, 38, 124, 60);
     edtCreaturePsyonicResistance =
         addEdit(p, "edtCreaturePsyonicResistance", "Psyonic resistance:", 560, 38, 132, 60);
-    const int h = 22 + 26 * 16 + 6;
+    const int h = 22 + 32 * 16;
     for (int level = 1; level <= 4; ++level) buildLevel(p, level, QRect(8 + 230 * (level - 1), 72, 226, h));
 
     pagCreaturePage42 = addPage(QStringLiteral("pagCreaturePage42"), QStringLiteral("4.2 Magic and Other Powers"));

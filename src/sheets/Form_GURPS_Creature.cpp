@@ -143,7 +143,7 @@ void TfrmGURPSCreature::buildGeneral()
     grpGURPSCreatureMovement = addGroup(p, "grpGURPSCreatureMovement", "Movement", QRect(344, 2, 318, 186));
     {
         QWidget* g = grpGURPSCreatureMovement;
-        const int gl = 64, gw = 50;
+        const int gl = 58, gw = 44;
         int gy = 22;
         auto row = [&] {
             const int at = gy;
@@ -154,11 +154,11 @@ void TfrmGURPSCreature::buildGeneral()
         const int wy = row();
         edtGURPSCreatureMovementWater = addEdit(g, e + "MovementWater", "Water:", 8, wy, gl, gw);
         cmbGURPSCreatureMovementWaterClass =
-            addCombo(g, "cmbGURPSCreatureMovementWaterClass", "Maneuverability class:", letters(), 130, wy, 128, 52);
+            addCombo(g, "cmbGURPSCreatureMovementWaterClass", "Maneuverability class:", letters(), 112, wy, 150, 48);
         const int ay = row();
         edtGURPSCreatureMovementAir = addEdit(g, e + "MovementAir", "Air:", 8, ay, gl, gw);
         cmbGURPSCreatureMovementAirClass =
-            addCombo(g, "cmbGURPSCreatureMovementAirClass", "Maneuverability class:", letters(), 130, ay, 128, 52);
+            addCombo(g, "cmbGURPSCreatureMovementAirClass", "Maneuverability class:", letters(), 112, ay, 150, 48);
         edtGURPSCreatureMovementClimb = addEdit(g, e + "MovementClimb", "Climb:", 8, row(), gl, gw);
         edtGURPSCreatureMovementBurrow = addEdit(g, e + "MovementBurrow", "Burrow:", 8, row(), gl, gw);
         edtGURPSCreatureMovementPhasing = addEdit(g, e + "MovementPhasing", "Phasing:", 8, row(), gl, gw);

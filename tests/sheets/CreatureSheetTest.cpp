@@ -5,6 +5,7 @@
 #include "library/Form_TableWaterManeuverabilityClasses.h"
 #include "platform/Form_ProgressBar.h"
 #include "platform/Picture.h"
+#include "sheets/CreatureOpeners.h"
 #include "sheets/Form_Creature.h"
 
 #include <QGroupBox>
@@ -622,4 +623,34 @@ TEST(CreatureSheet, ADescriptionLineEqualToAMarkerIsRefused)
               QStringList({"Creature culture must not contain a line that reads \"##COMBAT_DESCRIPTION##\"."}));
     EXPECT_EQ(app.currentPage(s), "pagCreaturePage3");
     EXPECT_EQ(app.read("Creatures/Marsh Wolf.mon"), before);
+}
+
+TEST(CreatureSheet, AMembersPictureOpensASheetOfItsCreatureType)
+{
+    Sheet app;
+    app.write("Creatures/Cinder Toad.mon", creatureLines(FixedLines, validCreature("Cinder Toad")));
+    TfrmCreature* first = app.open();
+    // As the group window does for a creature member: every call opens another sheet.
+    plat::TMdiChild* a = creaturewin::openCreatureSheet(first, first->AppFolder, "Tavorin", "Cinder Toad");
+    plat::TMdiChild* b = creaturewin::openCreatureSheet(first, first->AppFolder, "Tavorin", "Cinder Toad");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->windowTitle(), "CREATURE - Cinder Toad");
+    EXPECT_EQ(a->subWindow()->pos(), QPoint(0, 0));
+    EXPECT_EQ(app.windows<TfrmCreature>().size(), 3);
+    EXPECT_EQ(creaturewin::openCreatureSheet(first, first->AppFolder, "Tavorin", "Ghost Owl"), nullptr);
+    EXPECT_EQ(creaturewin::openCreatureSheet(first, first->AppFolder, "Tavorin", "../Marsh Wolf"), nullptr);
+    EXPECT_EQ(app.prompts.texts("message"), QStringList({"Creature \"Ghost Owl\" does not exist.",
+                                                         "Creature \"../Marsh Wolf\" does not exist."}));
+    EXPECT_EQ(app.prompts.titles("message"), QStringList({"ERROR", "ERROR"}));
+    EXPECT_EQ(app.windows<TfrmCreature>().size(), 3);
+    // Each sheet keeps its own change flag: opening another clears nothing.
+    typeText(first->edtCreatureDiet, "Eels");
+    creaturewin::openCreatureSheet(first, first->AppFolder, "Tavorin", "Cinder Toad");
+    EXPECT_TRUE(first->Changed);
+    // Closing any creature sheet turns the menu entry on again.
+    static_cast<TfrmCreature*>(a)->btnCreatureCancel->click();
+    app.settle();
+    EXPECT_TRUE(app.frm->cmdLoadCreature->isEnabled());
 }

@@ -314,3 +314,19 @@ TEST(GURPSCreatureSheet, RowsOfOneFamilyExchangeByDragging)
     EXPECT_EQ(s->edit("edtGURPSCreatureAttack10")->text(), "Wing buffet");
     EXPECT_EQ(s->edit("edtGURPSCreatureAttackPerc10")->text(), "20");
 }
+
+TEST(GURPSCreatureSheet, ADescriptionLineEqualToAMarkerIsRefused)
+{
+    Sheet app;
+    const QStringList before = app.read("Creatures/Rock Gull.mon");
+    TfrmGURPSCreature* s = app.open();
+    typeAtEnd(s->memGURPSCreatureEcologyDescription, "");
+    QTest::keyClick(s->memGURPSCreatureEcologyDescription, Qt::Key_Return);
+    QTest::keyClicks(s->memGURPSCreatureEcologyDescription, "##PHYSICAL_DESCRIPTION##");
+    reachField(s->pagGURPSCreaturePage1);
+    app.saveWithOK(s);
+    EXPECT_EQ(app.prompts.texts("message"),
+              QStringList({"Creature ecology must not contain a line that reads \"##PHYSICAL_DESCRIPTION##\"."}));
+    EXPECT_EQ(app.currentPage(s), "pagGURPSCreaturePage6");
+    EXPECT_EQ(app.read("Creatures/Rock Gull.mon"), before);
+}

@@ -45,10 +45,11 @@ QImage creaturePicture(Shape shape, QColor body, QColor ground)
     case Shape::Beast:
         for (int x : {70, 95, 150, 175}) p.drawRect(x, 150, 14, 45);
         p.drawEllipse(QRect(55, 100, 145, 70));
-        p.drawEllipse(QRect(165, 70, 60, 50));
-        p.drawPolygon(QPolygon({QPoint(175, 78), QPoint(182, 50), QPoint(193, 74)}));
-        p.drawLine(58, 120, 25, 95);
-        eye(205, 90);
+        p.drawLine(58, 120, 20, 140);
+        p.drawPolygon(QPolygon({QPoint(172, 82), QPoint(178, 48), QPoint(192, 76)}));
+        p.drawPolygon(QPolygon({QPoint(160, 120), QPoint(165, 78), QPoint(205, 72), QPoint(240, 98),
+                                QPoint(236, 110), QPoint(200, 112), QPoint(180, 135)}));
+        eye(200, 88);
         break;
     case Shape::Bird: {
         p.drawEllipse(QRect(80, 90, 100, 60));
