@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QPainter>
+#include <QTabBar>
 
 namespace sheets {
 
@@ -25,6 +26,31 @@ void TTabSheet::paintEvent(QPaintEvent* e)
     }
     QPainter p(this);
     p.fillRect(rect(), plat::ColorToQColor(m_color));
+}
+
+TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent)
+{
+    setUsesScrollButtons(false);
+}
+
+void TPageControl::fitTabs()
+{
+    QTabBar* bar = tabBar();
+    const int room = width() - 6;
+    if (bar->sizeHint().width() <= room) return;
+    // Less space around each caption: the tab keeps its look.
+    bar->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 6px; margin-right: 1px; border: 1px solid palette(mid);"
+        " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
+        " background: palette(button); }"
+        "QTabBar::tab:selected { background: palette(window); }"
+        "QTabBar::tab:!selected { margin-top: 2px; }"));
+    QFont font = bar->font();
+    while (bar->sizeHint().width() > room && font.pointSizeF() > 7) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        bar->setFont(font);
+    }
+    if (bar->sizeHint().width() > room) setUsesScrollButtons(true);
 }
 
 void setGroupBoxColor(QGroupBox* box, plat::TColor color)

@@ -5,6 +5,7 @@
 // page already has changes nothing and repaints nothing.
 #include "platform/Colors.h"
 
+#include <QTabWidget>
 #include <QWidget>
 
 class QGroupBox;
@@ -29,6 +30,16 @@ protected:
 private:
     plat::TColor m_color = clBtnFace;
     int m_repaints = 0;
+};
+
+// The page control of a record sheet. A sheet with more page captions than
+// its width holds keeps every tab in sight: the tabs close in around their
+// captions, then the captions get a little smaller; only a sheet that still
+// does not fit scrolls its tabs.
+class TPageControl : public QTabWidget {
+public:
+    explicit TPageControl(QWidget* parent = nullptr);
+    void fitTabs();
 };
 
 // A group box that paints its own background in `color` (the button-face

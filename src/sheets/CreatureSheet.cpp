@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace sheets {
@@ -54,11 +55,10 @@ TCreatureSheet::TCreatureSheet(const QString& componentName, const QString& stem
       m_stem(stem), m_layout(layout)
 {
     setFixedClientSize(944, 690);
-    m_tabs = new QTabWidget(this);
+    m_tabs = new TPageControl(this);
     m_tabs->setObjectName(stem == QLatin1String("Creature") ? QStringLiteral("tabTabSheet")
                                                               : QStringLiteral("tabGURPSTabSheet"));
     m_tabs->setGeometry(4, 4, 936, 648);
-    m_tabs->setUsesScrollButtons(false);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) { plat::guarded([&] { showPage(m_tabs->widget(i)); }); });
     m_dragger = new RowDragger(this);
     for (int s = 0; s < int(m_layout.markers().size()); ++s) m_memos << nullptr;
@@ -214,6 +214,7 @@ void TCreatureSheet::finishBuilding()
                          QRect(863, 660, 75, 25));
     plat::onClick(m_ok, [this] { okClick(); });
     plat::onClick(m_cancel, [this] { cancelClick(); });
+    m_tabs->fitTabs();
     for (QWidget* w : findChildren<QWidget*>())
         if (!w->objectName().isEmpty() && !m_controls.contains(w->objectName())) m_controls.insert(w->objectName(), w);
     for (int line = 1; line <= m_layout.fixedLines; ++line) {

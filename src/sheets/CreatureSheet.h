@@ -144,7 +144,7 @@ protected:
 
     QString m_stem;
     SheetLayout m_layout;
-    QTabWidget* m_tabs = nullptr;
+    TPageControl* m_tabs = nullptr;
     QList<TTabSheet*> m_pages;
     QList<QGroupBox*> m_groups;
     QVector<plat::TMemo*> m_memos;

@@ -292,7 +292,7 @@ QGroupBox* TfrmGURPSCreature::buildCollege(QWidget* page, int k, const QRect& r)
     cmbGURPSCreatureCollege[k - 1]->Sorted = true;
     for (int n = 1; n <= gurpscreaturefile::CollegeRows; ++n) {
         const int x = 8 + ((n - 1) / 16) * 224;
-        const int y = 54 + 26 * ((n - 1) % 16);
+        const int y = 54 + 30 * ((n - 1) % 16);
         addEdit(g, QStringLiteral("edtGURPSCreature") + collegeRow(k) + nn(n), QString(), x, y, 0, 34);
         addCombo(g, QStringLiteral("cmbGURPSCreature") + collegeRow(k) + nn(n), QString(), {}, x + 38, y, 0, 176)->Sorted =
             true;
@@ -308,7 +308,7 @@ void TfrmGURPSCreature::buildMagic()
     cmbGURPSCreatureClass = addCombo(pagGURPSCreaturePage51, "cmbGURPSCreatureClass", "Class:", {}, 8, 8, 52, 220);
     cmbGURPSCreatureClass->Sorted = true;
     edtGURPSCreatureMagicNotes = addEdit(pagGURPSCreaturePage51, "edtGURPSCreatureMagicNotes", "Notes:", 300, 8, 52, 570);
-    const int h = 54 + 26 * 16 + 8;
+    const int h = 54 + 30 * 16 + 8;
     buildCollege(pagGURPSCreaturePage51, 1, QRect(4, 40, 458, h));
     buildCollege(pagGURPSCreaturePage51, 2, QRect(466, 40, 458, h));
     pagGURPSCreaturePage52 =
