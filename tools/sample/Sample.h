@@ -40,6 +40,7 @@ private:
 
 // One writer per part of the program; each lives in its own file.
 void writeBaseSample(const SampleFolder& out);       // Utilities, Graphics, tilesets
+void writeCreatureSample(const SampleFolder& out);   // the bestiary of both rule systems
 void writeGameSample(const SampleFolder& out);       // characters, creatures, groups, a game
 void writeUtilitySample(const SampleFolder& out);    // name generator lists, spells to search
 void writeLibrarySample(const SampleFolder& out);    // skills, spells, advantages, rule documents

@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     }
     const SampleFolder out(QString::fromLocal8Bit(argv[1]));
     writeBaseSample(out);
+    writeCreatureSample(out);  // before the game, whose groups roll these creatures
     writeUtilitySample(out);
     writeLibrarySample(out);
     writeEquipmentSample(out);
