@@ -31,6 +31,10 @@ QString filePath(const QString& appFolder, const QString& ruleSystem, const QStr
 
 // The lines of the game file.
 QStringList format(const SavedGame& game);
+// The same lines as the file's bytes (UTF-8, CR LF), built without a list.
+QByteArray encode(const SavedGame& game);
+// Writes the game file atomically; false when it could not be written.
+bool write(const QString& path, const SavedGame& game);
 
 struct ReadResult {
     bool ok = false;

@@ -1,4 +1,5 @@
 #include "platform/TextFile.h"
+#include "platform/LineIndex.h"
 #include "platform/FileSystem.h"
 
 #include <QStringDecoder>
@@ -45,15 +46,50 @@ TextLines TextLines::read(const QString& path)
     return TextLines(readLines(path));
 }
 
+LineIndex LineIndex::decode(const QByteArray& bytes)
+{
+    LineIndex out;
+    if (bytes.isEmpty()) return out;
+    out.m_text = decodeText(bytes);
+    const QChar* data = out.m_text.constData();
+    const qsizetype n = out.m_text.size();
+    // Lines end at CR LF, LF or a lone CR; a final line end closes the last
+    // line and does not open another.
+    out.m_spans.reserve(n / 8 + 1);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c != u'\n' && c != u'\r') continue;
+        out.m_spans.append({start, i - start});
+        if (c == u'\r' && i + 1 < n && data[i + 1].unicode() == u'\n') ++i;
+        start = i + 1;
+    }
+    if (start < n) out.m_spans.append({start, n - start});
+    return out;
+}
+
+LineIndex LineIndex::read(const QString& path)
+{
+    return decode(readBytes(path));
+}
+
+LineIndex LineIndex::fromLines(const QStringList& lines)
+{
+    LineIndex out;
+    out.m_spans.reserve(lines.size());
+    for (const QString& l : lines) {
+        out.m_spans.append({out.m_text.size(), l.size()});
+        out.m_text += l;
+    }
+    return out;
+}
+
 QStringList decodeLines(const QByteArray& bytes)
 {
-    if (bytes.isEmpty()) return {};
-    QString text = decodeText(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    // A final line end closes the last line; it does not open another.
-    if (text.endsWith(QLatin1Char('\n'))) lines.removeLast();
+    const LineIndex index = LineIndex::decode(bytes);
+    QStringList lines;
+    lines.reserve(index.count());
+    for (int i = 0; i < index.count(); ++i) lines << index.line(i).toString();
     return lines;
 }
 
@@ -64,9 +100,24 @@ QStringList readLines(const QString& path)
 
 QByteArray encodeLines(const QStringList& lines)
 {
+    qsizetype size = 0;
+    for (const QString& l : lines) size += l.size() + 2;
     QByteArray out;
+    out.reserve(size);
     for (const QString& l : lines) {
-        out += l.toUtf8();
+        const QChar* p = l.constData();
+        const qsizetype n = l.size();
+        qsizetype ascii = 0;
+        while (ascii < n && p[ascii].unicode() < 0x80) ++ascii;
+        if (ascii == n) {
+            // Plain ASCII: one byte a character, without a converted copy.
+            const qsizetype at = out.size();
+            out.resize(at + n);
+            char* d = out.data() + at;
+            for (qsizetype i = 0; i < n; ++i) d[i] = char(p[i].unicode());
+        } else {
+            out += l.toUtf8();
+        }
         out += "\r\n";
     }
     return out;

@@ -69,7 +69,7 @@ void saveGame(TfrmOrvane& frm)
 
     const QString folder = gamefile::gamesFolder(frm.Game.AppFolder, frm.Game.RuleSystem);
     const QString file = gamefile::filePath(frm.Game.AppFolder, frm.Game.RuleSystem, name);
-    if (!plat::createFolders(folder) || !plat::writeLines(file, gamefile::format(game))) {
+    if (!plat::createFolders(folder) || !gamefile::write(file, game)) {
         plat::ShowMessage(QStringLiteral("ERROR"),
                           QStringLiteral("The game could not be saved to %1.").arg(QDir::toNativeSeparators(file)));
         return;

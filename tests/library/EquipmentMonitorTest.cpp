@@ -45,10 +45,9 @@ void clickHeader(QWidget* m, const char* name)
 TEST(EquipmentMonitor, BuildsRowsInFileOrderAndSortsByEachColumn)
 {
     MonitorApp app;
-    namespace L = EquipmentLine;
-    app.write("Equipment/Weapon/axe.equ", builtinItem("axe", "Weapon", {{L::Value, "1,200 gp"}, {L::Weight, "6"}, {L::SpeedFactor, "7"}}));
-    app.write("Equipment/Weapon/Bow.equ", builtinItem("Bow", "Weapon", {{L::Value, "950 gp"}, {L::Weight, "1.5"}, {L::SpeedFactor, "10"}}));
-    app.write("Equipment/Weapon/Club.equ", builtinItem("Zeta club", "Weapon", {{L::Value, ""}, {L::Weight, "3"}, {L::SpeedFactor, "9"}}));
+    app.write("Equipment/Weapon/axe.equ", builtinItem("axe", "Weapon", {{2, "1,200 gp"}, {3, "6"}, {15, "7"}}));
+    app.write("Equipment/Weapon/Bow.equ", builtinItem("Bow", "Weapon", {{2, "950 gp"}, {3, "1.5"}, {15, "10"}}));
+    app.write("Equipment/Weapon/Club.equ", builtinItem("Zeta club", "Weapon", {{2, ""}, {3, "3"}, {15, "9"}}));
     auto* m = app.openMonitor<TfrmEquipmentMonitor>();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->windowTitle(), "EQUIPMENT MONITOR");
@@ -112,10 +111,9 @@ TEST(EquipmentMonitor, AnItemOpensAsShownAfterASort)
 TEST(EquipmentMonitor, AnUnreadableNumberFailsForItsFileOnly)
 {
     MonitorApp app;
-    namespace L = EquipmentLine;
-    app.write("Equipment/Transport/Cart.equ", builtinItem("Cart", "Transport", {{L::MaxWeight, "300"}}));
-    app.write("Equipment/Transport/Raft.equ", builtinItem("Raft", "Transport", {{L::MaxWeight, "12.5"}}));
-    app.write("Equipment/Transport/Wagon.equ", builtinItem("Wagon", "Transport", {{L::MaxWeight, "900"}}));
+    app.write("Equipment/Transport/Cart.equ", builtinItem("Cart", "Transport", {{29, "300"}}));
+    app.write("Equipment/Transport/Raft.equ", builtinItem("Raft", "Transport", {{29, "12.5"}}));
+    app.write("Equipment/Transport/Wagon.equ", builtinItem("Wagon", "Transport", {{29, "900"}}));
     auto* m = app.openMonitor<TfrmEquipmentMonitor>();
     m->findChild<plat::TRadioButton*>("radEquipmentMonitorTransport")->setChecked(true);
     clickHeader(m, "btnEquipmentMonitorMaxWeightLabel");
@@ -144,10 +142,9 @@ TEST(EquipmentMonitor, OneMonitorAtATimeAndTheEntriesComeBackOnClose)
 TEST(GURPSEquipmentMonitor, ColumnsCompareAsTextAndOpenTheGURPSEditor)
 {
     MonitorApp app("GURPS");
-    namespace L = GURPSEquipmentLine;
-    app.write("Equipment/Armor/Coat.equ", gurpsItem("Coat", "Armor", {{L::TechLevel, "9"}, {L::ArmorDR, "2"}, {L::ArmorLocation, "torso"}}));
-    app.write("Equipment/Armor/Helm.equ", gurpsItem("Helm", "Armor", {{L::TechLevel, "10"}, {L::ArmorDR, ""}, {L::ArmorLocation, "Skull"}}));
-    app.write("Equipment/Armor/Vest.equ", gurpsItem("Vest", "Armor", {{L::TechLevel, "3"}, {L::ArmorDR, "1"}, {L::ArmorLocation, "Torso"}}));
+    app.write("Equipment/Armor/Coat.equ", gurpsItem("Coat", "Armor", {{4, "9"}, {23, "2"}, {22, "torso"}}));
+    app.write("Equipment/Armor/Helm.equ", gurpsItem("Helm", "Armor", {{4, "10"}, {23, ""}, {22, "Skull"}}));
+    app.write("Equipment/Armor/Vest.equ", gurpsItem("Vest", "Armor", {{4, "3"}, {23, "1"}, {22, "Torso"}}));
     auto* m = app.openMonitor<TfrmGURPSEquipmentMonitor>();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->windowTitle(), "GURPS EQUIPMENT MONITOR");
