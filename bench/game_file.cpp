@@ -108,6 +108,13 @@ void BM_ReadGameFileBytes(benchmark::State& state)
 }
 BENCHMARK(BM_ReadGameFileBytes)->Unit(benchmark::kMillisecond);
 
+// For comparison: the platform's reading of the file as a list of lines.
+void BM_ReadGameFileLines(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(plat::readLines(g_gameFile).size());
+}
+BENCHMARK(BM_ReadGameFileLines)->Unit(benchmark::kMillisecond);
+
 void BM_LoadGame(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -127,7 +134,7 @@ BENCHMARK(BM_AtomicWriteOfTheBytes)->Unit(benchmark::kMillisecond);
 
 void BM_SaveGame(benchmark::State& state)
 {
-    for (auto _ : state) benchmark::DoNotOptimize(plat::writeLines(g_saveFile, gamefile::format(g_game)));
+    for (auto _ : state) benchmark::DoNotOptimize(gamefile::write(g_saveFile, g_game));
 }
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
 
@@ -152,6 +159,7 @@ int main(int argc, char** argv)
     benchratio::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchratio::printRatio(reporter, "BM_ReadGameFileBytes", "BM_LoadGame", "game load / reading the bytes");
+    benchratio::printRatio(reporter, "BM_ReadGameFileLines", "BM_LoadGame", "game load / reading the lines");
     benchratio::printRatio(reporter, "BM_AtomicWriteOfTheBytes", "BM_SaveGame",
                            "game save / an atomic write of the bytes");
     benchmark::Shutdown();

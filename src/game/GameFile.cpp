@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstring>
 
 namespace gamefile {
 
@@ -38,32 +40,73 @@ struct ListSink {
 
 struct ByteSink {
     QByteArray& out;
+    qsizetype used = 0;
+    // Room for n more bytes at the end of what is written.
+    char* room(qsizetype n)
+    {
+        if (used + n > out.size()) out.resize(std::max(out.size() * 2, used + n + 4096));
+        char* p = out.data() + used;
+        used += n;
+        return p;
+    }
+    void lineEnd()
+    {
+        char* p = room(2);
+        p[0] = '\r';
+        p[1] = '\n';
+    }
     void text(const QString& s)
     {
         const qsizetype n = s.size();
-        const QChar* p = s.constData();
+        const QChar* c = s.constData();
         qsizetype i = 0;
-        while (i < n && p[i].unicode() < 0x80) ++i;
+        while (i < n && c[i].unicode() < 0x80) ++i;
         if (i == n) {
             // Plain ASCII: one byte a character, without a converted copy.
-            const qsizetype at = out.size();
-            out.resize(at + n);
-            char* d = out.data() + at;
-            for (qsizetype k = 0; k < n; ++k) d[k] = char(p[k].unicode());
+            char* d = room(n);
+            for (qsizetype k = 0; k < n; ++k) d[k] = char(c[k].unicode());
         } else {
-            out += s.toUtf8();
+            const QByteArray utf8 = s.toUtf8();
+            memcpy(room(utf8.size()), utf8.constData(), size_t(utf8.size()));
         }
-        out += "\r\n";
+        lineEnd();
     }
     void number(qint64 v)
     {
         char buf[24];
         const auto r = std::to_chars(buf, buf + sizeof buf, v);
-        out.append(buf, r.ptr - buf);
-        out += "\r\n";
+        memcpy(room(r.ptr - buf), buf, size_t(r.ptr - buf));
+        lineEnd();
     }
-    void boolean(bool b) { out += b ? "True\r\n" : "False\r\n"; }
-    void real(double v) { text(plat::FloatToStr(v)); }
+    void boolean(bool b) { text(b ? QStringLiteral("True") : QStringLiteral("False")); }
+    // As FloatToStr writes it. A value between 1e-4 and 1e15 whose shortest
+    // form has at most 15 significant digits is that form; the rest goes
+    // through FloatToStr.
+    void real(double v)
+    {
+        if (std::isfinite(v) && v != 0 && std::fabs(v) >= 1e-4 && std::fabs(v) < 1e15) {
+            char buf[48];
+            const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+            int significant = 0;
+            bool leading = true;
+            for (const char* p = buf; p < r.ptr; ++p) {
+                if (*p < '0' || *p > '9') continue;
+                if (leading && *p == '0') continue;
+                leading = false;
+                ++significant;
+            }
+            if (r.ec == std::errc() && significant <= 15) {
+                const char separator = char(plat::decimalSeparator().unicode());
+                char* d = room(r.ptr - buf);
+                for (const char* p = buf; p < r.ptr; ++p) *d++ = *p == '.' ? separator : *p;
+                lineEnd();
+                return;
+            }
+        }
+        text(plat::FloatToStr(v));
+    }
+    // Cuts the room not written.
+    void finish() { out.resize(used); }
 };
 
 template <class Sink>
@@ -178,20 +221,21 @@ void formatGame(Sink& out, const SavedGame& game)
     out.text(game.LocationShown);
 }
 
-// A whole number written in plain decimal ("-12", "300"), read without a
-// copy of the line; anything else goes through the platform's conversion.
-bool plainWhole(QStringView v, int& out)
+// A whole number written in plain decimal ("-12", "300"), read straight
+// from the line's bytes; anything else goes through the platform's
+// conversion.
+bool plainWhole(QByteArrayView v, int& out)
 {
     qsizetype i = 0;
-    const bool negative = !v.isEmpty() && v[0] == u'-';
+    const bool negative = !v.isEmpty() && v[0] == '-';
     if (negative) i = 1;
     const qsizetype digits = v.size() - i;
     if (digits < 1 || digits > 9) return false;
     int acc = 0;
     for (; i < v.size(); ++i) {
-        const char16_t c = v[i].unicode();
-        if (c < u'0' || c > u'9') return false;
-        acc = acc * 10 + (c - u'0');
+        const char c = v[i];
+        if (c < '0' || c > '9') return false;
+        acc = acc * 10 + (c - '0');
     }
     out = negative ? -acc : acc;
     return true;
@@ -234,34 +278,47 @@ public:
     // Lines left from the next one to the end of the file.
     int linesLeft() const { return std::max(0, m_lines.count() - m_next + 1); }
 
-    QStringView view()
+    // The bytes of the next line; a line the file does not have fails.
+    QByteArrayView view()
     {
         const int n = m_next++;
         if (n > m_lines.count()) {
             fail(n, QStringLiteral("The file ends before this line"));
             return {};
         }
-        return m_lines.line(n - 1);
+        return m_lines.bytes(n - 1);
     }
-    QString text() { return view().toString(); }
-    bool boolean() { return view() == u"True"; }
+    QString text()
+    {
+        const int n = m_next;
+        const QByteArrayView v = view();
+        if (v.isEmpty()) return QString();
+        // A text that repeats the last one (the slots of one attack) shares it.
+        if (v != m_lastBytes) {
+            m_lastText = m_lines.text(n - 1);
+            m_lastBytes = v;
+        }
+        return m_lastText;
+    }
+    bool boolean() { return view() == QByteArrayView("True"); }
     int whole()
     {
         const int n = m_next;
-        const QStringView v = view();
+        const QByteArrayView v = view();
         return ok() ? convertWhole(n, v) : 0;
     }
     int wholeOr0()
     {
         const int n = m_next;
-        const QStringView v = view();
+        const QByteArrayView v = view();
         return ok() && !v.isEmpty() ? convertWhole(n, v) : 0;
     }
     double decimal()
     {
         const int n = m_next;
-        const QString t = view().toString();
+        view();
         if (!ok()) return 0;
+        const QString t = m_lines.text(n - 1);
         double v = 0;
         if (plat::TryReadReal(t, v)) return v;
         fail(n, QStringLiteral("'%1' is not a valid floating point value").arg(t));
@@ -269,11 +326,11 @@ public:
     }
 
 private:
-    int convertWhole(int n, QStringView v)
+    int convertWhole(int n, QByteArrayView v)
     {
         int out = 0;
         if (plainWhole(v, out)) return out;
-        const QString t = v.toString();
+        const QString t = m_lines.text(n - 1);
         if (plat::TryStrToInt(t, out)) return out;
         fail(n, QStringLiteral("'%1' is not a valid integer value").arg(t));
         return 0;
@@ -283,6 +340,8 @@ private:
     QString m_path;
     QString m_error;
     int m_next = 1;
+    QByteArrayView m_lastBytes;
+    QString m_lastText;
 
 public:
     TokenLookups tokens;
@@ -448,9 +507,10 @@ QByteArray encode(const SavedGame& game)
     // About 4 bytes a line: a member takes 166 lines, a group 222 more.
     qsizetype lines = 6;
     for (const Group& g : game.LoadedGroups) lines += 222 + 166 * g.Members.size();
-    out.reserve(lines * 6);
+    out.resize(lines * 6);
     ByteSink sink{out};
     formatGame(sink, game);
+    sink.finish();
     return out;
 }
 
@@ -465,7 +525,7 @@ ReadResult parseIndex(const plat::LineIndex& lines, const QString& appFolder, co
 {
     ReadResult out;
     Cursor c(lines, path, appFolder);
-    const bool current = lines.line(0) == Tag;
+    const bool current = lines.text(0) == Tag;
     if (current) c.skipTo(2);
     const int countLine = c.lineNumber();
     const int groups = c.whole();

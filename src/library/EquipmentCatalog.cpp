@@ -92,7 +92,7 @@ QList<Row> readCategory(const QString& appFolder, const QString& ruleSystem, con
         const QString name = equipment::itemNameOf(file);
         QFile f(folder + file);
         const plat::LineIndex lines = plat::LineIndex::decode(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
-        auto at = [&](int n) { return lines.line(n - 1).toString(); };
+        auto at = [&](int n) { return lines.text(n - 1); };
         rows << (gurpsLayout ? makeGURPSRow(name, at) : makeBuiltinRow(name, at));
     }
     return rows;

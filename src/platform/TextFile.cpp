@@ -2,7 +2,9 @@
 #include "platform/LineIndex.h"
 #include "platform/FileSystem.h"
 
-#include <QStringDecoder>
+#include <QUtf8StringView>
+
+#include <algorithm>
 
 namespace plat {
 
@@ -25,15 +27,6 @@ QString decodeCp1252(const QByteArray& bytes)
     return out;
 }
 
-QString decodeText(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) return decodeCp1252(bytes);
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    return text;
-}
-
 } // namespace
 
 QStringList TextLines::from(int first) const
@@ -50,18 +43,29 @@ LineIndex LineIndex::decode(const QByteArray& bytes)
 {
     LineIndex out;
     if (bytes.isEmpty()) return out;
-    out.m_text = decodeText(bytes);
-    const QChar* data = out.m_text.constData();
-    const qsizetype n = out.m_text.size();
+    out.m_bytes = bytes;
+    // The same choice as decodeText: UTF-8 (without its byte order mark)
+    // when the whole file is valid UTF-8, else Windows-1252. Line ends are
+    // the same bytes in both, so the lines are found in the bytes.
+    out.m_utf8 = QUtf8StringView(bytes).isValidUtf8();
+    const char* data = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype start = out.m_utf8 && bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (start == n) {
+        // Only a byte order mark: one empty line.
+        out.m_spans.append({start, 0});
+        return out;
+    }
     // Lines end at CR LF, LF or a lone CR; a final line end closes the last
     // line and does not open another.
-    out.m_spans.reserve(n / 8 + 1);
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c != u'\n' && c != u'\r') continue;
+    const qsizetype crs = std::count(data + start, data + n, '\r');
+    const qsizetype lfs = std::count(data + start, data + n, '\n');
+    out.m_spans.reserve(crs + lfs + 1);
+    for (qsizetype i = start; i < n; ++i) {
+        const char c = data[i];
+        if (c != '\n' && c != '\r') continue;
         out.m_spans.append({start, i - start});
-        if (c == u'\r' && i + 1 < n && data[i + 1].unicode() == u'\n') ++i;
+        if (c == '\r' && i + 1 < n && data[i + 1] == '\n') ++i;
         start = i + 1;
     }
     if (start < n) out.m_spans.append({start, n - start});
@@ -78,10 +82,18 @@ LineIndex LineIndex::fromLines(const QStringList& lines)
     LineIndex out;
     out.m_spans.reserve(lines.size());
     for (const QString& l : lines) {
-        out.m_spans.append({out.m_text.size(), l.size()});
-        out.m_text += l;
+        const QByteArray b = l.toUtf8();
+        out.m_spans.append({out.m_bytes.size(), b.size()});
+        out.m_bytes += b;
     }
     return out;
+}
+
+QString LineIndex::text(int i) const
+{
+    const QByteArrayView b = bytes(i);
+    if (b.isEmpty()) return QString();
+    return m_utf8 ? QString::fromUtf8(b) : decodeCp1252(b.toByteArray());
 }
 
 QStringList decodeLines(const QByteArray& bytes)
@@ -89,7 +101,7 @@ QStringList decodeLines(const QByteArray& bytes)
     const LineIndex index = LineIndex::decode(bytes);
     QStringList lines;
     lines.reserve(index.count());
-    for (int i = 0; i < index.count(); ++i) lines << index.line(i).toString();
+    for (int i = 0; i < index.count(); ++i) lines << index.text(i);
     return lines;
 }
 

@@ -81,6 +81,19 @@ TEST(GameFile, WrittenBytesAreTheLinesInUTF8WithCRLF)
         EXPECT_TRUE(bytes.endsWith("Harbour\r\n"));
     }
     EXPECT_EQ(gamefile::encode(SavedGame()), QByteArray("v2.07\r\n0\r\n\r\n\r\n\r\n\r\n"));
+    // Reals are written as the platform writes them, whatever their size.
+    const double reals[] = {0.1,    1.5,          33.25,  -2.75, 1e-5,   0.00012,   123456789012345.0,
+                            1e15,   1.0 / 3,      200.0 / 3, 0.0, -0.0, 1e20,    5e-324,
+                            -1e-300, 9.999999999999999e2, 0.1 + 0.2, 12.5e10};
+    for (QChar sep : {QChar('.'), QChar(',')}) {
+        DecimalSeparator use(sep);
+        for (double r : reals) {
+            SavedGame one;
+            one.LoadedGroups << fullGroup("Wardens", 1);
+            one.LoadedGroups[0].Members[0].DistanceThisRound = r;
+            EXPECT_EQ(gamefile::encode(one), plat::encodeLines(gamefile::format(one))) << r;
+        }
+    }
 }
 
 TEST(GameFile, LayoutAndLineCounts)
