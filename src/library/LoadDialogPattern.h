@@ -17,10 +17,6 @@ class QLabel;
 
 namespace lib {
 
-// A selection made with the keys in a load dialog's list raises the list's
-// click handler, as a click does (the program's own highlighting does not).
-void clickOnKeySelection(plat::TListBox* list, const std::function<void()>& click);
-
 // Fills a list emptied before with names in the list's own order (as
 // recordNames gives them) in one go: the list does not sort them a second
 // time, and its rows all have one height, so a folder of thousands of
