@@ -23,16 +23,26 @@ QString notesPath(const QString& appFolder, const QString& ruleSystem, const QSt
     return plat::path(groupsFolder(appFolder, ruleSystem), groupName + QStringLiteral(".txt"));
 }
 
-QVector<GroupFileMember> parse(const QStringList& lines)
+Blocks parseBlocks(const QStringList& lines)
 {
     const plat::TextLines text(lines);
-    QVector<GroupFileMember> out;
+    Blocks out;
     for (int i = 0; i < text.count(); i += 3)
-        out << GroupFileMember{text.line(i), text.line(i + 1), text.line(i + 2)};
-    while (!out.isEmpty() && out.last().Kind.isEmpty() && out.last().Name.isEmpty()
-           && out.last().Race.isEmpty())
-        out.removeLast();
+        out.members << GroupFileMember{text.line(i), text.line(i + 1), text.line(i + 2)};
+    auto blank = [](const GroupFileMember& m) { return m.Kind.isEmpty() && m.Name.isEmpty() && m.Race.isEmpty(); };
+    // The last block is short when the file ends inside it; a short block of
+    // blank lines is the file's trailing blank lines, not a member.
+    if (text.count() % 3 != 0 && !blank(out.members.last())) {
+        out.shortBlock = int(out.members.size());
+        out.shortBlockLine = 3 * (out.shortBlock - 1) + 1;
+    }
+    while (!out.members.isEmpty() && blank(out.members.last())) out.members.removeLast();
     return out;
+}
+
+QVector<GroupFileMember> parse(const QStringList& lines)
+{
+    return parseBlocks(lines).members;
 }
 
 QVector<GroupFileMember> read(const QString& path)

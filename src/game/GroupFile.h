@@ -27,6 +27,15 @@ QString notesPath(const QString& appFolder, const QString& ruleSystem, const QSt
 // empty (blank lines at the end of the file) are no members.
 QVector<GroupFileMember> parse(const QStringList& lines);
 QVector<GroupFileMember> read(const QString& path);
+
+// The blocks of a group file, and the block the end of the file cuts short:
+// a last block with fewer than three lines that are not all blank.
+struct Blocks {
+    QVector<GroupFileMember> members;  // as parse() gives them, a short block included
+    int shortBlock = 0;      // its number, from 1; 0 when every block is whole
+    int shortBlockLine = 0;  // the first line of that block, from 1
+};
+Blocks parseBlocks(const QStringList& lines);
 // The member names (second line of each block), in file order.
 QStringList memberNames(const QString& path);
 

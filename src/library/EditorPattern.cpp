@@ -5,6 +5,7 @@
 #include "platform/TextFile.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -146,7 +147,10 @@ QStringList recordNames(const QString& folder, const QString& ext)
         if (at >= 0) name.remove(at, ext.size());
         names << name;
     }
-    plat::sortNames(names);
+    // The files come sorted; only a name whose extension stood before a
+    // character that sorts lower ("a.ski" before "a b.ski") needs a new sort.
+    const auto before = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+    if (!std::is_sorted(names.begin(), names.end(), before)) plat::sortNames(names);
     return names;
 }
 

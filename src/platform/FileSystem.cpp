@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace plat {
 
@@ -233,11 +234,53 @@ FileResult writeBytes(const QString& path, const QByteArray& bytes)
     return writeWhole(resolve(path), bytes);
 }
 
+// The name with every character case-folded, as a comparison that ignores
+// letter case sees it.
+static QString foldedKey(const QString& name)
+{
+    QString key;
+    key.reserve(name.size());
+    const char16_t* p = reinterpret_cast<const char16_t*>(name.utf16());
+    const qsizetype n = name.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = p[i];
+        if (c < 0x80) {
+            key += QChar(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+            c = QChar::surrogateToUcs4(char16_t(c), p[i + 1]);
+            ++i;
+        }
+        const char32_t folded = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(folded)) {
+            key += QChar(QChar::highSurrogate(folded));
+            key += QChar(QChar::lowSurrogate(folded));
+        } else {
+            key += QChar(char16_t(folded));
+        }
+    }
+    return key;
+}
+
 void sortNames(QStringList& names)
 {
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
+    // Each name is folded once, then the keys are compared as plain text:
+    // the same order as comparing the names ignoring letter case.
+    struct Keyed {
+        QString key;
+        qsizetype index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i) keyed.push_back({foldedKey(names[i]), i});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return QStringView(a.key).compare(QStringView(b.key), Qt::CaseSensitive) < 0;
     });
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const Keyed& k : keyed) sorted << names[k.index];
+    names = std::move(sorted);
 }
 
 static bool matchesAll(const QString& mask)
@@ -263,10 +306,16 @@ static QStringList listEntries(const QString& folder, QDir::Filters filters, con
     const QDir dir(resolve(folder));
     if (!dir.exists()) return {};
     const bool all = matchesAll(mask);
-    const QRegularExpression re = all ? QRegularExpression() : maskExpression(mask);
+    // "*.ext", the usual mask, is an ending; other masks are matched in full.
+    const QString ending = mask.startsWith(QLatin1Char('*')) ? mask.mid(1) : QString();
+    const bool byEnding = !all && !ending.isEmpty() && !ending.contains(QLatin1Char('*'))
+                          && !ending.contains(QLatin1Char('?')) && !ending.contains(QLatin1Char('['));
+    const QRegularExpression re = all || byEnding ? QRegularExpression() : maskExpression(mask);
     QStringList out;
     for (const QString& e : dir.entryList(filters | QDir::NoDotAndDotDot, QDir::Unsorted))
-        if (!e.startsWith(QLatin1Char('.')) && (all || re.match(e).hasMatch())) out << e;
+        if (!e.startsWith(QLatin1Char('.'))
+            && (all || (byEnding ? e.endsWith(ending, Qt::CaseInsensitive) : re.match(e).hasMatch())))
+            out << e;
     sortNames(out);
     return out;
 }

@@ -71,7 +71,7 @@ void saveGame(TfrmOrvane& frm)
     const QString file = gamefile::filePath(frm.Game.AppFolder, frm.Game.RuleSystem, name);
     const plat::FileResult written =
         plat::folderExists(folder) || plat::createFolders(folder)
-            ? plat::writeLines(file, gamefile::format(game))
+            ? gamefile::write(file, game)
             : plat::FileResult::failed(plat::fileExists(folder) ? QStringLiteral("A file stands where its folder goes")
                                                                 : QStringLiteral("Its folder could not be created"));
     if (!written) {
