@@ -179,6 +179,16 @@ StepResult step(const Calendar& cal, ClockTime& t, ClockStep which)
     return r;
 }
 
+void applyRoundToMembers(QVector<GroupMember>& members)
+{
+    for (GroupMember& m : members) {
+        if (m.Stun > 0)
+            ++m.Stun;
+        m.CurrentShield = std::min(m.TotalShield, m.CurrentShield + m.ShieldRegeneration);
+        m.DistanceThisRound = 0;
+    }
+}
+
 QString enterDate(const Calendar& cal, ClockTime& t, DateField field, const QString& text)
 {
     const char* what = field == DateField::Day ? "day" : field == DateField::Month ? "month" : "year";

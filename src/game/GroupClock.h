@@ -7,6 +7,9 @@
 #include <QString>
 
 struct Group;
+struct GroupMember;
+template <typename T> class QList;
+template <typename T> using QVector = QList<T>;
 
 struct ClockTime {
     int Day = 1;     // from 1
@@ -43,6 +46,12 @@ ClockTime clamped(const Calendar& cal, ClockTime t);
 // One step of the clock. The time is first brought inside the calendar.
 // The month and year steps keep the day unless the new month is shorter.
 StepResult step(const Calendar& cal, ClockTime& t, ClockStep which);
+
+// What a round that stays within its minute does to the members: a positive
+// stun grows by 1, the shield regenerates up to its total, the distance of
+// the round starts again from 0. The window shows the changed values in the
+// member panels, so that closing it does not write old ones back.
+void applyRoundToMembers(QVector<GroupMember>& members);
 
 // The date pop-ups: the typed text as the new day, month or year. Returns the
 // error message to show (empty when the value was taken). The month is then

@@ -3,6 +3,8 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 
+#include <algorithm>
+
 namespace weather {
 
 const QStringList& kinds()
@@ -84,6 +86,29 @@ QString hint(const QString& kind, const Options* o)
     else
         h += QStringLiteral("Ground movement modifier: %1%\rVision modifier: %2 hexagon").arg(o->ground, o->vision);
     return h;
+}
+
+bool settleDayNight(QString& label, bool day)
+{
+    const QString want = day ? QStringLiteral("Day") : QStringLiteral("Night");
+    const QString other = day ? QStringLiteral("Night") : QStringLiteral("Day");
+    if (label.contains(want))
+        return false;
+    label.replace(other, want, Qt::CaseInsensitive);
+    return true;
+}
+
+int visibility(int tileModifiers, const Options* options, bool day)
+{
+    if (!day)
+        return 0;
+    return std::max(0, tileModifiers + (options ? options->visionHexagons : 0));
+}
+
+QString visibilityLabel(bool day, int hexagons)
+{
+    return (day ? QStringLiteral("Day") : QStringLiteral("Night")) + QStringLiteral(" - Visibility: ") +
+           QString::number(hexagons) + QStringLiteral(" hexagons");
 }
 
 } // namespace weather

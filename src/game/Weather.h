@@ -38,4 +38,16 @@ Options parseOptions(const QStringList& lines);
 // found, its modifier lines, separated by carriage returns.
 QString hint(const QString& kind, const Options* options);
 
+// Day or night in the label of the group window: when the label does not
+// yet say the wanted one, every "Night" becomes "Day" (or the other way
+// round, any letter case) and the weather is to be rolled again. Returns
+// whether it changed.
+bool settleDayNight(QString& label, bool day);
+
+// Hexagons seen: the tiles' visibility modifiers and the weather's vision
+// modifier, never below 0, and 0 at night.
+int visibility(int tileModifiers, const Options* options, bool day);
+// "Day - Visibility: 3 hexagons".
+QString visibilityLabel(bool day, int hexagons);
+
 } // namespace weather

@@ -302,3 +302,30 @@ TEST(GroupClockEntry, DateKeyAndLabel)
     EXPECT_EQ(groupclock::dateKey(at(1234, 11, 25)), "12341125");
     EXPECT_EQ(groupclock::dateKey(at(0, 1, 1)), "00000101");
 }
+
+TEST(GroupClockSteps, RoundWithinTheMinuteChangesTheMembers)
+{
+    GroupMember a;
+    a.Stun = 2, a.CurrentShield = 3, a.ShieldRegeneration = 4, a.TotalShield = 5, a.DistanceThisRound = 7.5;
+    GroupMember b;
+    b.Stun = 0, b.CurrentShield = 1, b.ShieldRegeneration = 1, b.TotalShield = 5, b.DistanceThisRound = 1;
+    GroupMember c;  // a shield above its total comes down to it
+    c.Stun = -1, c.CurrentShield = 9, c.ShieldRegeneration = 2, c.TotalShield = 5;
+    GroupMembers m{a, b, c};
+    groupclock::applyRoundToMembers(m);
+    EXPECT_EQ(m[0].Stun, 3);
+    EXPECT_EQ(m[0].CurrentShield, 5);
+    EXPECT_EQ(m[0].DistanceThisRound, 0);
+    EXPECT_EQ(m[1].Stun, 0);
+    EXPECT_EQ(m[1].CurrentShield, 2);
+    EXPECT_EQ(m[1].DistanceThisRound, 0);
+    EXPECT_EQ(m[2].Stun, -1);
+    EXPECT_EQ(m[2].CurrentShield, 5);
+
+    // Whether to apply it: the step says whether the round ran over.
+    const Calendar modern = load(modernLines());
+    ClockTime t = at(0, 1, 1, 0, 0, 4);
+    EXPECT_FALSE(groupclock::step(modern, t, ClockStep::RoundUp).carried);
+    t.Round = 10;
+    EXPECT_TRUE(groupclock::step(modern, t, ClockStep::RoundUp).carried);
+}

@@ -322,3 +322,35 @@ TEST(DayEvents, SaveMovesBetweenKindsAndRefusesBadNames)
     EXPECT_EQ(dayevents::nameRuleMessage(),
               "Event name must not contain the following characters: \\ / : * ? \" < > | .");
 }
+
+TEST(WeatherDayNight, LabelTurnsOnlyAtTheChange)
+{
+    const struct {
+        QString label;
+        bool day;
+        bool changed;
+        QString after;
+    } cases[] = {
+        {"Day + Visibility", true, false, "Day + Visibility"},
+        {"Night + Visibility", true, true, "Day + Visibility"},
+        {"Day - Visibility: 3 hexagons", false, true, "Night - Visibility: 3 hexagons"},
+        {"NIGHT - Visibility: 0 hexagons", true, true, "Day - Visibility: 0 hexagons"},
+        {"Night - Visibility: 0 hexagons", false, false, "Night - Visibility: 0 hexagons"},
+    };
+    for (const auto& c : cases) {
+        QString l = c.label;
+        EXPECT_EQ(weather::settleDayNight(l, c.day), c.changed) << c.label.toStdString();
+        EXPECT_EQ(l, c.after);
+    }
+}
+
+TEST(WeatherDayNight, Visibility)
+{
+    const weather::Options foggy = weather::parseOptions({"v2.05", "0", "0", "0", "-3"});
+    EXPECT_EQ(weather::visibility(5, &foggy, true), 2);
+    EXPECT_EQ(weather::visibility(2, &foggy, true), 0);  // never below 0
+    EXPECT_EQ(weather::visibility(5, &foggy, false), 0);
+    EXPECT_EQ(weather::visibility(5, nullptr, true), 5);
+    EXPECT_EQ(weather::visibilityLabel(true, 2), "Day - Visibility: 2 hexagons");
+    EXPECT_EQ(weather::visibilityLabel(false, 0), "Night - Visibility: 0 hexagons");
+}
