@@ -4,6 +4,8 @@
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
+
 namespace groupfile {
 
 QString groupsFolder(const QString& appFolder, const QString& ruleSystem)
@@ -52,7 +54,7 @@ QStringList format(const GroupMembers& members)
     return lines;
 }
 
-bool write(const QString& path, const GroupMembers& members)
+plat::FileResult write(const QString& path, const GroupMembers& members)
 {
     return plat::writeLines(path, format(members));
 }
@@ -62,7 +64,7 @@ QStringList readNotes(const QString& path)
     return plat::readLines(path);
 }
 
-bool writeNotes(const QString& path, const QStringList& lines)
+plat::FileResult writeNotes(const QString& path, const QStringList& lines)
 {
     return plat::writeLines(path, lines);
 }
@@ -82,9 +84,9 @@ bool SaveGroup(const QString& appFolder, const QString& ruleSystem, const Group&
                            QStringLiteral("A group with the same name already exists. "
                                           "Do you wish to overwrite it?")))
         return false;
-    if (!groupfile::write(file, group.Members)) {
-        plat::ShowMessage(QStringLiteral("ERROR"),
-                          QStringLiteral("The group could not be saved to %1.").arg(file));
+    if (const plat::FileResult written = groupfile::write(file, group.Members); !written) {
+        plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("The group could not be saved to %1%2.")
+                                                       .arg(QDir::toNativeSeparators(file), written.reasonNote()));
         return false;
     }
     plat::ShowMessage(QStringLiteral("SUCCESS"), QStringLiteral("The group has been saved."));

@@ -3,6 +3,7 @@
 // per member (kind, name, race or creature type), no header, no count; and
 // the group notes file <group>.txt beside it.
 #include "game/GameRecords.h"
+#include "platform/FileSystem.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,11 +33,11 @@ QStringList memberNames(const QString& path);
 // The lines of a group file for these members.
 QStringList format(const GroupMembers& members);
 // Writes the group file; false when it could not be written.
-bool write(const QString& path, const GroupMembers& members);
+plat::FileResult write(const QString& path, const GroupMembers& members);
 
 // Notes: the file's lines; empty when there are none.
 QStringList readNotes(const QString& path);
-bool writeNotes(const QString& path, const QStringList& lines);
+plat::FileResult writeNotes(const QString& path, const QStringList& lines);
 
 } // namespace groupfile
 

@@ -34,8 +34,9 @@ public:
     QPushButton* CancelBtn;
 
     void FormShow() override;
-    void listClick();
-    void listDblClick();
+    // A dialog with more to show for a choice (a preview) extends these.
+    virtual void listClick();
+    virtual void listDblClick();
     void okClick();
     void cancelClick();
 

@@ -72,7 +72,7 @@ QByteArray encodeLines(const QStringList& lines)
     return out;
 }
 
-bool writeLines(const QString& path, const QStringList& lines)
+FileResult writeLines(const QString& path, const QStringList& lines)
 {
     return writeBytes(path, encodeLines(lines));
 }

@@ -1,5 +1,5 @@
 // Writes the sample program folder given on the command line, adding only
-// the files that are missing.
+// the files it never added there before.
 #include "Sample.h"
 
 #include <QGuiApplication>
@@ -15,12 +15,20 @@ int main(int argc, char** argv)
     }
     const SampleFolder out(QString::fromLocal8Bit(argv[1]));
     writeBaseSample(out);
-    writeGameSample(out);
+    writeCreatureSample(out);  // before the game, whose groups roll these creatures
     writeUtilitySample(out);
     writeLibrarySample(out);
     writeEquipmentSample(out);
+    // The characters' carried weight comes from the equipment; the game's groups read the characters.
+    writeCharacterSample(out);
+    writeGameSample(out);
     writeTableSample(out);
     writeGURPSCharacterSample(out);
     std::printf("sample program folder %s: %d files added\n", qPrintable(out.root()), out.written());
+    if (!out.saveManifest()) {
+        std::fprintf(stderr, "orvane_sample: the list of added files could not be written to %s\n",
+                     qPrintable(out.root() + SampleFolder::ManifestName()));
+        return 1;
+    }
     return 0;
 }
