@@ -1,5 +1,6 @@
 #pragma once
 // Character files and a started main window for the character sheet tests.
+#include "library/EquipmentFile.h"
 #include "library/EditorPatternHarness.h"
 #include "library/EquipmentTestData.h"
 #include "platform/Numbers.h"
@@ -15,6 +16,10 @@ inline void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
 }
+
+// The helpers live in a namespace of their own: other sheets' test headers
+// define helpers of the same names, and inline twins would be merged at link time.
+namespace chartest {
 
 // A character whose every checked value is valid.
 inline cf::CharacterFile validCharacter(const QString& name)
@@ -104,3 +109,6 @@ inline void typeText(QWidget* w, const QString& text)
     else QTest::keyClicks(e, text);
     QTest::keyClick(e, Qt::Key_Tab);
 }
+
+} // namespace chartest
+using namespace chartest;

@@ -26,6 +26,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// The helpers live in a namespace of their own: other sheets' test headers
+// define helpers of the same names, and inline twins would be merged at link time.
+namespace gurpstest {
+
 struct GURPSApp {
     ProgramFolder pf;
     plat::ScriptedPrompts prompts;
@@ -171,3 +175,6 @@ inline void dragRow(QWidget* from, QWidget* to)
     }
     delete data;
 }
+
+} // namespace gurpstest
+using namespace gurpstest;
