@@ -31,3 +31,4 @@ void writeUtilitySample(const SampleFolder& out);    // name generator lists, sp
 void writeLibrarySample(const SampleFolder& out);    // skills, spells, advantages, rule documents
 void writeEquipmentSample(const SampleFolder& out);  // equipment of both systems, maneuverability tables
 void writeTableSample(const SampleFolder& out);      // the program tables
+void writeGroupSample(const SampleFolder& out);      // groups for the group window, with notes

@@ -1,0 +1,19 @@
+#pragma once
+// Event hooks the group window puts on its controls where the platform's
+// controls have none: a key filter on an edit, a double-click on a picture
+// or a combo box.
+#include "platform/Controls.h"
+
+class QLineEdit;
+
+namespace groupwidgets {
+
+// Runs check on every character typed into the edit; a character that
+// check turns into the null character is dropped. Keys that type no
+// character (arrows, Delete) and shortcuts (copy, paste) pass.
+void installKeyFilter(QLineEdit* edit, void (*check)(QChar&));
+// Runs the handler (guarded) on a double-click of the widget (of a combo
+// box's edit too).
+void onDoubleClick(QWidget* widget, plat::Handler handler);
+
+} // namespace groupwidgets
