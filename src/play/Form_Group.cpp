@@ -64,11 +64,11 @@ void TfrmGroup::buildHeader()
     pnlGroupHeader = new QWidget(this);
     pnlGroupHeader->setObjectName(QStringLiteral("pnlGroupHeader"));
 
-    auto label = [](QWidget* parent, const QString& name, const QString& text, int x, int y) {
+    auto label = [](QWidget* parent, const QString& name, const QString& text, int x, int y, int room = 108) {
         auto* l = new QLabel(text, parent);
         l->setObjectName(name);
         l->move(x, y);
-        l->adjustSize();
+        groupwidgets::fitLabel(l, room);
         return l;
     };
     auto speed = [](QWidget* parent, const QString& name, const QString& hint, Glyph glyph, int x, int y,
@@ -102,7 +102,7 @@ void TfrmGroup::buildHeader()
     // Status: the group commands, its state, medium, direction and rates.
     grpGroupStatus = new QGroupBox(QStringLiteral("Status"), pnlGroupHeader);
     grpGroupStatus->setObjectName(QStringLiteral("grpGroupStatus"));
-    grpGroupStatus->setGeometry(4, 2, 300, 231);
+    grpGroupStatus->setGeometry(4, 2, 306, 231);
     QWidget* st = grpGroupStatus;
     int x = 8;
     const int row1 = 20;
@@ -118,7 +118,7 @@ void TfrmGroup::buildHeader()
     spdRenameGroup = speed(st, QStringLiteral("spdRenameGroup"), QStringLiteral("Rename group"), Glyph::Rename,
                            x += 30, row1);
 
-    const int row2 = 56;
+    const int row2 = 52;
     spdGroupIsLost = speed(st, QStringLiteral("spdGroupIsLost"), QStringLiteral("Group is lost"), Glyph::IsLost, 8,
                            row2, true, false);
     spdGroupEvents = speed(st, QStringLiteral("spdGroupEvents"), QStringLiteral("Group events"), Glyph::Events, 38,
@@ -126,23 +126,23 @@ void TfrmGroup::buildHeader()
     spdGroupForceRandomEncounter =
         speed(st, QStringLiteral("spdGroupForceRandomEncounter"), QStringLiteral("Force random encounter"),
               Glyph::ForceEncounter, 68, row2, true, false);
-    x = 8;
-    const int row3 = 88;
+    x = 100;
+    const int row3 = row2;
     spdGroupOnGround = speed(st, QStringLiteral("spdGroupOnGround"), QStringLiteral("Group is travelling on the ground"),
                              Glyph::OnGround, x, row3, true, false);
     spdGroupOnWater = speed(st, QStringLiteral("spdGroupOnWater"), QStringLiteral("Group is travelling on water"),
-                            Glyph::OnWater, x += 30, row3, true, false);
+                            Glyph::OnWater, x += 28, row3, true, false);
     spdGroupOnAir = speed(st, QStringLiteral("spdGroupOnAir"), QStringLiteral("Group is travelling in the air"),
-                          Glyph::OnAir, x += 30, row3, true, false);
+                          Glyph::OnAir, x += 28, row3, true, false);
     spdGroupOnUnderground =
         speed(st, QStringLiteral("spdGroupOnUnderground"), QStringLiteral("Group is travelling under the ground"),
-              Glyph::OnUnderground, x += 30, row3, true, false);
+              Glyph::OnUnderground, x += 28, row3, true, false);
     for (QToolButton* b : {spdGroupOnGround, spdGroupOnWater, spdGroupOnAir, spdGroupOnUnderground})
         b->setAutoExclusive(true);
     spdGroupOnGround->setChecked(true);
 
     // The six hexagon directions around the centring button.
-    const int padX = 206;
+    const int padX = 214;
     const int padY = 20;
     spdGroupUp = speed(st, QStringLiteral("spdGroupUp"), QStringLiteral("Move group to north"), Glyph::North,
                        padX + 29, padY, false, false);
@@ -159,33 +159,33 @@ void TfrmGroup::buildHeader()
     spdGroupDown = speed(st, QStringLiteral("spdGroupDown"), QStringLiteral("Move group to south"), Glyph::South,
                          padX + 29, padY + 64, false, false);
 
-    lblGroupTransport = label(st, QStringLiteral("lblGroupTransport"), QStringLiteral("Transport:"), 8, 124);
+    lblGroupTransport = label(st, QStringLiteral("lblGroupTransport"), QStringLiteral("Transport:"), 8, 88);
     cmbGroupTransport = new plat::TComboBox(true, st);
     cmbGroupTransport->setObjectName(QStringLiteral("cmbGroupTransport"));
     cmbGroupTransport->Sorted = true;
-    cmbGroupTransport->setGeometry(8, 140, 284, 22);
+    cmbGroupTransport->setGeometry(8, 104, 226, 22);
     cmbGroupTransport->setEnabled(false);
 
-    lblGroupMovementRate = label(st, QStringLiteral("lblGroupMovementRate"), QStringLiteral("Movement rate:"), 8, 168);
-    edtGroupMovementRate = edit(st, QStringLiteral("edtGroupMovementRate"), 8, 184, 60, true, true);
+    lblGroupMovementRate = label(st, QStringLiteral("lblGroupMovementRate"), QStringLiteral("Movement rate:"), 8, 132);
+    edtGroupMovementRate = edit(st, QStringLiteral("edtGroupMovementRate"), 8, 148, 60, true, true);
     edtGroupMovementRate->setText(QStringLiteral("0"));
     lblGroupForcedMovementRate =
-        label(st, QStringLiteral("lblGroupForcedMovementRate"), QStringLiteral("Forced rate:"), 96, 168);
-    edtGroupForcedMovementRate = edit(st, QStringLiteral("edtGroupForcedMovementRate"), 96, 184, 60, false, false);
+        label(st, QStringLiteral("lblGroupForcedMovementRate"), QStringLiteral("Forced rate:"), 120, 132);
+    edtGroupForcedMovementRate = edit(st, QStringLiteral("edtGroupForcedMovementRate"), 120, 148, 60, false, false);
     lblGroupEstimatedMovementTime = label(st, QStringLiteral("lblGroupEstimatedMovementTime"),
-                                          QStringLiteral("Estimated movement time:"), 166, 168);
+                                          QStringLiteral("Estimated movement time:"), 8, 180, 158);
     edtGroupEstimatedMovementTime =
-        edit(st, QStringLiteral("edtGroupEstimatedMovementTime"), 166, 184, 70, true, false);
+        edit(st, QStringLiteral("edtGroupEstimatedMovementTime"), 170, 177, 70, true, false);
     chkGroupTerrainAffectsMovement = new plat::TCheckBox(QStringLiteral("Terrain affects movement rate"), st);
     chkGroupTerrainAffectsMovement->setObjectName(QStringLiteral("chkGroupTerrainAffectsMovement"));
-    chkGroupTerrainAffectsMovement->setGeometry(8, 208, 284, 20);
+    chkGroupTerrainAffectsMovement->setGeometry(8, 204, 290, 20);
     chkGroupTerrainAffectsMovement->setChecked(true);
     chkGroupTerrainAffectsMovement->setEnabled(false);
 
     // Calendar and weather: the clock, the day, the weather and the tides.
     grpGroupCalendarAndWeather = new QGroupBox(QStringLiteral("Calendar and weather"), pnlGroupHeader);
     grpGroupCalendarAndWeather->setObjectName(QStringLiteral("grpGroupCalendarAndWeather"));
-    grpGroupCalendarAndWeather->setGeometry(308, 2, 295, 231);
+    grpGroupCalendarAndWeather->setGeometry(314, 2, 289, 231);
     QWidget* cal = grpGroupCalendarAndWeather;
     struct Spin {
         plat::TSpinEdit** spin;
@@ -201,13 +201,13 @@ void TfrmGroup::buildHeader()
     };
     for (int k = 0; k < 6; ++k) {
         const Spin& s = spins[k];
-        const int sx = 8 + (k % 3) * 94;
+        const int sx = 8 + (k % 3) * 92;
         const int sy = 18 + (k / 3) * 42;
         const QString n = QString::fromLatin1(s.name);
         *s.label = label(cal, QStringLiteral("lblGroup") + n, QString::fromLatin1(s.caption), sx, sy);
         auto* spin = new plat::TSpinEdit(cal);
         spin->setObjectName(QStringLiteral("spnGroup") + n);
-        spin->setGeometry(sx, sy + 16, 86, 21);
+        spin->setGeometry(sx, sy + 16, 84, 21);
         spin->setValue(s.value);
         // The text is not typed into; the arrows step the clock.
         spin->editor()->setReadOnly(true);
@@ -215,10 +215,10 @@ void TfrmGroup::buildHeader()
         *s.spin = spin;
     }
     lblGroupMonthAndDayName = label(cal, QStringLiteral("lblGroupMonthAndDayName"), QStringLiteral("Month / Day"), 8, 104);
-    lblGroupMonthAndDayName->setFixedWidth(280);
+    lblGroupMonthAndDayName->setFixedWidth(270);
     lblGroupMonthAndDayName->hide();
     lblGroupDayOrNight = label(cal, QStringLiteral("lblGroupDayOrNight"), QStringLiteral("Day + Visibility"), 8, 122);
-    lblGroupDayOrNight->setFixedWidth(280);
+    lblGroupDayOrNight->setFixedWidth(270);
     lblGroupDayOrNight->hide();
     cmbGroupWeather = new plat::TComboBox(false, cal);
     cmbGroupWeather->setObjectName(QStringLiteral("cmbGroupWeather"));
@@ -226,11 +226,11 @@ void TfrmGroup::buildHeader()
     cmbGroupWeather->setItemIndex(-1);
     cmbGroupWeather->setGeometry(8, 144, 150, 24);
     cmbGroupWeather->setEnabled(false);
-    lblGroupTideStrength = label(cal, QStringLiteral("lblGroupTideStrength"), QStringLiteral("Tide strength:"), 170, 144);
-    edtGroupTideStrength = edit(cal, QStringLiteral("edtGroupTideStrength"), 170, 160, 116, true, false);
+    lblGroupTideStrength = label(cal, QStringLiteral("lblGroupTideStrength"), QStringLiteral("Tide strength:"), 168, 144);
+    edtGroupTideStrength = edit(cal, QStringLiteral("edtGroupTideStrength"), 168, 160, 110, true, false);
     btnGroupMoonPhases = new QPushButton(QStringLiteral("Moon phases"), cal);
     btnGroupMoonPhases->setObjectName(QStringLiteral("btnGroupMoonPhases"));
-    btnGroupMoonPhases->setGeometry(170, 192, 116, 27);
+    btnGroupMoonPhases->setGeometry(168, 192, 110, 27);
     btnGroupMoonPhases->setEnabled(false);
 
     lstGroupEvents01 = hiddenList(QStringLiteral("lstGroupEvents01"));

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace groupwidgets {
@@ -51,6 +52,23 @@ private:
 };
 
 } // namespace
+
+void fitLabel(QLabel* label, int room)
+{
+    const QString text = label->property("fullText").isValid() ? label->property("fullText").toString() : label->text();
+    label->setProperty("fullText", text);
+    QFont font = label->parentWidget() ? label->parentWidget()->font() : label->font();
+    font.setBold(label->font().bold());
+    // Down to three quarters of the size, then the text is cut.
+    const qreal smallest = font.pointSizeF() * 0.75;
+    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() - 0.5 >= smallest)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
+    const QFontMetrics metrics(font);
+    label->setText(metrics.horizontalAdvance(text) > room ? metrics.elidedText(text, Qt::ElideRight, room) : text);
+    label->setToolTip(label->text() == text ? QString() : text);
+    label->adjustSize();
+}
 
 void installKeyFilter(QLineEdit* edit, void (*check)(QChar&))
 {

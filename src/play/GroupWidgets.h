@@ -4,6 +4,7 @@
 // or a combo box.
 #include "platform/Controls.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace groupwidgets {
@@ -15,5 +16,9 @@ void installKeyFilter(QLineEdit* edit, void (*check)(QChar&));
 // Runs the handler (guarded) on a double-click of the widget (of a combo
 // box's edit too).
 void onDoubleClick(QWidget* widget, plat::Handler handler);
+
+// Sizes a label to its text; a text wider than `room` pixels is set in a
+// smaller font, and cut short with an ellipsis where even that is too wide.
+void fitLabel(QLabel* label, int room);
 
 } // namespace groupwidgets

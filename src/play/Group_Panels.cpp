@@ -33,12 +33,13 @@ const QString kStun = QStringLiteral("edtMemberStunDamage");
 const QString kInitiativeModifier = QStringLiteral("edtMemberInitiativeModifier");
 const QString kForcedRate = QStringLiteral("edtMemberForcedMovementRate");
 
-QLabel* panelLabel(QWidget* panel, const QString& name, const QString& text, int x, int y)
+// A label of a panel, fitted to the room its column leaves.
+QLabel* panelLabel(QWidget* panel, const QString& name, const QString& text, int x, int y, int room)
 {
     auto* l = new QLabel(text, panel);
     l->setObjectName(name);
     l->move(x, y);
-    l->adjustSize();
+    groupwidgets::fitLabel(l, room);
     return l;
 }
 
@@ -65,10 +66,10 @@ QToolButton* panelButton(QWidget* panel, const QString& name, const QString& hin
     return b;
 }
 
-void setLabelText(QLabel* l, const QString& text)
+void setLabelText(QLabel* l, const QString& text, int room)
 {
-    l->setText(text);
-    l->adjustSize();
+    l->setProperty("fullText", text);
+    groupwidgets::fitLabel(l, room);
 }
 
 } // namespace
@@ -122,36 +123,36 @@ void TfrmGroup::buildMemberPanel(int i)
         });
     }
 
-    p.lblMember = panelLabel(panel, QStringLiteral("lblMember") + n, QString(), 56, 3);
+    p.lblMember = panelLabel(panel, QStringLiteral("lblMember") + n, QString(), 56, 3, 168);
     QFont bold = p.lblMember->font();
     bold.setBold(true);
     p.lblMember->setFont(bold);
-    p.lblMemberInfo01 = panelLabel(panel, QStringLiteral("lblMemberInfo01_") + n, QString(), 56, 22);
-    p.lblMemberInfo02 = panelLabel(panel, QStringLiteral("lblMemberInfo02_") + n, QString(), 56, 35);
+    p.lblMemberInfo01 = panelLabel(panel, QStringLiteral("lblMemberInfo01_") + n, QString(), 56, 22, 168);
+    p.lblMemberInfo02 = panelLabel(panel, QStringLiteral("lblMemberInfo02_") + n, QString(), 56, 35, 168);
 
     p.lblMemberLife = panelLabel(panel, QStringLiteral("lblMemberLife") + n,
-                                 gurps ? QStringLiteral("Tot./curr. HP:") : QStringLiteral("Tot./curr. life:"), 228, 10);
+                                 gurps ? QStringLiteral("Tot./curr. HP:") : QStringLiteral("Tot./curr. life:"), 228, 10, 105);
     p.edtMemberTotalLife = panelEdit(panel, kTotalLife + n, 228, 25, 43, false);
-    p.lblMemberSlash01 = panelLabel(panel, QStringLiteral("lblMemberSlash01_") + n, QStringLiteral("/"), 275, 28);
+    p.lblMemberSlash01 = panelLabel(panel, QStringLiteral("lblMemberSlash01_") + n, QStringLiteral("/"), 275, 28, 8);
     p.edtMemberCurrentLife = panelEdit(panel, kCurrentLife + n, 283, 25, 43, false);
     p.lblMemberStunDamage = panelLabel(panel, QStringLiteral("lblMemberStunDamage") + n,
-                                       gurps ? QStringLiteral("Curr. fatigue:") : QStringLiteral("Stun damage:"), 339, 10);
+                                       gurps ? QStringLiteral("Curr. fatigue:") : QStringLiteral("Stun damage:"), 339, 10, 76);
     p.edtMemberStunDamage = panelEdit(panel, kStun + n, 339, 25, 43, false);
     p.lblMemberCurrentArmorClass =
-        panelLabel(panel, QStringLiteral("lblMemberCurrentArmorClass") + n, QStringLiteral("Armor class:"), 418, 10);
+        panelLabel(panel, QStringLiteral("lblMemberCurrentArmorClass") + n, QStringLiteral("Armor class:"), 418, 10, 86);
     p.edtMemberCurrentArmorClass = panelEdit(panel, QStringLiteral("edtMemberCurrentArmorClass") + n, 418, 25, 33, true);
     p.lblMemberInitiativeModifier = panelLabel(panel, QStringLiteral("lblMemberInitiativeModifier") + n,
-                                               QStringLiteral("Initiative mod.:"), 418, 58);
+                                               QStringLiteral("Initiative mod.:"), 418, 58, 86);
     p.edtMemberInitiativeModifier = panelEdit(panel, kInitiativeModifier + n, 418, 73, 33, false);
     p.lblMemberCurrentShieldPoints = panelLabel(panel, QStringLiteral("lblMemberCurrentShieldPoints") + n,
-                                                QStringLiteral("Tot./curr. shield pts.:"), 228, 58);
+                                                QStringLiteral("Tot./curr. shield pts.:"), 228, 58, 105);
     p.edtMemberTotalShieldPoints =
         panelEdit(panel, QStringLiteral("edtMemberTotalShieldPoints") + n, 228, 73, 33, true);
-    p.lblMemberSlash02 = panelLabel(panel, QStringLiteral("lblMemberSlash02") + n, QStringLiteral("/"), 265, 76);
+    p.lblMemberSlash02 = panelLabel(panel, QStringLiteral("lblMemberSlash02") + n, QStringLiteral("/"), 265, 76, 8);
     p.edtMemberCurrentShieldPoints =
         panelEdit(panel, QStringLiteral("edtMemberCurrentShieldPoints") + n, 273, 73, 33, true);
     p.lblMemberTotalShieldPoints =
-        panelLabel(panel, QStringLiteral("lblMemberTotalShieldPoints") + n, QStringLiteral("Shield regen.:"), 339, 58);
+        panelLabel(panel, QStringLiteral("lblMemberTotalShieldPoints") + n, QStringLiteral("Shield regen.:"), 339, 58, 76);
     p.edtMemberShieldRegeneration =
         panelEdit(panel, QStringLiteral("edtMemberShieldRegeneration") + n, 339, 73, 33, true);
     if (gurps) {
@@ -241,20 +242,20 @@ void TfrmGroup::buildMemberPanel(int i)
     }
 
     // The lower row: transport, rates and the weapon in hand.
-    p.lblMemberTransport = panelLabel(panel, QStringLiteral("lblMemberTransport") + n, QStringLiteral("Transport:"), 9, 105);
+    p.lblMemberTransport = panelLabel(panel, QStringLiteral("lblMemberTransport") + n, QStringLiteral("Transport:"), 9, 105, 200);
     p.cmbMemberTransport = new plat::TComboBox(true, panel);
     p.cmbMemberTransport->setObjectName(QStringLiteral("cmbMemberTransport") + n);
     p.cmbMemberTransport->setGeometry(9, 120, 208, 21);
     p.cmbMemberTransport->addItem(QString());
     for (const QString& file : flbGroup->Items()) p.cmbMemberTransport->addItem(equipment::itemNameOf(file));
     p.lblMemberMovementRate =
-        panelLabel(panel, QStringLiteral("lblMemberMovementRate") + n, QStringLiteral("Movement rate:"), 228, 105);
+        panelLabel(panel, QStringLiteral("lblMemberMovementRate") + n, QStringLiteral("Movement rate:"), 228, 105, 105);
     p.edtMemberMovementRate = panelEdit(panel, QStringLiteral("edtMemberMovementRate") + n, 228, 120, 33, true);
     p.lblMemberForcedMovementRate =
-        panelLabel(panel, QStringLiteral("lblMemberForcedMovementRate") + n, QStringLiteral("Forced rate:"), 339, 105);
+        panelLabel(panel, QStringLiteral("lblMemberForcedMovementRate") + n, QStringLiteral("Forced rate:"), 339, 105, 76);
     p.edtMemberForcedMovementRate = panelEdit(panel, kForcedRate + n, 339, 120, 33, false);
     p.lblMemberWeaponInUse =
-        panelLabel(panel, QStringLiteral("lblMemberWeaponInUse") + n, QStringLiteral("Using weapon:"), 418, 105);
+        panelLabel(panel, QStringLiteral("lblMemberWeaponInUse") + n, QStringLiteral("Using weapon:"), 418, 105, 168);
     p.cmbMemberWeaponInUse = new plat::TComboBox(true, panel);
     p.cmbMemberWeaponInUse->setObjectName(QStringLiteral("cmbMemberWeaponInUse") + n);
     p.cmbMemberWeaponInUse->Sorted = true;
@@ -298,10 +299,10 @@ void TfrmGroup::FillMemberPanel(int i)
     else
         p.imgMember->clear();
 
-    setLabelText(p.lblMember, m.Name.toUpper());
+    setLabelText(p.lblMember, m.Name.toUpper(), 168);
     const auto [first, second] = grouprules::summaryLines(m, gurps);
-    setLabelText(p.lblMemberInfo01, first);
-    setLabelText(p.lblMemberInfo02, second);
+    setLabelText(p.lblMemberInfo01, first, 168);
+    setLabelText(p.lblMemberInfo02, second, 168);
 
     p.edtMemberTotalLife->setText(QString::number(m.TotalLife));
     p.edtMemberCurrentLife->setText(QString::number(m.CurrentLife));
