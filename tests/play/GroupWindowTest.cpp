@@ -366,3 +366,45 @@ TEST_F(GroupWindowTest, EmptyGroupOpensWithoutPanels)
     EXPECT_EQ(w->edtGroupMovementRate->text(), "0");
     EXPECT_EQ(w->windowTitle(), "GROUP - Nobody Yet");
 }
+
+TEST_F(GroupWindowTest, ABadTextNeverStopsTheWindowClosing)
+{
+    TfrmGroup* w = open(loaded("Wardens"));
+    plat::TEdit* current = edit("edtMemberCurrentLife0");
+    retype(current, "15");
+    retype(current, "-");
+    prompts.clear();
+    w->Close();
+    frame().settle();
+    EXPECT_TRUE(frame().childForms().isEmpty());
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    EXPECT_EQ(frame().current.LoadedGroups[0].Members[0].CurrentLife, 15);
+}
+
+TEST_F(GroupWindowTest, CentringOnAMemberBringsItsLocationMapIntoView)
+{
+    Group g = loaded("Wardens");
+    g.Members[1].LocationName = "Harbour";
+    g.Members[1].X = 30;
+    g.Members[1].Y = 3;
+    FakeLocationMap* fort = frame().locationMap("Fort");
+    TfrmGroup* w = open(g);
+    // A map of another location is replaced; the new one populates itself
+    // (no loaded group is named after the location).
+    w->EnterLocationMemberCenter("Wardens", "Grey Fang");
+    EXPECT_EQ(fort->calls, QStringList({"CloseMap"}));
+    EXPECT_EQ(frame().opened, QStringList({"location Harbour 1"}));
+    frame().settle();
+    ASSERT_EQ(frame().locationMaps().size(), 1);
+    auto* harbour = dynamic_cast<FakeLocationMap*>(frame().locationMaps().first());
+    EXPECT_EQ(harbour->calls, QStringList({"Draw 18,1", "Activate"}));
+    EXPECT_EQ(QPoint(harbour->column, harbour->row), QPoint(18, 1));
+    // Open on the member's location already: drawn again, nothing opened.
+    w->EnterLocationMemberCenter("Wardens", "Grey Fang");
+    EXPECT_EQ(frame().opened.size(), 1);
+    // A location that bears a loaded group's name does not populate itself.
+    frame().add(newGroup("Harbour Watch"));
+    shown().Members[0].LocationName = "Harbour Watch";
+    w->EnterLocationMemberCenter("Wardens", "Aerin");
+    EXPECT_EQ(frame().opened.last(), "location Harbour Watch 0");
+}
