@@ -482,6 +482,9 @@ void TfrmGroup::FormClose()
 
 void TfrmGroup::LoadCalendar()
 {
+    // The calendar is loaded when the header takes the group's values: on
+    // opening, and when the world map places the group while the window is open.
+    HeaderFilled = true;
 }
 
 void TfrmGroup::RecalculateWeather(const QString& terrainName)

@@ -218,7 +218,9 @@ public:
 
     // --- What the maps call on the open window ---
     // The clock, weather, events and moon come with the group clock; until
-    // then these leave the header as it is.
+    // then these leave the header as it is. LoadCalendar marks the header as
+    // holding the group's values (the world map calls it when it places the
+    // group), so that closing writes the header back.
     void LoadCalendar();
     void RecalculateWeather(const QString& terrainName);
     void LoadEvents();
