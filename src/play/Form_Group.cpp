@@ -483,8 +483,18 @@ void TfrmGroup::FormClose()
 void TfrmGroup::LoadCalendar()
 {
     // The calendar is loaded when the header takes the group's values: on
-    // opening, and when the world map places the group while the window is open.
+    // opening, and when the world map places the group while the window is
+    // open. The clock then shows the group's date, so that closing the window
+    // writes that date back and not the idle header's.
     HeaderFilled = true;
+    if (!hasGroup()) return;
+    const Group& g = group();
+    spnGroupDay->setValue(g.Day);
+    spnGroupMonth->setValue(g.Month);
+    spnGroupYear->setValue(g.Year);
+    spnGroupHour->setValue(g.Hour);
+    spnGroupMinute->setValue(g.Minute);
+    spnGroupRound->setValue(g.Round);
 }
 
 void TfrmGroup::RecalculateWeather(const QString& terrainName)

@@ -408,3 +408,24 @@ TEST_F(GroupWindowTest, CentringOnAMemberBringsItsLocationMapIntoView)
     w->EnterLocationMemberCenter("Wardens", "Aerin");
     EXPECT_EQ(frame().opened.last(), "location Harbour Watch 0");
 }
+
+TEST_F(GroupWindowTest, PlacedWhileOpenTheHeaderWritesTheGroupsDateBack)
+{
+    TfrmGroup* w = open(loaded("Wardens"));
+    // The world map places the group: it stores the world and date, then
+    // loads the calendar on the open window.
+    Group& g = shown();
+    g.WorldName = "Orlen";
+    g.Day = 12;
+    g.Month = 4;
+    g.Year = 880;
+    g.Hour = 6;
+    w->LoadCalendar();
+    w->Close();
+    frame().settle();
+    const Group& after = frame().current.LoadedGroups[0];
+    EXPECT_EQ(after.Day, 12);
+    EXPECT_EQ(after.Month, 4);
+    EXPECT_EQ(after.Year, 880);
+    EXPECT_EQ(after.Hour, 6);
+}
