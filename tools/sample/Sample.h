@@ -32,3 +32,4 @@ void writeLibrarySample(const SampleFolder& out);    // skills, spells, advantag
 void writeEquipmentSample(const SampleFolder& out);  // equipment of both systems, maneuverability tables
 void writeTableSample(const SampleFolder& out);      // the program tables
 void writeGroupSample(const SampleFolder& out);      // groups for the group window, with notes
+void writeGURPSCharacterSample(const SampleFolder& out);  // GURPS characters (after the equipment)
