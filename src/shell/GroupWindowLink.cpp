@@ -7,14 +7,16 @@
 #include "play/Form_MoveGroupMember.h"
 #include "play/LocationMapView.h"
 #include "play/WorldMapView.h"
+#include "sheets/Form_LoadCharacter.h"
+#include "sheets/GURPSCharacterOpeners.h"
 #include "shell/Form_Orvane.h"
 
 #include <QLabel>
 
 namespace {
 
-// A list of record names to choose from, for adding members. It stands in
-// for the character and creature load dialogs of the record sheets.
+// A list of creature types to choose from, for adding members. It stands in
+// for the creature load dialog of the creature sheets.
 class TfrmChooseMemberRecord : public plat::TDialogForm {
 public:
     explicit TfrmChooseMemberRecord(QWidget* parent = nullptr)
@@ -144,10 +146,14 @@ LocationMapView* OrvaneGroupHost::openLocationMap(const QString& location, bool 
 
 std::optional<QString> OrvaneGroupHost::chooseCharacter(const QStringList& leaveOut)
 {
-    const CurrentGame& g = m_frm.Game;
-    return choose(m_frm, QStringLiteral("LOAD CHARACTER"),
-                  plat::path(g.AppFolder, QStringLiteral("Data"), g.RuleSystem, QStringLiteral("Characters")),
-                  QStringLiteral("*.chr"), leaveOut);
+    auto* dlg = m_frm.dialog<TfrmLoadCharacter>();
+    dlg->AppFolder = m_frm.Game.AppFolder;
+    dlg->RuleSystem = m_frm.Game.RuleSystem;
+    dlg->lstLoadCharacterDuplicates->clear();
+    dlg->lstLoadCharacterDuplicates->addItems(leaveOut);
+    dlg->ShowModal();
+    if (dlg->Cancelled || dlg->SelectedName.isEmpty()) return std::nullopt;
+    return dlg->SelectedName;
 }
 
 std::optional<QString> OrvaneGroupHost::chooseCreature()
@@ -158,22 +164,29 @@ std::optional<QString> OrvaneGroupHost::chooseCreature()
                   QStringLiteral("*.mon"), {});
 }
 
+plat::TMdiChild* OrvaneGroupHost::groupWindow() const
+{
+    const QList<plat::TMdiChild*> groups = m_frm.childFormsWithPrefix(QStringLiteral("frmGroup"));
+    return groups.isEmpty() ? nullptr : groups.first();
+}
+
 void OrvaneGroupHost::openCharacterSheet(const QString& name)
 {
-    // The record sheets come with the sheets; until then nothing opens.
-    Q_UNUSED(name);
+    // The sheet of the built-in rules comes with that sheet; until then only
+    // a GURPS character opens.
+    if (m_frm.Game.RuleSystem == QLatin1String("GURPS"))
+        gurpswin::openGURPSCharacterSheet(groupWindow(), m_frm.Game.AppFolder, m_frm.Game.RuleSystem, name, &m_frm.Game);
 }
 
 void OrvaneGroupHost::openCreatureSheet(const QString& creatureType)
 {
+    // The creature sheets come with the creature sheets; until then nothing opens.
     Q_UNUSED(creatureType);
 }
 
 void OrvaneGroupHost::openEquipmentEditor(const QString& name, const QString& category)
 {
-    const QList<plat::TMdiChild*> groups = m_frm.childFormsWithPrefix(QStringLiteral("frmGroup"));
-    eqwin::openEquipmentEditor(groups.isEmpty() ? nullptr : groups.first(), m_frm.Game.AppFolder,
-                               m_frm.Game.RuleSystem, name, category);
+    eqwin::openEquipmentEditor(groupWindow(), m_frm.Game.AppFolder, m_frm.Game.RuleSystem, name, category);
 }
 
 TfrmMoveGroupMember* OrvaneGroupHost::moveMemberDialog()

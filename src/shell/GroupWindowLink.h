@@ -5,6 +5,9 @@
 #include "play/GroupWindowHost.h"
 
 class TfrmOrvane;
+namespace plat {
+class TMdiChild;
+}
 
 class OrvaneGroupHost : public GroupWindowHost {
 public:
@@ -28,5 +31,8 @@ public:
     TfrmGroupNotes* notesDialog() override;
 
 private:
+    // The open group window, beside which sheets and editors open.
+    plat::TMdiChild* groupWindow() const;
+
     TfrmOrvane& m_frm;
 };

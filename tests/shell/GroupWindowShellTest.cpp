@@ -5,6 +5,7 @@
 #include "platform/ScriptedPrompts.h"
 #include "play/Form_Group.h"
 #include "play/Form_LoadGroup.h"
+#include "sheets/Form_LoadCharacter.h"
 #include "shell/Form_LoadGame.h"
 #include "shell/Form_Orvane.h"
 #include "shell/Form_SaveGame.h"
@@ -103,26 +104,23 @@ TEST_F(Shell, NewGroupOpensAnEmptyWindowAndAddsMembers)
     EXPECT_EQ(w->windowTitle(), "GROUP - Lanterns");
     EXPECT_TRUE(w->MemberPanels.isEmpty());
 
-    // The character chooser lists the characters of the rule system.
-    prompts.modal << [](QDialog* d) {
-        EXPECT_EQ(d->windowTitle(), "LOAD CHARACTER");
-        auto* list = d->findChild<QListWidget*>("lstRecords");
-        ASSERT_NE(list, nullptr);
-        ASSERT_EQ(list->count(), 2);
-        list->setFocus();
-        QTest::keyClick(list, Qt::Key_End);
-        d->findChild<QPushButton*>("btnOK")->click();
-    };
+    // The character load dialog lists the characters of the rule system.
+    prompts.onModal<TfrmLoadCharacter>([](TfrmLoadCharacter* d) {
+        ASSERT_EQ(d->lstLoadCharacter->count(), 2);
+        d->lstLoadCharacter->setFocus();
+        QTest::keyClick(d->lstLoadCharacter, Qt::Key_End);
+        d->lstLoadCharacterClick();
+        d->btnLoadCharacterOK->click();
+    });
     QTest::mouseClick(w->spdAddCharacter, Qt::LeftButton);
     ASSERT_EQ(frm->Game.LoadedGroups[0].Members.size(), 1);
     EXPECT_EQ(frm->Game.LoadedGroups[0].Members[0].Name, "Brom");
     // A member of a loaded group is not offered again.
-    prompts.modal << [](QDialog* d) {
-        auto* list = d->findChild<QListWidget*>("lstRecords");
-        ASSERT_EQ(list->count(), 1);
-        EXPECT_EQ(list->item(0)->text(), "Aerin");
-        d->findChild<QPushButton*>("btnCancel")->click();
-    };
+    prompts.onModal<TfrmLoadCharacter>([](TfrmLoadCharacter* d) {
+        ASSERT_EQ(d->lstLoadCharacter->count(), 1);
+        EXPECT_EQ(d->lstLoadCharacter->item(0)->text(), "Aerin");
+        d->btnLoadCharacterCancel->click();
+    });
     QTest::mouseClick(w->spdAddCharacter, Qt::LeftButton);
     EXPECT_EQ(frm->Game.LoadedGroups[0].Members.size(), 1);
 }
@@ -191,4 +189,29 @@ TEST_F(Shell, ShowGroupMemberOpensTheGroupWindow)
     frm->ShowGroupMember("Wardens", "Grey Fang");
     ASSERT_NE(window(), nullptr);
     EXPECT_EQ(window()->windowTitle(), "GROUP - Wardens");
+}
+
+TEST(ShellGURPS, MemberPictureOpensTheGurpsCharacterSheet)
+{
+    ProgramFolder pf;
+    ScriptedPrompts prompts;
+    writeConfig(pf, "GURPS");
+    pf.write("Data/GURPS/Characters/Ilsa.chr", recordLines(500, gurpsCharacterValues()));
+    pf.write("Data/GURPS/Groups/Gulls.grp", {"Character", "Ilsa", "Human"});
+    auto frm = std::make_unique<TfrmOrvane>(pf.root());
+    frm->FormShow();
+    prompts.onModal<TfrmLoadGroup>([](TfrmLoadGroup* d) {
+        d->lstLoadGroup->setItemIndex(0);
+        d->lstLoadGroupClick();
+        d->btnLoadGroupOK->click();
+    });
+    frm->cmdLoadGroup->trigger();
+    const auto windows = frm->childFormsWithPrefix("frmGroup");
+    ASSERT_EQ(windows.size(), 1);
+    QTest::mouseDClick(windows.first()->findChild<QLabel*>("imgMember0"), Qt::LeftButton);
+    plat::TMdiChild* sheet = frm->findChildForm("frmGURPSCharacter");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowTitle(), "GURPS CHARACTER - Ilsa");
+    frm->closeAllChildren();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
