@@ -247,6 +247,13 @@ void TfrmGroup::buildHeader()
     plat::onClick(spdRenameGroup, [this] { spdRenameGroupClick(); });
     // Transport and rates.
     plat::onClick(spdGroupIsLost, [this] { spdGroupIsLostClick(); });
+    // The lost, events and encounter buttons: at most one of them is down.
+    for (QToolButton* b : {spdGroupEvents, spdGroupForceRandomEncounter})
+        plat::onClick(b, [this, b] {
+            if (!b->isChecked()) return;
+            for (QToolButton* other : {spdGroupIsLost, spdGroupEvents, spdGroupForceRandomEncounter})
+                if (other != b) other->setChecked(false);
+        });
     plat::onClick(spdGroupOnGround, [this] { spdGroupOnGroundClick(); });
     plat::onClick(spdGroupOnWater, [this] { spdGroupOnWaterClick(); });
     plat::onClick(spdGroupOnAir, [this] { spdGroupOnAirClick(); });

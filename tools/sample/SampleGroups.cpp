@@ -1,6 +1,6 @@
 // Sample groups for the group window: in each rule system a party of five
 // travellers and a patrol of creatures, with their notes. They name the
-// sample characters and creatures of the game sample.
+// sample characters and creatures of the other samples.
 #include "Sample.h"
 
 namespace {
@@ -30,10 +30,11 @@ void writeGroupSample(const SampleFolder& out)
                {{"Character", "Aerin Vell", "Elf"},
                 {"Character", "Brom Tallow", "Human"},
                 {"Character", "Sefa Quill", "Gnome"},
-                {"Creature", "Grey Fang", "Marsh Wolf"},
-                {"Creature", "Soot", "Cinder Toad"}},
+                {"Character", "Corrin Ashby", "Half-elf"},
+                {"Character", "Delia Morrow", "Human"}},
                {"Hired in Lowmere to carry lamp oil to the fen villages.",
-                "Grey Fang follows Aerin and no one else.", "Soot lives in Sefa's satchel; keep it away from the oil."});
+                "Corrin owes Delia a song for every night she keeps watch.",
+                "Sefa keeps the oil ledger; Brom keeps the oil."});
     writeGroup(out, "Tavorin", "Marsh Patrol",
                {{"Creature", "Fen Howler", "Marsh Wolf"},
                 {"Creature", "Reedback", "Marsh Wolf"},
@@ -44,10 +45,11 @@ void writeGroupSample(const SampleFolder& out)
     writeGroup(out, "GURPS", "Windward Crew",
                {{"Character", "Ilsa Marrow", "Human"},
                 {"Character", "Tobin Reed", "Human"},
-                {"Creature", "Gale", "Rock Gull"},
-                {"Creature", "Brine", "Rock Gull"},
-                {"Creature", "Sandjaw", "Dune Crawler"}},
-               {"Chartered to map the reefs south of the salt road.", "Sandjaw carries the water casks."});
+                {"Character", "Wren Ashdown", "Human"},
+                {"Character", "Corvin Hale", "Human"},
+                {"Creature", "Gale", "Rock Gull"}},
+               {"Chartered to map the reefs south of the salt road.",
+                "Gale carries messages back to the watch house."});
     writeGroup(out, "GURPS", "Dune Patrol",
                {{"Creature", "Husk One", "Dune Crawler"},
                 {"Creature", "Husk Two", "Dune Crawler"},
