@@ -1,4 +1,6 @@
 #include "shell/Form_Orvane.h"
+#include "play/Form_Group.h"
+#include "play/GroupWindowHost.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
@@ -438,8 +440,9 @@ void TfrmOrvane::ShowGroup(const QString& groupName)
 
 void TfrmOrvane::ShowGroupMember(const QString& groupName, const QString& memberName)
 {
-    Q_UNUSED(memberName);
     ShowGroup(groupName);
+    for (TMdiChild* c : childFormsWithPrefix(QStringLiteral("frmGroup")))
+        if (auto* group = dynamic_cast<TfrmGroup*>(c)) group->EnterLocationMemberCenter(groupName, memberName);
 }
 
 void TfrmOrvane::cmdChangeRPGSystemClick()

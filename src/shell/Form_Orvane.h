@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -15,6 +16,7 @@ class QMenu;
 class QStatusBar;
 class QToolButton;
 class TfrmProgressBar;
+class GroupWindowHost;
 
 class TfrmOrvane : public QMainWindow, public plat::MdiFrame {
 public:
@@ -164,9 +166,10 @@ public:
     void connectMapCommands();
 
     // --- Group play (Orvane_Play.cpp) ---
-    // Opens the group window on LoadedGroups[index]; returns the window, or
-    // null while there is no group window.
+    // Opens the group window on LoadedGroups[index] and returns it.
     QWidget* openGroupWindow(int groupIndex);
+    // What the group window asks of the main window.
+    GroupWindowHost* groupHost();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -182,4 +185,5 @@ private:
     QString m_appFolderOverride;
     bool m_started = false;
     QMap<QString, QDialog*> m_dialogs;
+    std::unique_ptr<GroupWindowHost> m_groupHost;
 };

@@ -5,6 +5,7 @@
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "play/Form_DeleteGroup.h"
+#include "play/Form_Group.h"
 #include "play/Form_LoadGroup.h"
 #include "shell/Form_LoadGame.h"
 #include "shell/Form_Orvane.h"
@@ -18,13 +19,18 @@
 namespace {
 
 // The name of the group whose group window is open; empty when none is. The
-// group window keeps the index of its group in its "GroupIndex" property.
+// group window keeps the index of its group in GroupIndex (another window of
+// that name in its "GroupIndex" property).
 QString shownGroupName(const TfrmOrvane& frm)
 {
     const auto windows = frm.childFormsWithPrefix(QStringLiteral("frmGroup"));
     if (windows.isEmpty()) return QString();
     bool ok = false;
-    const int index = windows.first()->property("GroupIndex").toInt(&ok);
+    int index = windows.first()->property("GroupIndex").toInt(&ok);
+    if (const auto* group = dynamic_cast<const TfrmGroup*>(windows.first())) {
+        index = group->GroupIndex;
+        ok = group->GroupRecordLive;
+    }
     if (!ok || index < 0 || index >= frm.Game.LoadedGroups.size()) return QString();
     return frm.Game.LoadedGroups.at(index).Name;
 }

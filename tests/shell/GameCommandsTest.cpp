@@ -279,6 +279,8 @@ TEST_F(GameFolder, SaveAndLoadGameRestoresTheGame)
     loadGroup("Wardens");
     newGroup("Night Watch");
     frm->Game.LoadedGroups[1] = fullGroup("Night Watch", 2);
+    // No group window is open: the game opens on its first group.
+    frm->closeAllChildren();
     frm->cmbGroupList->setText("Wardens");
     const auto saved = snapshot();
 
@@ -296,9 +298,10 @@ TEST_F(GameFolder, SaveAndLoadGameRestoresTheGame)
     EXPECT_EQ(file.first(), "v2.07");
     EXPECT_EQ(file.mid(file.size() - 4), QStringList({"Wardens", "", "", ""}));
 
-    // Change the game, then load the saved one over it.
+    // Change the game, then load the saved one over it (closing the group window).
     newGroup("Stray");
     prompts.clear();
+    prompts.yes();
     prompts.onModal<TfrmLoadGame>([](TfrmLoadGame* d) {
         EXPECT_FALSE(d->btnLoadGameOK->isEnabled());
         ASSERT_EQ(d->lstLoadGame->count(), 1);
@@ -331,6 +334,8 @@ TEST_F(GameFolder, FailedGameLoadLeavesTheGameAsItWas)
     pf.write("Data/Tavorin/Games/Broken.gam", lines);
     const auto before = snapshot();
     prompts.clear();
+    // Yes: the group window closes first.
+    prompts.yes();
     prompts.onModal<TfrmLoadGame>([](TfrmLoadGame* d) {
         d->lstLoadGame->setItemIndex(0);
         d->lstLoadGameClick();
@@ -471,10 +476,13 @@ TEST_F(GameFolder, GroupListOpensTheChosenGroup)
     newGroup("Beta");
     EXPECT_TRUE(frm->cmbGroupList->isEnabled());
     EXPECT_EQ(frm->cmbGroupList->Items(), QStringList({"Alpha", "Beta"}));
-    // Picking an item runs the list's handler (the group window itself comes later).
+    // Picking an item opens that group's window in place of the open one.
     frm->cmbGroupList->setItemIndex(0);
     emit frm->cmbGroupList->activated(0);
     EXPECT_TRUE(prompts.texts("error").isEmpty());
+    const auto windows = frm->childFormsWithPrefix("frmGroup");
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_EQ(windows.first()->windowTitle(), "GROUP - Alpha");
 }
 
 TEST_F(GameFolder, SavedGameRecordsTheOpenWindows)
@@ -482,10 +490,8 @@ TEST_F(GameFolder, SavedGameRecordsTheOpenWindows)
     newGroup("Alpha");
     newGroup("Beta");
     newGroup("Gamma");
-    // Stand-ins for the group window of the second group and the two maps.
-    auto* group = new plat::TMdiChild("frmGroup");
-    group->setProperty("GroupIndex", 1);
-    frm->addChild(group);
+    // The group window of the second group, and stand-ins for the two maps.
+    frm->ShowGroup("Beta");
     auto* world = new plat::TMdiChild("frmWorldMap");
     world->setProperty("WorldName", "Orlen");
     frm->addChild(world);
@@ -522,6 +528,7 @@ TEST_F(GameFolder, LoadingAGameClosesOpenWindowsFirst)
 
     // An empty game empties the current one.
     newGroup("Gone");
+    prompts.yes();
     prompts.onModal<TfrmLoadGame>([](TfrmLoadGame* d) {
         d->lstLoadGame->setItemIndex(0);
         d->lstLoadGameClick();
@@ -539,6 +546,7 @@ TEST_F(GameFolder, MissingGameFileLeavesTheGameAsItWas)
     pf.write("Data/Tavorin/Games/Vanishing.gam", {"v2.07", "0", "", "", "", ""});
     const auto before = snapshot();
     prompts.clear();
+    prompts.yes();
     prompts.onModal<TfrmLoadGame>([this](TfrmLoadGame* d) {
         d->lstLoadGame->setItemIndex(0);
         d->lstLoadGameClick();

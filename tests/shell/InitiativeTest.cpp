@@ -1,6 +1,7 @@
 #include "platform/ScriptedPrompts.h"
 #include "play/Form_Initiative.h"
 #include "play/Form_InitiativeModifiers.h"
+#include "play/Form_Group.h"
 #include "shell/Form_Orvane.h"
 #include "shell/Initiative.h"
 #include "support/Fixture.h"
@@ -252,7 +253,10 @@ TEST(Initiative, ChoosingAnEntryOpensItsOwnGroupOnly)
     t.frm->addChild(new GroupStandIn);
     t.frm->cmbInitiative->setItemIndex(0);
     emit t.frm->cmbInitiative->activated(0);
-    EXPECT_EQ(t.frm->findChildForm("frmGroup"), nullptr);
+    auto* shown = dynamic_cast<TfrmGroup*>(t.frm->findChildForm("frmGroup"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->windowTitle(), "GROUP - Band (North)");
+    t.frm->closeAllChildren();
 
     // The group has left the game: the entry opens nothing.
     t.frm->addChild(new GroupStandIn);

@@ -46,5 +46,6 @@ void writeUtilitySample(const SampleFolder& out);    // name generator lists, sp
 void writeLibrarySample(const SampleFolder& out);    // skills, spells, advantages, rule documents
 void writeEquipmentSample(const SampleFolder& out);  // equipment of both systems, maneuverability tables
 void writeTableSample(const SampleFolder& out);      // the program tables
+void writeGroupSample(const SampleFolder& out);      // groups for the group window, with notes
 void writeCharacterSample(const SampleFolder& out);  // built-in characters (after equipment, before the game)
 void writeGURPSCharacterSample(const SampleFolder& out);  // GURPS characters (after the equipment)

@@ -23,6 +23,7 @@ int main(int argc, char** argv)
     writeCharacterSample(out);
     writeGameSample(out);
     writeTableSample(out);
+    writeGroupSample(out);
     writeGURPSCharacterSample(out);
     std::printf("sample program folder %s: %d files added\n", qPrintable(out.root()), out.written());
     if (!out.saveManifest()) {

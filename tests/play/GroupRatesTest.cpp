@@ -1,0 +1,141 @@
+// Travel media, transports and forced rates of the group window.
+#include "play/GroupWindowHarness.h"
+
+#include <QLineEdit>
+
+using namespace grouptest;
+
+namespace {
+
+Group onWorld(Group g)
+{
+    g.WorldName = "Orlen";
+    g.X = 4;
+    g.Y = 4;
+    g.Weather = "Sunny";
+    return g;
+}
+
+// Types a name into an editable combo box as a user does.
+void typeInto(plat::TComboBox* combo, const QString& text)
+{
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClicks(combo->lineEdit(), text);
+}
+
+} // namespace
+
+TEST_F(GroupWindowTest, ChoosingAGroupTransportReadsItsRates)
+{
+    pf.mkdir("Worlds/Orlen");
+    Group g = onWorld(loaded("Wardens"));
+    g.ForcedMovementRate = 3;
+    g.OnGround = false;
+    g.OnAir = true;
+    FakeWorldMap* map = frame().worldMap("Orlen");
+    TfrmGroup* w = open(g);
+    EXPECT_EQ(w->edtGroupForcedMovementRate->text(), "3");
+
+    typeInto(w->cmbGroupTransport, "Wagon");
+    const Group& now = shown();
+    EXPECT_EQ(now.Transport, "Wagon");
+    EXPECT_EQ(now.TransportGroundRate, 9);
+    EXPECT_EQ(now.TransportCapacity, 1000);
+    EXPECT_TRUE(now.LoadAffectsMovement);
+    // A transport ends the forced rate and starts on the ground.
+    EXPECT_EQ(now.ForcedMovementRate, -1);
+    EXPECT_EQ(w->edtGroupForcedMovementRate->text(), "");
+    EXPECT_TRUE(now.OnGround);
+    EXPECT_FALSE(now.OnAir);
+    EXPECT_TRUE(w->spdGroupOnGround->isChecked());
+    EXPECT_TRUE(w->spdGroupOnWater->isEnabled());
+    // Load: Aerin 60 + 25, Brom 60 + 25, the wolf 0: 170 of 1000 leaves 83 % of 9.
+    EXPECT_EQ(w->edtGroupMovementRate->text(), "7");
+    EXPECT_EQ(now.MovementRate, 7);
+    EXPECT_EQ(w->cmbGroupTransport->toolTip(),
+              "Ground movement: 9\nWater movement: 0\nAir movement: 0\nUndeground movement: 0");
+    EXPECT_EQ(w->edtGroupEstimatedMovementTime->text(), map->estimate);
+
+    // Forcing a rate, then clearing it, applies the transport again.
+    QTest::mouseClick(w->spdGroupOnWater, Qt::LeftButton);
+    EXPECT_TRUE(shown().OnWater);
+    EXPECT_EQ(w->edtGroupMovementRate->text(), "0");
+    type(w->edtGroupForcedMovementRate, "5x");
+    EXPECT_EQ(shown().ForcedMovementRate, 5);
+    retype(w->edtGroupForcedMovementRate, "");
+    EXPECT_EQ(shown().ForcedMovementRate, -1);
+    EXPECT_TRUE(shown().OnGround);
+    EXPECT_EQ(w->edtGroupMovementRate->text(), "7");
+
+    // No transport: the slowest member again, and no media to choose.
+    typeInto(w->cmbGroupTransport, "Raft");
+    EXPECT_EQ(shown().Transport, "Raft");
+    EXPECT_FALSE(w->spdGroupOnGround->isEnabled());
+    EXPECT_EQ(w->edtGroupMovementRate->text(), "9");
+}
+
+TEST_F(GroupWindowTest, TransportWithoutCapacityDoesNotDivideByZero)
+{
+    pf.mkdir("Worlds/Orlen");
+    pf.write("Data/Tavorin/Equipment/Transport/Sled.equ",
+             lines(68, {{1, "Sled"}, {3, "20"}, {23, "8"}, {29, "0"}, {30, "X"}}));
+    frame().worldMap("Orlen");
+    TfrmGroup* w = open(onWorld(loaded("Wardens")));
+    typeInto(w->cmbGroupTransport, "Sled");
+    // A sled that carries nothing does not move a loaded group.
+    EXPECT_EQ(w->edtGroupMovementRate->text(), "0");
+    EXPECT_TRUE(prompts.texts("error").isEmpty());
+}
+
+TEST_F(GroupWindowTest, MemberMediaAndTransport)
+{
+    TfrmGroup* w = open(loaded("Wardens"));
+    // Aerin carries 25 of 100: three quarters of her own rates.
+    QTest::mouseClick(button("spdMemberOnWater0"), Qt::LeftButton);
+    EXPECT_TRUE(shown().Members[0].OnWater);
+    EXPECT_EQ(edit("edtMemberMovementRate0")->text(), "3");
+    // The wolf goes at its own rate.
+    QTest::mouseClick(button("spdMemberOnWater1"), Qt::LeftButton);
+    EXPECT_EQ(edit("edtMemberMovementRate1")->text(), "3");
+    // The group follows its slowest member.
+    EXPECT_EQ(w->edtGroupMovementRate->text(), "3");
+
+    // A rowing boat: ground first, then the boat's water rate.
+    auto* transport = find<plat::TComboBox>("cmbMemberTransport0");
+    typeInto(transport, "Rowing Boat");
+    GroupMember& aerin = shown().Members[0];
+    EXPECT_EQ(aerin.Transport, "Rowing Boat");
+    EXPECT_EQ(aerin.TransportWeight, 80);
+    EXPECT_EQ(aerin.TransportWaterRate, 6);
+    EXPECT_TRUE(button("spdMemberOnGround0")->isChecked());
+    EXPECT_EQ(edit("edtMemberMovementRate0")->text(), "0");
+    EXPECT_EQ(transport->toolTip(), "Ground movement: 0\nWater movement: 6\nAir movement: 0\nUnderground movement: 0");
+    QTest::mouseClick(button("spdMemberOnWater0"), Qt::LeftButton);
+    EXPECT_EQ(edit("edtMemberMovementRate0")->text(), "6");
+    // Off the boat: its weight no longer counts.
+    typeInto(transport, "");
+    EXPECT_EQ(shown().Members[0].TransportWeight, 0);
+    EXPECT_EQ(edit("edtMemberMovementRate0")->text(), "3");
+    EXPECT_EQ(transport->toolTip(), "");
+}
+
+TEST_F(GroupWindowTest, WeaponInHandAndEditors)
+{
+    open(loaded("Wardens"));
+    auto* weapon = find<plat::TComboBox>("cmbMemberWeaponInUse0");
+    typeInto(weapon, "Short Bow");
+    EXPECT_EQ(shown().Members[0].WeaponInUse, "Short Bow");
+    EXPECT_EQ(weapon->toolTip(), "");
+    typeInto(weapon, "Long Knife");
+    EXPECT_TRUE(weapon->toolTip().startsWith("Type: Blade"));
+    QTest::mouseDClick(weapon->lineEdit(), Qt::LeftButton);
+    auto* transport = find<plat::TComboBox>("cmbMemberTransport0");
+    typeInto(transport, "Wagon");
+    QTest::mouseDClick(transport->lineEdit(), Qt::LeftButton);
+    // An item without a file opens nothing.
+    typeInto(weapon, "Short Bow");
+    QTest::mouseDClick(weapon->lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(frame().opened, QStringList({"equipment WEAPON Long Knife", "equipment TRANSPORT Wagon"}));
+}
