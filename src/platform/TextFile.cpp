@@ -24,6 +24,8 @@ QString decodeCp1252(const QByteArray& bytes)
     return out;
 }
 
+} // namespace
+
 QString decodeText(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -32,8 +34,6 @@ QString decodeText(const QByteArray& bytes)
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     return text;
 }
-
-} // namespace
 
 QStringList TextLines::from(int first) const
 {

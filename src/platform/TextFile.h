@@ -29,6 +29,9 @@ private:
     QStringList m_lines;
 };
 
+// Decodes file bytes into text: UTF-8, or Windows-1252 when they are not
+// valid UTF-8; a leading byte order mark is dropped.
+QString decodeText(const QByteArray& bytes);
 // Decodes file bytes into lines by the rules above.
 QStringList decodeLines(const QByteArray& bytes);
 // Reads a file's lines; a missing file gives an empty list.
