@@ -417,8 +417,24 @@ void TfrmWorldMap::Draw(int firstColumn, int firstRow)
     WorldMapBuffer.fill(Qt::black);
     QPainter p(&WorldMapBuffer);
     m_tiles.beginDraw();
-    QHash<QString, int> groupIndex;
-    bool groupsIndexed = false;
+    bool indexedInThisDraw = false;
+    // The first loaded group of a name. The index is kept between drawings
+    // and built again when it names another group than the one it points
+    // at, or lacks a name (groups were added or left the game).
+    auto groupNamed = [&](const QString& name) -> const Group* {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const auto it = m_groupIndex.constFind(name);
+            if (it != m_groupIndex.constEnd() && *it < Game->LoadedGroups.size()
+                && Game->LoadedGroups.at(*it).Name == name)
+                return &Game->LoadedGroups.at(*it);
+            if (indexedInThisDraw) return nullptr;
+            m_groupIndex.clear();
+            for (int g = int(Game->LoadedGroups.size()) - 1; g >= 0; --g)
+                m_groupIndex.insert(Game->LoadedGroups.at(g).Name, g);
+            indexedInThisDraw = true;
+        }
+        return nullptr;
+    };
     for (int i = qMax(1, b - 1); i <= qMin(rows, b + Preset.visibleRows + 2); ++i) {
         for (int j = qMax(1, a - 1); j <= qMin(columns, a + Preset.visibleColumns + 2); ++j) {
             const Hexagon& h = WorldHexagons.at(j - 1, i - 1);
@@ -429,20 +445,14 @@ void TfrmWorldMap::Draw(int firstColumn, int firstRow)
                 if (const QImage* img = m_tiles.tile(layer, tile, h.orientation(layer))) p.drawImage(at, *img);
             }
             if (h.Groups.isEmpty() || !Game) continue;
-            if (!groupsIndexed) {
-                for (int g = int(Game->LoadedGroups.size()) - 1; g >= 0; --g)
-                    groupIndex.insert(Game->LoadedGroups.at(g).Name, g);
-                groupsIndexed = true;
-            }
             // The k-th group of the hexagon shows the k-th token of its set;
             // a set has three, so a fourth group shows none.
             int k = 0;
             for (const QString& name : worldq::groupEntries(h.Groups)) {
                 ++k;
                 if (k > 3) break;
-                const auto it = groupIndex.constFind(name);
-                if (it == groupIndex.constEnd()) continue;
-                if (const QImage* img = m_tiles.token(Game->LoadedGroups.at(*it).TokenSet, k)) p.drawImage(at, *img);
+                if (const Group* g = groupNamed(name))
+                    if (const QImage* img = m_tiles.token(g->TokenSet, k)) p.drawImage(at, *img);
             }
         }
     }

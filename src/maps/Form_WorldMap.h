@@ -160,4 +160,5 @@ private:
     WorldTileCache m_tiles;
     QImage m_preview;
     bool m_open = false;
+    QHash<QString, int> m_groupIndex;  // group name -> its first index in LoadedGroups
 };

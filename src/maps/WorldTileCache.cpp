@@ -9,22 +9,49 @@ void WorldTileCache::setAppFolder(const QString& appFolder)
 {
     m_appFolder = appFolder;
     m_files.clear();
+    m_resolved.clear();
+    m_unresolvedAtNextDraw.clear();
 }
 
 void WorldTileCache::beginDraw()
 {
     ++m_draw;
+    for (const Key& k : m_unresolvedAtNextDraw) m_resolved.remove(k);
+    m_unresolvedAtNextDraw.clear();
+}
+
+const QImage* WorldTileCache::tile(int layer, const QString& path, int orientation)
+{
+    const Key key{path, layer * 4 + (orientation >= 1 && orientation <= 3 ? orientation : 0)};
+    const auto it = m_resolved.constFind(key);
+    if (it != m_resolved.constEnd()) return *it;
+    const QImage* img = resolveTile(layer, path, orientation);
+    m_resolved.insert(key, img);
+    // A file found missing (the placeholder or nothing stands in) is looked for again next time.
+    const QString file = QStringLiteral("Tilesets - Worlds/") + plat::normalized(path);
+    const auto entry = m_files.find(file);
+    if (entry == m_files.end() || entry->second.missing) m_unresolvedAtNextDraw << key;
+    return img;
+}
+
+const QImage* WorldTileCache::token(const QString& set, int k)
+{
+    const Key key{set, -k};
+    const auto it = m_resolved.constFind(key);
+    if (it != m_resolved.constEnd()) return *it;
+    const QImage* img = resolveToken(set, k);
+    m_resolved.insert(key, img);
+    if (!img) m_unresolvedAtNextDraw << key;
+    return img;
 }
 
 WorldTileCache::Entry* WorldTileCache::load(const QString& key, const QString& fullPath)
 {
-    auto it = m_files.find(key);
-    if (it != m_files.end()) {
-        if (!it->missing) return &*it;
-        if (it->missingInDraw == m_draw) return nullptr;
-    } else {
-        it = m_files.insert(key, Entry());
-    }
+    auto found = m_files.find(key);
+    if (found == m_files.end()) found = m_files.emplace(key, Entry()).first;
+    Entry* it = &found->second;
+    if (!it->missing && !it->base.isNull()) return it;
+    if (it->missing && it->missingInDraw == m_draw) return nullptr;
     plat::TPicture pic;
     ++m_reads;
     if (!plat::fileExists(fullPath) || !pic.loadFromFile(fullPath)) {
@@ -34,7 +61,7 @@ WorldTileCache::Entry* WorldTileCache::load(const QString& key, const QString& f
     }
     it->missing = false;
     it->base = pic.image();
-    return &*it;
+    return it;
 }
 
 const QImage* WorldTileCache::placeholder(int layer)
@@ -61,7 +88,7 @@ bool safeRelative(const QString& path)
 
 } // namespace
 
-const QImage* WorldTileCache::tile(int layer, const QString& path, int orientation)
+const QImage* WorldTileCache::resolveTile(int layer, const QString& path, int orientation)
 {
     if (!safeRelative(path)) return placeholder(layer);
     const QString key = QStringLiteral("Tilesets - Worlds/") + plat::normalized(path);
@@ -78,7 +105,7 @@ const QImage* WorldTileCache::tile(int layer, const QString& path, int orientati
     return &img;
 }
 
-const QImage* WorldTileCache::token(const QString& set, int k)
+const QImage* WorldTileCache::resolveToken(const QString& set, int k)
 {
     if (!plat::isSafeComponent(set + QString::number(k))) return nullptr;
     const QString name = set + QString::number(k) + QStringLiteral(".bmp");

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <unordered_map>
 
 class WorldTileCache {
 public:
@@ -33,6 +34,15 @@ public:
     int filesRead() const { return m_reads; }
 
 private:
+    // What a (path, layer, orientation) or (set, k) was resolved to in this
+    // window, so that drawing finds it with one lookup and no new strings.
+    struct Key {
+        QString text;
+        int code = 0;  // layer * 4 + orientation for tiles, -k for tokens
+        bool operator==(const Key& o) const { return code == o.code && text == o.text; }
+    };
+    friend size_t qHash(const Key& k, size_t seed) { return qHash(k.text, seed) ^ size_t(k.code); }
+
     struct Entry {
         std::array<QImage, 4> oriented;  // built on first use
         QImage base;
@@ -45,5 +55,13 @@ private:
     QString m_appFolder;
     int m_draw = 0;
     int m_reads = 0;
-    QHash<QString, Entry> m_files;  // key: the path below the program folder
+    // Key: the path below the program folder. A node map: the pictures stay
+    // where they are while others are added.
+    std::unordered_map<QString, Entry> m_files;
+    QHash<Key, const QImage*> m_resolved;
+    // Resolved keys whose file was missing: looked up again at the next drawing.
+    QList<Key> m_unresolvedAtNextDraw;
+
+    const QImage* resolveTile(int layer, const QString& path, int orientation);
+    const QImage* resolveToken(const QString& set, int k);
 };
