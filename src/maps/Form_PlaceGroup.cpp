@@ -90,7 +90,7 @@ void TfrmPlaceGroup::FormShow()
         image->setObjectName(QStringLiteral("img_Tokens%1").arg(n));
         image->setGeometry(8, 5, 40, 40);
         plat::TPicture pic;
-        if (pic.loadFromFile(worldq::tokenPath(AppFolder, set, 1))) image->setPixmap(pic.pixmap());
+        if (pic.loadFromFile(worldq::tokenPath(AppFolder, set, 1))) image->setPixmap(pic.transparentPixmap());
         auto* label = new QLabel(set, panel);
         label->setObjectName(QStringLiteral("lbl_Tokens%1").arg(n));
         label->setGeometry(60, 17, 230, 18);

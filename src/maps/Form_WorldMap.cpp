@@ -91,6 +91,7 @@ TfrmWorldMap::TfrmWorldMap(QWidget* parent) : TMdiChild(QStringLiteral("frmWorld
     imgMapPreview = named(new maps::TPictureBox(), "imgMapPreview");
     imgMapPreview->AutoSize = true;
     scrMapPreview->setWidget(imgMapPreview);
+    scrMapPreview->setBackgroundRole(QPalette::Dark);
     scrMapPreview->hide();
     cmbWorldMapTileset = named(new plat::TComboBox(false, this), "cmbWorldMapTileset");
     cmbWorldMapTileset->hide();

@@ -31,3 +31,4 @@ void writeUtilitySample(const SampleFolder& out);    // name generator lists, sp
 void writeLibrarySample(const SampleFolder& out);    // skills, spells, advantages, rule documents
 void writeEquipmentSample(const SampleFolder& out);  // equipment of both systems, maneuverability tables
 void writeTableSample(const SampleFolder& out);      // the program tables
+void writeWorldSample(const SampleFolder& out);      // the world Erdmark, its tables, tokens and a game on it

@@ -20,6 +20,7 @@ int main(int argc, char** argv)
     writeLibrarySample(out);
     writeEquipmentSample(out);
     writeTableSample(out);
+    writeWorldSample(out);
     std::printf("sample program folder %s: %d files added\n", qPrintable(out.root()), out.written());
     return 0;
 }
