@@ -1,3 +1,4 @@
+#include "platform/Application.h"
 #include "platform/Random.h"
 #include "shell/Form_Orvane.h"
 #include "shell/ToolbarIcons.h"
@@ -8,8 +9,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tavorin 2.x - Game Orvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tavorin 2.x - Game Orvane"));
+    // Window titles stay exactly their captions: no display name is set.
+    plat::setApplicationTitle(QStringLiteral("Tavorin 2.x - Game Orvane"));
     QApplication::setWindowIcon(icons::program());
     plat::Randomize();
     TfrmOrvane main;

@@ -126,10 +126,12 @@ void TAdvantageLoadDialogBase::renameClick()
     if (position < 0) return;  // nothing highlighted: nothing to rename
     const QString oldName = List->ItemText(position);
     const QString upper = m_texts.KindWord.toUpper();
-    const QString newName =
-        plat::InputBox(QStringLiteral("RENAME  ") + upper,
-                       QStringLiteral("Please enter a new name for the ") + m_texts.KindWord + QStringLiteral("."),
-                       oldName);
+    QString newName = oldName;
+    // A cancelled box renames nothing and says nothing.
+    if (!plat::InputQuery(QStringLiteral("RENAME  ") + upper,
+                          QStringLiteral("Please enter a new name for the ") + m_texts.KindWord + QStringLiteral("."),
+                          newName))
+        return;
     const QString dataFolder = plat::path(AppFolder, QStringLiteral("Data"), RuleSystem);
     const QString oldPath = m_texts.Kind.FilePath(dataFolder, oldName);
     const QString newPath = m_texts.Kind.FilePath(dataFolder, newName);

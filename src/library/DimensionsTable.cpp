@@ -50,7 +50,7 @@ QStringList DimensionsTable::check(const QStringList& texts)
     bool error = false;
     for (int i = 0; i < Count; ++i) {
         double v = 0;
-        if (!plat::TryStrToFloat(texts.value(i), v)) {
+        if (!plat::TryReadReal(texts.value(i), v)) {
             messages << numberMessage(i);
             error = true;
         } else if (v <= 0 && !error) {
@@ -59,15 +59,4 @@ QStringList DimensionsTable::check(const QStringList& texts)
         }
     }
     return messages;
-}
-
-QString DimensionsTable::inUserFormat(const QString& text)
-{
-    double v = 0;
-    if (plat::TryStrToFloat(text, v) || !plat::TryReadReal(text, v)) return text;
-    const QChar sep = plat::decimalSeparator();
-    const QChar other = sep == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
-    QString out = text;
-    out.replace(other, sep);
-    return out;
 }

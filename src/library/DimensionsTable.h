@@ -4,8 +4,8 @@
 // that category, a real number greater than zero.
 //
 // File "Character and Creature Dimensions.tab": exactly nine lines in
-// category order, each the value as the user typed it (the user's decimal
-// separator, no reformatting). Readers accept both '.' and ',' as the
+// category order, each the value as the user typed it or as the file held it
+// (no reformatting). Readers and the OK check accept both '.' and ',' as the
 // separator so that a folder moved between locales still loads. Read by the
 // dimensions window and by the location map.
 #include <QString>
@@ -31,14 +31,11 @@ struct DimensionsTable {
     static QStringList categories();
 
     // The messages of an OK press over the nine typed texts, in the order they
-    // are shown: a number message for every text that is not a number in the
-    // user's format, a zero message only for the first value not greater than
+    // are shown: a number message for every text that is not a number (with
+    // either decimal separator, as a file from another locale holds it), a
+    // zero message only for the first value not greater than
     // zero while no earlier message was given. Empty: all nine are valid.
     static QStringList check(const QStringList& texts);
     static QString numberMessage(int category);
     static QString zeroMessage(int category);
-
-    // A value written with the other decimal separator (a file from another
-    // locale) turned into the user's separator; any other text unchanged.
-    static QString inUserFormat(const QString& text);
 };

@@ -43,14 +43,16 @@ TfrmGURPSLoadSpell::TfrmGURPSLoadSpell(QWidget* parent) : TDialogForm(QStringLit
     lblGURPSLoadSpellClass->setBuddy(cmbGURPSLoadSpellClass);
     lblGURPSLoadSpellCollege->setBuddy(cmbGURPSLoadSpellCollege);
     lblGURPSLoadSpellSpells->setBuddy(lstGURPSLoadSpellSpells);
-    setTabOrder(cmbGURPSLoadSpellClass, cmbGURPSLoadSpellCollege);
-    setTabOrder(cmbGURPSLoadSpellCollege, lstGURPSLoadSpellSpells);
+    // Tab order: class, spells, OK, Cancel and last the college.
+    setTabOrder(cmbGURPSLoadSpellClass, lstGURPSLoadSpellSpells);
+    setTabOrder(lstGURPSLoadSpellSpells, btnGURPSLoadSpellOK);
+    setTabOrder(btnGURPSLoadSpellOK, btnGURPSLoadSpellCancel);
+    setTabOrder(btnGURPSLoadSpellCancel, cmbGURPSLoadSpellCollege);
     CancelButton = btnGURPSLoadSpellCancel;
 
     cmbGURPSLoadSpellClass->OnChange = [this] { cmbGURPSLoadSpellClassChange(); };
     cmbGURPSLoadSpellCollege->OnChange = [this] { cmbGURPSLoadSpellCollegeChange(); };
     lstGURPSLoadSpellSpells->OnClick = [this] { lstGURPSLoadSpellSpellsClick(); };
-    lib::clickOnKeySelection(lstGURPSLoadSpellSpells, [this] { lstGURPSLoadSpellSpellsClick(); });
     lstGURPSLoadSpellSpells->OnDblClick = [this] { lstGURPSLoadSpellSpellsDblClick(); };
     plat::onClick(btnGURPSLoadSpellOK, [this] { btnGURPSLoadSpellOKClick(); });
     plat::onClick(btnGURPSLoadSpellCancel, [this] { btnGURPSLoadSpellCancelClick(); });

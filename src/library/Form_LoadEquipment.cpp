@@ -39,10 +39,6 @@ TfrmLoadEquipment::TfrmLoadEquipment(QWidget* parent) : plat::TDialogForm(QStrin
 
     cmbLoadEquipmentType->OnChange = [this] { cmbLoadEquipmentTypeChange(); };
     lstLoadEquipment->OnClick = [this] { lstLoadEquipmentClick(); };
-    // A keyboard move of the selection counts as a click.
-    connect(lstLoadEquipment, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && lstLoadEquipment->hasFocus() && isVisible()) plat::guarded([this] { lstLoadEquipmentClick(); });
-    });
     lstLoadEquipment->OnDblClick = [this] { lstLoadEquipmentDblClick(); };
     plat::onClick(btnLoadEquipmentOK, [this] { btnLoadEquipmentOKClick(); });
     plat::onClick(btnLoadEquipmentCancel, [this] { btnLoadEquipmentCancelClick(); });

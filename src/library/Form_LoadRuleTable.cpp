@@ -48,7 +48,6 @@ TfrmLoadRuleTable::TfrmLoadRuleTable(QWidget* parent) : TDialogForm(QStringLiter
     radRule02->OnClick = [this] { radRule02Click(); };
     radRule03->OnClick = [this] { radRule03Click(); };
     lstLoadRuleTable->OnClick = [this] { lstLoadRuleTableClick(); };
-    lib::clickOnKeySelection(lstLoadRuleTable, [this] { lstLoadRuleTableClick(); });
     lstLoadRuleTable->OnDblClick = [this] { lstLoadRuleTableDblClick(); };
     plat::onClick(btnLoadRuleTableOK, [this] { btnLoadRuleTableOKClick(); });
     plat::onClick(btnLoadRuleTableCancel, [this] { btnLoadRuleTableCancelClick(); });

@@ -48,7 +48,6 @@ TfrmLoadSpell::TfrmLoadSpell(QWidget* parent) : TDialogForm(QStringLiteral("frmL
     cmbLoadSpellClass->OnChange = [this] { cmbLoadSpellClassChange(); };
     cmbLoadSpellLevel->OnChange = [this] { cmbLoadSpellLevelChange(); };
     lstLoadSpellSpells->OnClick = [this] { lstLoadSpellSpellsClick(); };
-    lib::clickOnKeySelection(lstLoadSpellSpells, [this] { lstLoadSpellSpellsClick(); });
     lstLoadSpellSpells->OnDblClick = [this] { lstLoadSpellSpellsDblClick(); };
     plat::onClick(btnLoadSpellOK, [this] { btnLoadSpellOKClick(); });
     plat::onClick(btnLoadSpellCancel, [this] { btnLoadSpellCancelClick(); });

@@ -177,7 +177,9 @@ void TfrmSpell::btnSpellCheckMagicWordsClick()
     const QString cls = cmbSpellClass->Text();
     const QString words = edtSpellMagicWords->Text();
     QList<spellsearch::Match> found;
-    if (lib::usableName(cls, true) && plat::folderExists(SpellFile::ClassFolder(dataFolder(), cls))) {
+    // Any class folder that exists is searched; the name only has to be one
+    // path component.
+    if (plat::isSafeComponent(cls) && plat::folderExists(SpellFile::ClassFolder(dataFolder(), cls))) {
         const QString self = edtSpellSchool->Text() + QStringLiteral(" - ") + edtSpellName->Text();
         const QString level = cmbSpellLevel->Text();
         found = spellsearch::findInClass(dataFolder(), cls, words, [&](const spellsearch::Match& m) {

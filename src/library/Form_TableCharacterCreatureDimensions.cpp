@@ -69,10 +69,9 @@ void TfrmTableCharacterCreatureDimensions::PreMDI()
 void TfrmTableCharacterCreatureDimensions::LoadTable()
 {
     const DimensionsTable table = DimensionsTable::load(DimensionsTable::path(AppFolder, RuleSystem));
-    // A value written with the other decimal separator is shown in the
-    // user's format so that OK accepts it.
-    for (int i = 0; i < DimensionsTable::Count; ++i)
-        m_edits[i]->setText(DimensionsTable::inUserFormat(table.Values.at(i)));
+    // Each value is shown as it stands in the file, so that a line the user
+    // leaves alone is saved unchanged.
+    for (int i = 0; i < DimensionsTable::Count; ++i) m_edits[i]->setText(table.Values.at(i));
 }
 
 bool TfrmTableCharacterCreatureDimensions::SaveTable()

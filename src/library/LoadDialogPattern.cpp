@@ -3,39 +3,9 @@
 
 #include "platform/Errors.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
 
 namespace lib {
-
-namespace {
-class KeySelection : public QObject {
-public:
-    KeySelection(plat::TListBox* list, std::function<void()> click)
-        : QObject(list), m_list(list), m_click(std::move(click)) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress || m_busy) return false;
-        const int before = m_list->currentRow();
-        m_busy = true;
-        QCoreApplication::sendEvent(m_list, e);
-        m_busy = false;
-        if (m_list->currentRow() != before && m_list->currentRow() >= 0) plat::guarded(m_click);
-        return true;
-    }
-
-private:
-    plat::TListBox* m_list;
-    std::function<void()> m_click;
-    bool m_busy = false;
-};
-} // namespace
-
-void clickOnKeySelection(plat::TListBox* list, const std::function<void()>& click)
-{
-    list->installEventFilter(new KeySelection(list, click));
-}
 
 TRecordLoadDialog::TRecordLoadDialog(const QString& componentName, const QString& caption,
                                      const QString& label, const QString& stem, QSize clientSize,
@@ -64,7 +34,6 @@ TRecordLoadDialog::TRecordLoadDialog(const QString& componentName, const QString
     CancelButton = CancelBtn;
     List->OnClick = [this] { listClick(); };
     List->OnDblClick = [this] { listDblClick(); };
-    clickOnKeySelection(List, [this] { listClick(); });
     plat::onClick(OKButton, [this] { okClick(); });
     plat::onClick(CancelBtn, [this] { cancelClick(); });
 }

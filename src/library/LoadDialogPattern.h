@@ -17,10 +17,6 @@ class QLabel;
 
 namespace lib {
 
-// A selection made with the keys in a load dialog's list raises the list's
-// click handler, as a click does (the program's own highlighting does not).
-void clickOnKeySelection(plat::TListBox* list, const std::function<void()>& click);
-
 class TRecordLoadDialog : public plat::TDialogForm {
 public:
     // stem names the controls: "LoadSkill" gives lstLoadSkill, btnLoadSkillOK,

@@ -3,6 +3,8 @@
 #include "platform/Numbers.h"
 
 #include <QHBoxLayout>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -62,6 +64,51 @@ void TMemo::setLines(const QStringList& lines)
 TCheckBox::TCheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)
 {
     connect(this, &QCheckBox::toggled, this, [this] { fire(OnClick); });
+}
+
+void TCheckBox::setWordWrap(bool on)
+{
+    m_wrap = on;
+    update();
+}
+
+QRect TCheckBox::captionRect() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
+    const int left = indicator.right() + 1 + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opt, this);
+    return QRect(left, 0, std::max(0, width() - left), height());
+}
+
+void TCheckBox::paintEvent(QPaintEvent* e)
+{
+    if (!m_wrap) {
+        QCheckBox::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    // The indicator stands beside the first line of the caption.
+    const int line = fontMetrics().height();
+    opt.text.clear();
+    opt.rect.setHeight(std::min(height(), std::max(line, style()->pixelMetric(QStyle::PM_IndicatorHeight, &opt, this))));
+    p.drawControl(QStyle::CE_CheckBox, opt);
+    const QRect caption = captionRect();
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    style()->drawItemText(&p, caption, flags, palette(), isEnabled(), text(), QPalette::WindowText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = fontMetrics().boundingRect(caption, flags, text()).adjusted(-1, 0, 1, 1);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+bool TCheckBox::hitButton(const QPoint& pos) const
+{
+    return m_wrap ? rect().contains(pos) : QCheckBox::hitButton(pos);
 }
 
 TRadioButton::TRadioButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
@@ -148,8 +195,16 @@ TComboBox::TComboBox(bool editable, QWidget* parent) : QComboBox(parent)
         fire(OnClick);
         fire(OnChange);
     });
-    if (editable)
+    if (editable) {
+        // What the user typed stays as typed: no completer (it would complete
+        // inline and, on leaving the field, replace the text with a list item
+        // that matches it ignoring letter case), and leaving the field or
+        // pressing Return is no pick from the list.
+        setCompleter(nullptr);
+        disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+        disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] { fire(OnChange); });
+    }
 }
 
 QString TComboBox::Text() const
@@ -216,6 +271,15 @@ TListBox::TListBox(QWidget* parent) : QListWidget(parent)
 {
     connect(this, &QListWidget::itemClicked, this, [this] { fire(OnClick); });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { fire(OnDblClick); });
+}
+
+void TListBox::keyPressEvent(QKeyEvent* e)
+{
+    // A key that moves the highlight (arrows, page keys, Home, End, a letter)
+    // chooses the entry it lands on, as a click on it does.
+    const int before = currentRow();
+    QListWidget::keyPressEvent(e);
+    if (currentRow() != before && currentRow() >= 0) fire(OnClick);
 }
 
 QString TListBox::ItemText(int i) const

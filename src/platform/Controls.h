@@ -56,8 +56,21 @@ public:
     explicit TCheckBox(const QString& caption = QString(), QWidget* parent = nullptr);
     bool Checked() const { return isChecked(); }
     void setChecked(bool c) { QCheckBox::setChecked(c); }
+    // A caption that wraps onto further lines within the box's width; a
+    // click anywhere on the caption ticks the box.
+    void setWordWrap(bool on);
+    bool wordWrap() const { return m_wrap; }
     // Runs when the state changes, by the user or the program.
     Handler OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    // Where the wrapped caption goes.
+    QRect captionRect() const;
+    bool m_wrap = false;
 };
 
 class TRadioButton : public QRadioButton {
@@ -111,9 +124,10 @@ public:
     void clearItems();
     // Removes items and text.
     void clearAll();
-    // The user typed or picked (never for the program's writes).
+    // The user typed or picked (never for the program's writes). Typed text
+    // stays as typed: leaving the field or pressing Return picks nothing.
     Handler OnChange;
-    // The user picked an item from the list.
+    // The user picked an item from the list (with the mouse or the arrow keys).
     Handler OnClick;
 };
 
@@ -129,8 +143,13 @@ public:
     void addItems(const QStringList& items);
     QStringList Items() const;
     int indexOf(const QString& text, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
+    // The user chose an entry: a click on it, or a key that moved the
+    // highlight onto it (never the program's own highlighting).
     Handler OnClick;
     Handler OnDblClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // Index at which `text` goes into a list sorted ignoring letter case.

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <algorithm>
 
 namespace plat {
 
@@ -121,10 +122,21 @@ void TDialogForm::Close(int result)
 void TDialogForm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    // Dialogs open centred on the desktop.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    // Dialogs open centred on the main window (the window they belong to),
+    // or on the desktop where the design says so; never off the screen.
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->availableGeometry() : QRect();
+    const QRect around = (!CentreOnDesktop && owner && owner->isVisible()) ? owner->frameGeometry() : desktop;
+    if (around.isValid()) {
+        const QSize size = frameGeometry().size();
+        QPoint at = around.center() - QPoint(size.width() / 2, size.height() / 2);
+        if (desktop.isValid()) {
+            at.setX(std::clamp(at.x(), desktop.left(), std::max(desktop.left(), desktop.right() + 1 - size.width())));
+            at.setY(std::clamp(at.y(), desktop.top(), std::max(desktop.top(), desktop.bottom() + 1 - size.height())));
+        }
+        move(at);
     }
     guarded([&] { FormShow(); });
 }

@@ -85,6 +85,9 @@ public:
     bool Cancelled = false;
     // The button that Escape clicks; none means Escape does nothing.
     QAbstractButton* CancelButton = nullptr;
+    // Where the dialog opens: centred on the main window (the window it
+    // belongs to), or on the desktop when set.
+    bool CentreOnDesktop = false;
 
     virtual void FormShow() {}
     // Shows the dialog modally through the prompt seam.

@@ -100,49 +100,87 @@ void setDecimalSeparator(QChar c)
     g_separatorSet = true;
 }
 
-bool TryStrToInt64(const QString& text, qint64& value)
+namespace {
+
+// Reads the sign, the base and the digits of a whole number. The magnitude is
+// checked before each step so that it never wraps: a text past 2^64 - 1
+// fails. `hex` tells whether the digits were hexadecimal.
+bool parseWhole(const QString& text, bool& negative, bool& hex, quint64& magnitude)
 {
     int i = 0;
     const int n = int(text.size());
     while (i < n && isBlank(text.at(i))) ++i;
-    bool negative = false;
+    negative = false;
     if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
         negative = text.at(i) == QLatin1Char('-');
         ++i;
     }
-    int base = 10;
+    hex = false;
     if (i < n && text.at(i) == QLatin1Char('$')) {
-        base = 16;
+        hex = true;
         ++i;
     } else if (i + 1 < n && text.at(i) == QLatin1Char('0')
                && (text.at(i + 1) == QLatin1Char('x') || text.at(i + 1) == QLatin1Char('X'))) {
-        base = 16;
+        hex = true;
         i += 2;
     }
     if (i >= n) return false;
+    const quint64 base = hex ? 16 : 10;
+    const quint64 limit = std::numeric_limits<quint64>::max();
     quint64 acc = 0;
     for (; i < n; ++i) {
         const QChar c = text.at(i);
-        int d;
+        quint64 d;
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) d = c.unicode() - '0';
-        else if (base == 16 && c >= QLatin1Char('a') && c <= QLatin1Char('f')) d = c.unicode() - 'a' + 10;
-        else if (base == 16 && c >= QLatin1Char('A') && c <= QLatin1Char('F')) d = c.unicode() - 'A' + 10;
+        else if (hex && c >= QLatin1Char('a') && c <= QLatin1Char('f')) d = c.unicode() - 'a' + 10;
+        else if (hex && c >= QLatin1Char('A') && c <= QLatin1Char('F')) d = c.unicode() - 'A' + 10;
         else return false;
+        if (acc > (limit - d) / base) return false;
         acc = acc * base + d;
-        if (acc > (quint64(1) << 62)) return false;
     }
-    value = negative ? -qint64(acc) : qint64(acc);
+    magnitude = acc;
     return true;
+}
+
+// Applies the sign to a magnitude within `bits` bits. Decimal texts must lie
+// in the signed range; hexadecimal texts may also give the bit pattern of a
+// negative number ("$FFFFFFFF" is -1 as a 32-bit number).
+bool signedValue(bool negative, bool hex, quint64 magnitude, int bits, qint64& value)
+{
+    const quint64 top = quint64(1) << (bits - 1);  // 2^(bits-1)
+    const quint64 all = bits == 64 ? std::numeric_limits<quint64>::max() : (quint64(1) << bits) - 1;
+    if (hex && !negative && magnitude >= top && magnitude <= all) {
+        // The pattern's two's complement value: magnitude - 2^bits.
+        value = -qint64(all - magnitude) - 1;
+        return true;
+    }
+    if (negative) {
+        if (magnitude > top) return false;
+        value = magnitude == top ? -qint64(top - 1) - 1 : -qint64(magnitude);
+        return true;
+    }
+    if (magnitude >= top) return false;
+    value = qint64(magnitude);
+    return true;
+}
+
+} // namespace
+
+bool TryStrToInt64(const QString& text, qint64& value)
+{
+    bool negative = false, hex = false;
+    quint64 magnitude = 0;
+    if (!parseWhole(text, negative, hex, magnitude)) return false;
+    return signedValue(negative, hex, magnitude, 64, value);
 }
 
 bool TryStrToInt(const QString& text, int& value)
 {
+    bool negative = false, hex = false;
+    quint64 magnitude = 0;
+    if (!parseWhole(text, negative, hex, magnitude)) return false;
     qint64 v = 0;
-    if (!TryStrToInt64(text, v)) return false;
-    // Hexadecimal texts may give the 32-bit pattern of a negative number.
-    const bool hex = text.contains(QLatin1Char('$')) || text.contains(QLatin1String("0x"), Qt::CaseInsensitive);
-    if (hex && v > std::numeric_limits<qint32>::max() && v <= 0xFFFFFFFFLL) v = qint32(quint32(v));
-    if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max()) return false;
+    if (!signedValue(negative, hex, magnitude, 32, v)) return false;
     value = int(v);
     return true;
 }

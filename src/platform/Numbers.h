@@ -1,8 +1,11 @@
 #pragma once
 // Number conversion with the program's contracts.
 //  - Whole numbers: optional leading blanks, a sign, decimal digits or
-//    hexadecimal after '$' or "0x"; nothing after the digits; 32-bit range;
-//    the empty text fails.
+//    hexadecimal after '$' or "0x"; nothing after the digits; the empty text
+//    fails. Decimal texts must lie in the signed range of the result (32 or
+//    64 bits); hexadecimal texts may also spell the bit pattern of a negative
+//    number ("$FFFFFFFF" is -1). A text out of range fails, however long: no
+//    value wraps around.
 //  - Reals typed by the user: the user's decimal separator, optional
 //    exponent, blanks around allowed; the empty text fails.
 //  - Reals read from data files accept both '.' and ',' so that a folder moved

@@ -1,10 +1,11 @@
 #include "platform/Prompts.h"
+#include "platform/Application.h"
+#include "platform/MessageBox.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QScreen>
 
 namespace plat {
@@ -49,6 +50,11 @@ bool InputQuery(const QString& title, const QString& prompt, QString& value)
     return prompts().inputQuery(title, prompt, value);
 }
 
+QString pictureFilter()
+{
+    return QStringLiteral("JPEG Compressed Images (*.JPG)");
+}
+
 int ShowModal(QDialog* dialog)
 {
     return prompts().showModal(dialog);
@@ -63,15 +69,26 @@ int screenPreset()
     return 0;
 }
 
+namespace {
+int usableScreenWidth(QWidget* parent)
+{
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() : 1024;
+}
+
+MsgResult showBox(const QString& title, const QString& text, MsgButtons buttons, MsgIcon icon)
+{
+    QWidget* parent = dialogParent();
+    TMessageBox box(title, text, buttons, icon, usableScreenWidth(parent), parent);
+    box.exec();
+    return box.answer();
+}
+} // namespace
+
 MsgResult RealPrompts::message(const QString& title, const QString& text, MsgButtons buttons)
 {
-    if (buttons == MsgButtons::Ok) {
-        QMessageBox::information(dialogParent(), title, text, QMessageBox::Ok);
-        return MsgResult::Ok;
-    }
-    const auto answer = QMessageBox::question(dialogParent(), title, text,
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+    return showBox(title, text, buttons, messageIcon(title, buttons));
 }
 
 QString RealPrompts::inputBox(const QString& title, const QString& prompt, const QString& offered)
@@ -93,8 +110,14 @@ bool RealPrompts::inputQuery(const QString& title, const QString& prompt, QStrin
 
 QString RealPrompts::openPicture(const QString& startFolder)
 {
-    return QFileDialog::getOpenFileName(dialogParent(), QString(), startFolder,
-                                        QStringLiteral("JPEG pictures (*.jpg *.jpeg *.JPG *.JPEG)"));
+    QFileDialog dialog(dialogParent(), QString(), startFolder, pictureFilter());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // Qt's own dialog: its filter matches "*.JPG" ignoring letter case on
+    // every system, as the picture folders need.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().first();
 }
 
 int RealPrompts::showModal(QDialog* dialog)
@@ -104,7 +127,7 @@ int RealPrompts::showModal(QDialog* dialog)
 
 void RealPrompts::errorBox(const QString& text)
 {
-    QMessageBox::critical(dialogParent(), QApplication::applicationDisplayName(), text);
+    showBox(applicationTitle(), text, MsgButtons::Ok, MsgIcon::Critical);
 }
 
 QSize RealPrompts::screenSize()

@@ -22,7 +22,7 @@ public:
     virtual QString inputBox(const QString& title, const QString& prompt, const QString& offered) = 0;
     // One-line prompt that reports the cancel; value holds the offered text on entry.
     virtual bool inputQuery(const QString& title, const QString& prompt, QString& value) = 0;
-    // The picture-open dialog (JPEG filter); empty when cancelled.
+    // The picture-open dialog (pictureFilter()); empty when cancelled.
     virtual QString openPicture(const QString& startFolder) = 0;
     // Shows a dialog modally and returns its result code.
     virtual int showModal(QDialog* dialog) = 0;
@@ -43,6 +43,8 @@ bool AskYesNo(const QString& title, const QString& text);
 QString InputBox(const QString& title, const QString& prompt, const QString& offered);
 bool InputQuery(const QString& title, const QString& prompt, QString& value);
 int ShowModal(QDialog* dialog);
+// The filter of the picture-open dialog: "*.JPG" files, in any letter case.
+QString pictureFilter();
 
 // The four window size presets chosen from the screen width (1280, 1440,
 // 1680, 1920 and up); 0 for anything narrower than 1440.

@@ -30,6 +30,14 @@ QStringList ScriptedPrompts::titles(const QString& kind) const
     return out;
 }
 
+QStringList ScriptedPrompts::offers() const
+{
+    QStringList out;
+    for (const Shown& s : shown)
+        if (s.kind == QLatin1String("input") || s.kind == QLatin1String("query")) out << s.offered;
+    return out;
+}
+
 QString ScriptedPrompts::last() const
 {
     return shown.isEmpty() ? QString() : shown.last().text;
@@ -45,10 +53,10 @@ bool ScriptedPrompts::saw(const QString& text) const
 MsgResult ScriptedPrompts::message(const QString& title, const QString& text, MsgButtons buttons)
 {
     if (buttons == MsgButtons::Ok) {
-        shown << Shown{QStringLiteral("message"), title, text};
+        shown << Shown{QStringLiteral("message"), title, text, QString()};
         return MsgResult::Ok;
     }
-    shown << Shown{QStringLiteral("question"), title, text};
+    shown << Shown{QStringLiteral("question"), title, text, QString()};
     if (answers.isEmpty()) {
         ++unanswered;
         return MsgResult::No;
@@ -66,7 +74,7 @@ QString ScriptedPrompts::inputBox(const QString& title, const QString& prompt, c
 
 bool ScriptedPrompts::inputQuery(const QString& title, const QString& prompt, QString& value)
 {
-    shown << Shown{QStringLiteral("query"), title, prompt};
+    shown << Shown{QStringLiteral("query"), title, prompt, value};
     if (inputs.isEmpty()) {
         ++unanswered;
         return false;
@@ -79,7 +87,7 @@ bool ScriptedPrompts::inputQuery(const QString& title, const QString& prompt, QS
 
 QString ScriptedPrompts::openPicture(const QString& startFolder)
 {
-    shown << Shown{QStringLiteral("picture"), QString(), startFolder};
+    shown << Shown{QStringLiteral("picture"), QString(), startFolder, QString()};
     if (pictures.isEmpty()) {
         ++unanswered;
         return QString();
@@ -89,7 +97,7 @@ QString ScriptedPrompts::openPicture(const QString& startFolder)
 
 int ScriptedPrompts::showModal(QDialog* dialog)
 {
-    shown << Shown{QStringLiteral("modal"), dialog->windowTitle(), dialog->objectName()};
+    shown << Shown{QStringLiteral("modal"), dialog->windowTitle(), dialog->objectName(), QString()};
     dialog->setResult(QDialog::Rejected);
     dialog->show();
     if (modal.isEmpty()) {
@@ -104,7 +112,7 @@ int ScriptedPrompts::showModal(QDialog* dialog)
 
 void ScriptedPrompts::errorBox(const QString& text)
 {
-    shown << Shown{QStringLiteral("error"), QString(), text};
+    shown << Shown{QStringLiteral("error"), QString(), text, QString()};
 }
 
 } // namespace plat

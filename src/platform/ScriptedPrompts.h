@@ -17,6 +17,7 @@ public:
         QString kind;  // "message", "question", "error", "input", "query", "picture", "modal"
         QString title;
         QString text;
+        QString offered;  // input boxes and queries: the text the box offered
     };
 
     ScriptedPrompts();
@@ -56,6 +57,8 @@ public:
     // Texts of everything shown of one kind (all kinds when empty).
     QStringList texts(const QString& kind = QString()) const;
     QStringList titles(const QString& kind = QString()) const;
+    // The texts that input boxes and queries offered, in order.
+    QStringList offers() const;
     // The last message text shown, empty when none.
     QString last() const;
     bool saw(const QString& text) const;

@@ -1,40 +1,204 @@
 #pragma once
-// The GURPS character file Data/GURPS/Characters/<name>.chr: one value a line
-// at fixed line numbers (counted from 1), then the description sections.
-// Named here are the lines that play reads; the sheet adds the rest.
+// The GURPS character file Data/GURPS/Characters/<name>.chr with its picture
+// <name>.jpg: 988 fixed lines, one value a line (counted from 1), then five
+// free-text sections, each opened by its marker line.
+//
+// Every fixed line holds one of three forms:
+//   - text: a control's text as typed (most lines);
+//   - mark: an in-use box, "X" when ticked and an empty line when not;
+//   - count: a coin count as a whole decimal number.
+// The single fields have named lines below; the rows of the sheet's tables
+// are laid out by the row families (first line, rows, lines a row), and the
+// six spell colleges by collegeLine(). The sheet, the member fillers of group
+// play and the sample generator all use these names.
 #include "sheets/RecordLines.h"
 
 #include <QString>
+#include <QStringList>
+#include <array>
 
 namespace gurpscharacterfile {
 
 enum Line : int {
     Name = 1,
     Class = 2,
+    Age = 3,
+    TotalPoints = 4,
+    UnspentPoints = 5,
     Size = 6,
+    Height = 7,
     Weight = 8,
+    SizeModifier = 9,
+    Appearance = 10,
     TotalHitPoints = 11,
     CurrentHitPoints = 12,
+    TotalFatigue = 13,
+    CurrentFatigue = 14,
+    BasicSpeed = 15,
+    BasicMove = 16,
+    BasicLift = 17,
     MovementGround = 18,
     MovementWater = 19,
+    MovementWaterClass = 20,
     MovementAir = 21,
+    MovementAirClass = 22,
+    MovementClimb = 23,
     MovementBurrow = 24,
+    MovementPhasing = 25,
+    PointsSummary1 = 26,  // to PointsSummary1 + 4: the five summary lines
+    PointsSummaryTotal = 31,
+    Strength = 32,  // each attribute's modifier on the next line
+    StrengthModifier = 33,
+    Dexterity = 34,
+    DexterityModifier = 35,
+    Intelligence = 36,
+    IntelligenceModifier = 37,
+    Health = 38,
+    HealthModifier = 39,
+    Will = 40,
+    WillModifier = 41,
+    Perception = 42,
+    PerceptionModifier = 43,
+    ThrustingDamage = 44,
+    SwingingDamage = 45,
+    DamageResistance = 46,
+    Parry = 47,
+    Block = 48,
+    Dodge = 49,
+    ReactionAppearance = 50,
+    ReactionStatus = 51,
+    ReactionReputation = 52,
+    Technology = 161,
+    TechnologyLevel = 162,
     MaxCarriableWeight = 307,
     CarriedWeight = 308,
+    MovementModifier = 309,
+    CoinWeight = 432,  // the weight of one coin, every kind alike
+    MagicClass = 609,
+    MagicNotes = 610,
 };
 
-// Weapon rows: row r (1 to 14) starts at WeaponRowFirst + WeaponRowLines * (r - 1)
-// with the in-use mark, the weapon name, the quantity and the notes.
+constexpr int FixedLines = 988;
+
+// The tables of rows. Row r (from 1) of a family starts at
+// first + lines * (r - 1); its lines follow in the order of the row's fields.
+enum class Family : int {
+    Advantages,             // name, points, notes
+    Disadvantages,          // name, points, notes
+    CulturalFamiliarities,  // name, value
+    Languages,              // name, value
+    Skills,                 // name, points, notes
+    Armor,                  // in use (mark), name, quantity, notes
+    Weapons,                // in use (mark), name, quantity, notes
+    CarriedCoins,           // coin name (text), count
+    Wealth,                 // name, quantity, notes
+    Other,                  // in use (mark), name, quantity, notes
+    UncarriedCoins,         // coin name (text), count
+    Possessions,            // name, quantity, notes
+    Count
+};
+
+struct RowFamily {
+    int first;  // line of row 1's first field
+    int rows;
+    int lines;  // lines a row
+};
+
+constexpr std::array<RowFamily, int(Family::Count)> kFamilies{{
+    {53, 18, 3},   // advantages, lines 53 to 106
+    {107, 18, 3},  // disadvantages, 107 to 160
+    {163, 9, 2},   // cultural familiarities, 163 to 180
+    {181, 9, 2},   // languages, 181 to 198
+    {199, 36, 3},  // skills, 199 to 306
+    {310, 14, 4},  // armour, 310 to 365
+    {366, 14, 4},  // weapons, 366 to 421
+    {422, 5, 2},   // carried coins, 422 to 431
+    {433, 6, 3},   // wealth, 433 to 450
+    {451, 22, 4},  // other equipment, 451 to 538
+    {539, 5, 2},   // coins not carried, 539 to 548
+    {549, 20, 3},  // possessions, 549 to 608
+}};
+
+constexpr const RowFamily& family(Family f) { return kFamilies[int(f)]; }
+// The line of field `field` (from 0) of row r (from 1).
+constexpr int rowLine(Family f, int r, int field = 0) { return family(f).first + family(f).lines * (r - 1) + field; }
+// True for the families whose rows begin with an in-use mark.
+constexpr bool hasInUse(Family f) { return f == Family::Armor || f == Family::Weapons || f == Family::Other; }
+
+// The five coin kinds, in the order of the file and of the sheet.
+enum Coin : int { Platinum, Gold, Electrum, Silver, Copper, CoinCount };
+// The default coin names.
+const std::array<QString, CoinCount>& defaultCoinNames();
+constexpr int coinNameLine(bool carried, int coin) { return rowLine(carried ? Family::CarriedCoins : Family::UncarriedCoins, coin + 1, 0); }
+constexpr int coinCountLine(bool carried, int coin) { return rowLine(carried ? Family::CarriedCoins : Family::UncarriedCoins, coin + 1, 1); }
+
+// Spell colleges c = 1 to 6, 63 lines each: the college's name, then 31 rows
+// of level and spell.
+constexpr int Colleges = 6;
+constexpr int CollegeRows = 31;
+constexpr int CollegeFirst = 611;
+constexpr int CollegeLines = 63;
+constexpr int collegeNameLine(int c) { return CollegeFirst + CollegeLines * (c - 1); }
+// field 0: level, field 1: spell.
+constexpr int collegeRowLine(int c, int r, int field = 0) { return collegeNameLine(c) + 1 + 2 * (r - 1) + field; }
+
+// Weapon rows as group play reads them: row r (1 to 14) starts at
+// weaponRowLine(r) with the in-use mark, the weapon name, the quantity and
+// the notes.
 constexpr int WeaponRowFirst = 366;
 constexpr int WeaponRowLines = 4;
 constexpr int WeaponRows = 14;
 constexpr int WeaponInUseOffset = 0;
 constexpr int WeaponNameOffset = 1;
-
 constexpr int weaponRowLine(int r) { return WeaponRowFirst + WeaponRowLines * (r - 1); }
 
-// The file of character `name` below the program folder.
+enum class LineKind { Text, Mark, Count };
+LineKind kindOf(int line);
+
+// The free-text sections after the fixed lines, in file order.
+enum Section : int { Physical, Combat, Culture, PossessionsText, History, SectionCount };
+const std::array<QString, SectionCount>& markers();  // "##PHYSICAL_DESCRIPTION##" ...
+
+// One character as the file holds it.
+struct GURPSCharacter {
+    // Line n at index n - 1: texts unchanged, marks "X" or empty, counts as
+    // decimal text.
+    std::array<QString, FixedLines> lines;
+    // The lines of each section.
+    std::array<QStringList, SectionCount> sections;
+
+    const QString& line(int n) const { return lines[n - 1]; }
+    void setLine(int n, const QString& text) { lines[n - 1] = text; }
+    bool mark(int n) const { return lines[n - 1] == QLatin1String("X"); }
+    void setMark(int n, bool on) { lines[n - 1] = on ? QStringLiteral("X") : QString(); }
+    // A count line's value; 0 when it is not a whole number.
+    int count(int n) const;
+    void setCount(int n, int value) { lines[n - 1] = QString::number(value); }
+};
+
+// Reads a whole file. A count line that is not a whole number (an empty line
+// of a short file included) fails: *error then names the value, the file and
+// the line, and `out` is left unchanged. Lines past the end read as empty; a
+// mark line counts as ticked only when it is exactly "X"; line 989 is the
+// first marker and is not looked at; each section runs to the next marker
+// (compared exactly) or the end of the file.
+bool read(const QString& path, GURPSCharacter& out, QString* error = nullptr);
+// The same from lines already read (path only names the file in the error).
+bool parse(const RecordLines& file, GURPSCharacter& out, QString* error = nullptr);
+// The lines of the file: the 988 fixed lines, then each marker and its
+// section's lines.
+QStringList format(const GURPSCharacter& c);
+
+// The first section that holds a line equal to any of the five markers, or -1.
+// Such a line would end its section early when the file is read back.
+int sectionHoldingMarker(const GURPSCharacter& c);
+
+// The file and the picture of character `name`; the name must have passed
+// the safe-component check.
 QString filePath(const QString& appFolder, const QString& ruleSystem, const QString& name);
+QString picturePath(const QString& appFolder, const QString& ruleSystem, const QString& name);
+// Data/<system>/Characters below the program folder.
+QString folderPath(const QString& appFolder, const QString& ruleSystem);
 
 inline RecordLines read(const QString& path) { return RecordLines::read(path); }
 

@@ -61,7 +61,6 @@ QToolButton* dieButton(const QString& name, int faces, const QString& hint, QWid
     b->setText(QStringLiteral("1d%1").arg(faces));
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setToolTip(hint);
-    b->setStatusTip(hint);
     return b;
 }
 

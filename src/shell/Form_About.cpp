@@ -40,6 +40,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : TDialogForm(QStringLiteral("frmAbout"), 
 {
     setWindowTitle(QStringLiteral("TAVORIN"));
     setFixedSize(429, 173);
+    CentreOnDesktop = true;
     lblAbout = new QLabel(VersionText(), this);
     lblAbout->setObjectName(QStringLiteral("lblAbout"));
     lblAbout->setGeometry(8, 4, 200, 16);

@@ -181,6 +181,9 @@ void TfrmOrvane::buildMenus()
     bind(cmdChangeRPGSystem, &TfrmOrvane::cmdChangeRPGSystemClick);
 
     cmdView = top(QStringLiteral("VIEW"), QStringLiteral("cmdView"));
+    // The separator stays shown: a menu with nothing visible would open as an
+    // empty popup that the window system never maps again.
+    cmdView->setSeparatorsCollapsible(false);
     cmdView->addSeparator();
     connect(cmdView, &QMenu::aboutToShow, this, [this] { plat::guarded([&] { cmdViewClick(); }); });
 
@@ -211,7 +214,6 @@ void TfrmOrvane::buildToolbar()
         auto* b = new QToolButton(pnlTop);
         b->setObjectName(name);
         b->setToolTip(hint);
-        b->setStatusTip(hint);
         b->setIcon(icon);
         b->setIconSize(QSize(28, 28));
         b->setAutoRaise(true);
@@ -482,14 +484,17 @@ void TfrmOrvane::cmdViewClick()
     ViewMenuItems.clear();
     QStringList entries;
     for (TMdiChild* c : childForms()) entries << c->objectName() + QLatin1Char('\t') + c->windowTitle();
-    std::sort(entries.begin(), entries.end());
+    // Alphabetical order ignoring letter case.
+    std::stable_sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     for (const QString& entry : entries) {
         const int tab = entry.indexOf(QLatin1Char('\t'));
         const QString name = entry.left(tab);
         QString caption = entry.mid(tab + 1);
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         auto* a = new QAction(caption, this);
-        a->setStatusTip(name);
+        // The component name is the entry's hint; the status bar shows no hints.
         a->setToolTip(name);
         connect(a, &QAction::triggered, this, [this, name] { plat::guarded([&] { MenuViewClick(name); }); });
         cmdView->addAction(a);

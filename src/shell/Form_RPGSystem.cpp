@@ -9,6 +9,7 @@
 TfrmRPGSystem::TfrmRPGSystem(QWidget* parent) : TDialogForm(QStringLiteral("frmRPGSystem"), parent)
 {
     setFixedSize(480, 250);
+    CentreOnDesktop = true;
     lblRPGSystem01 = new QLabel(
         QStringLiteral("Please select a rule system to be used for the following data which can also be "
                        "identified by a lower case main menu entry:"),
@@ -32,19 +33,13 @@ TfrmRPGSystem::TfrmRPGSystem(QWidget* parent) : TDialogForm(QStringLiteral("frmR
     box->addWidget(radRPGSystem01);
     box->addWidget(radRPGSystem02);
 
-    // A check box's caption does not wrap, so the caption is a label beside the box.
-    const QString keepText =
+    chkRPGSystem = new plat::TCheckBox(
         QStringLiteral("Save these preferences and do not show this window again. In the future you can "
-                       "change this selection from the \"Utilities\" menù.");
-    chkRPGSystem = new plat::TCheckBox(QString(), this);
+                       "change this selection from the \"Utilities\" menù."),
+        this);
     chkRPGSystem->setObjectName(QStringLiteral("chkRPGSystem"));
-    chkRPGSystem->setAccessibleName(keepText);
-    chkRPGSystem->setGeometry(12, 150, 18, 18);
-    auto* chkCaption = new QLabel(keepText, this);
-    chkCaption->setObjectName(QStringLiteral("lblRPGSystemKeep"));
-    chkCaption->setWordWrap(true);
-    chkCaption->setGeometry(32, 150, 436, 44);
-    chkCaption->setBuddy(chkRPGSystem);
+    chkRPGSystem->setWordWrap(true);
+    chkRPGSystem->setGeometry(12, 150, 456, 44);
 
     btnRPGSystemOK = new QPushButton(QStringLiteral("OK"), this);
     btnRPGSystemOK->setObjectName(QStringLiteral("btnRPGSystemOK"));

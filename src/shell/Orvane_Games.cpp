@@ -141,10 +141,14 @@ void TfrmOrvane::cmdNewGroupClick()
     QString name = QStringLiteral("New Group ") + QString::number(Game.GroupCounter + 1);
     const bool confirmed = plat::InputQuery(QStringLiteral("NEW GROUP"),
                                             QStringLiteral("Please specify a name for the new group:"), name);
-    // A group's name becomes its file name: a blank name is refused as well.
-    if (!NameValidity(name) || (confirmed && name.trimmed().isEmpty())) {
+    if (!NameValidity(name)) {
         plat::ShowMessage(QStringLiteral("ERROR"),
                           QStringLiteral("Group name must not contain the following characters: \\ / : * ? \" < > | ."));
+        return;
+    }
+    // A group's name becomes its file name: a blank name is refused as well.
+    if (confirmed && name.trimmed().isEmpty()) {
+        plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("Group name must be inserted."));
         return;
     }
     if (!confirmed) return;

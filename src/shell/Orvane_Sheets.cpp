@@ -1,7 +1,28 @@
 // The record sheets' openers: characters and creatures.
 // Entries whose windows are not part of the program yet stay off.
+#include "sheets/Form_GURPS_Character.h"
+#include "sheets/Form_LoadCharacter.h"
 #include "shell/Form_Orvane.h"
 
 void TfrmOrvane::connectSheetCommands()
 {
+    bind(cmdLoadCharacter, &TfrmOrvane::cmdLoadCharacterClick);
+}
+
+void TfrmOrvane::cmdLoadCharacterClick()
+{
+    auto* dlg = dialog<TfrmLoadCharacter>();
+    dlg->AppFolder = Game.AppFolder;
+    dlg->RuleSystem = Game.RuleSystem;
+    dlg->ShowModal();
+    if (dlg->Cancelled) return;
+    if (Game.RuleSystem == QLatin1String("GURPS")) {
+        auto* sheet = new TfrmGURPSCharacter;
+        addChild(sheet, QPoint(0, 0));
+        sheet->AppFolder = Game.AppFolder;
+        sheet->RuleSystem = Game.RuleSystem;
+        sheet->CharacterName = dlg->SelectedName;
+        sheet->Game = &Game;
+        sheet->PreMDI();
+    }
 }

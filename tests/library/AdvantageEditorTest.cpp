@@ -114,7 +114,9 @@ TEST(AdvantageRename, RewritesLineOneAndKeepsTheRest)
     int highlighted = -1;
     const QStringList after = app.rename("Acute Hearing", QString("Sharp Ears"), &highlighted);
     EXPECT_TRUE(app.prompts.texts("message").isEmpty());
-    EXPECT_EQ(app.prompts.titles("input"), QStringList({"RENAME  ADVANTAGE"}));
+    EXPECT_EQ(app.prompts.titles("query"), QStringList({"RENAME  ADVANTAGE"}));
+    EXPECT_EQ(app.prompts.texts("query"), QStringList({"Please enter a new name for the advantage."}));
+    EXPECT_EQ(app.prompts.offers(), QStringList({"Acute Hearing"}));
     EXPECT_FALSE(app.exists("Advantages/Acute Hearing.adv"));
     EXPECT_EQ(app.read("Advantages/Sharp Ears.adv"),
               QStringList({"Sharp Ears", "2", "Physical", "Hears well.", "Very well."}));
@@ -131,7 +133,6 @@ TEST(AdvantageRename, RefusedNames)
     };
     const QString exists = "The new advantage name specified already exists.";
     const QList<Case> cases{
-        {std::nullopt, {exists}},              // cancelled: the old name comes back
         {QString("Keen Eyes"), {exists}},      // unchanged
         {QString("WEALTH"), {exists}},         // another file, other letter case
         {QString("Eagle.Eyes"), {kRule}},
@@ -149,6 +150,33 @@ TEST(AdvantageRename, RefusedNames)
         EXPECT_EQ(app.read("Advantages/Keen Eyes.adv"), QStringList({"Keen Eyes", "2", "Physical", "Sees far."}));
         EXPECT_EQ(app.read("Advantages/Wealth.adv"), QStringList({"Wealth", "10", "Social"}));
     }
+}
+
+TEST(AdvantageRename, ACancelChangesNothingAndShowsNothing)
+{
+    AdvantageApp app;
+    const QStringList before = QDir(app.pf.file(app.data("Advantages"))).entryList(QDir::Files);
+    int highlighted = -1;
+    const QStringList after = app.rename("Keen Eyes", std::nullopt, &highlighted);
+    EXPECT_EQ(app.prompts.offers(), QStringList({"Keen Eyes"}));
+    EXPECT_TRUE(app.prompts.texts("message").isEmpty());
+    EXPECT_EQ(after, QStringList({"Acute Hearing", "Keen Eyes", "Wealth"}));
+    EXPECT_EQ(highlighted, 1);
+    EXPECT_EQ(QDir(app.pf.file(app.data("Advantages"))).entryList(QDir::Files), before);
+    EXPECT_EQ(app.read("Advantages/Keen Eyes.adv"), QStringList({"Keen Eyes", "2", "Physical", "Sees far."}));
+
+    // The disadvantage dialog alike.
+    app.prompts.clear();
+    app.prompts.onModal<TfrmGURPSLoadDisadvantage>([](TfrmGURPSLoadDisadvantage* d) {
+        d->btnLoadDisadvantageRename->click();
+        d->btnLoadDisadvantageCancel->click();
+    });
+    app.prompts.cancelInput();
+    app.frm->cmdLoadDisadvantage->trigger();
+    EXPECT_EQ(app.prompts.titles("query"), QStringList({"RENAME  DISADVANTAGE"}));
+    EXPECT_EQ(app.prompts.offers(), QStringList({"Bad Temper"}));
+    EXPECT_TRUE(app.prompts.texts("message").isEmpty());
+    EXPECT_EQ(app.read("Disadvantages/Bad Temper.dis"), QStringList({"Bad Temper", "-10", "Mental", "Quick to anger."}));
 }
 
 TEST(AdvantageRename, LetterCaseOnlyRenamesInPlace)
@@ -175,7 +203,7 @@ TEST(AdvantageRename, WorksOnTheHighlightedEntryAndNothingWithoutOne)
         d->btnLoadAdvantageCancel->click();
     });
     empty.frm->cmdLoadAdvantage->trigger();
-    EXPECT_TRUE(empty.prompts.texts("input").isEmpty());
+    EXPECT_TRUE(empty.prompts.texts("query").isEmpty());
     EXPECT_TRUE(empty.prompts.texts("message").isEmpty());
 }
 

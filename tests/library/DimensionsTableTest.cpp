@@ -58,8 +58,8 @@ TEST_F(DimensionsTableTest, OKChecksEveryValueInTableOrder)
          {"Maximum medium size must be a greater than zero."}},
         {"no zero message after a number message", with({{1, "?"}, {5, "0"}, {8, "z"}}),
          {"Maximum tiny size must be a number.", "Maximum colossal size must be a number."}},
-        {"the other decimal separator is not the user's", with({{7, "1.5"}}),
-         {"Maximum gargantuan size must be a number."}},
+        {"the other decimal separator passes as well", with({{7, "1.5"}}), {}},
+        {"two separators fail", with({{7, "1.2,5"}}), {"Maximum gargantuan size must be a number."}},
         {"larger categories may have smaller limits", with({{8, "0,2"}}), {}},
     };
     for (const Case& c : cases) EXPECT_EQ(DimensionsTable::check(c.texts), c.messages) << c.what;
@@ -124,21 +124,33 @@ TEST_F(DimensionsTableTest, AMissingFileIsCreatedOnceAllNineValuesAreValid)
     EXPECT_TRUE(f.frm->cmdTableCharacterCreatureDimensions->isEnabled());
 }
 
-TEST_F(DimensionsTableTest, ValuesFromAnotherLocaleAreShownWithTheUsersSeparator)
+TEST_F(DimensionsTableTest, ValuesFromAnotherLocaleAreShownAndSavedAsTheyStand)
 {
     TableFrame f;
-    f.writeTable(DimensionsTable::FileName, {"0.1", "0.5", "1", "2", "3", "6", "12.5", "25", "50"});
+    const QStringList file{"0.1", "0.5", "1", "2", "3", "6", "12.5", "25", "50"};
+    f.writeTable(DimensionsTable::FileName, file);
     TfrmTableCharacterCreatureDimensions* w = open(f);
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->Changed);
-    EXPECT_EQ(w->edtTableMicroscopic->text(), QStringLiteral("0,1"));
-    EXPECT_EQ(w->edtTableGiant->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(w->edtTableMicroscopic->text(), QStringLiteral("0.1"));
+    EXPECT_EQ(w->edtTableGiant->text(), QStringLiteral("12.5"));
     // Nothing changed: OK checks, writes nothing and closes.
     pressOK(w);
     f.settle();
     EXPECT_TRUE(f.prompts.shown.isEmpty());
     EXPECT_EQ(f.openCount(), 0);
-    EXPECT_EQ(f.readTable(DimensionsTable::FileName).at(0), QStringLiteral("0.1"));
+    EXPECT_EQ(f.readTable(DimensionsTable::FileName), file);
+
+    // One value typed with the user's separator: the untouched lines keep theirs.
+    w = open(f);
+    type(w->edtTableMedium, "2,5");
+    pressOK(w);
+    f.settle();
+    EXPECT_TRUE(f.prompts.shown.isEmpty());
+    EXPECT_EQ(f.openCount(), 0);
+    QStringList saved = file;
+    saved[3] = "2,5";
+    EXPECT_EQ(f.readTable(DimensionsTable::FileName), saved);
 }
 
 TEST_F(DimensionsTableTest, ErrorsAndCancelLeaveTheFileAsItWas)

@@ -9,6 +9,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -484,5 +485,87 @@ TEST(EquipmentEditor, ATypeLineThatNamesNoTypeKeepsTheRecordInItsFolder)
         const int valueLine = gurps ? GURPSEquipmentLine::Value : EquipmentLine::Value;
         EXPECT_EQ(saved.value(typeLine - 1), "Weapon");
         EXPECT_EQ(saved.value(valueLine - 1), "50 gp");
+    }
+}
+
+namespace {
+
+// Shows the main window so that keystrokes and focus changes happen as on a
+// desktop.
+void showFrame(EquipmentApp& app)
+{
+    app.frm->resize(1500, 1000);
+    app.frm->show();
+    app.frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.frm.get()));
+}
+
+// Clicks into a combo box of an editor (showing its page), types the text key
+// by key and leaves the field with Tab or Return.
+void typeAndLeave(eqwin::TEquipmentEditor* e, plat::TComboBox* combo, const QString& text, Qt::Key leaveKey)
+{
+    QTabWidget* tabs = e->pages();
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->isAncestorOf(combo)) tabs->setCurrentIndex(i);
+    QTest::mouseClick(combo->lineEdit(), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(combo->hasFocus() || combo->lineEdit()->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    QTest::keyClick(QApplication::focusWidget(), leaveKey);
+}
+
+} // namespace
+
+TEST(EquipmentEditor, TypedComboTextIsCheckedAndSavedAsTyped)
+{
+    struct Case {
+        const char* what;
+        const char* system;
+        const char* combo;
+        const char* typed;
+        Qt::Key leave;
+        QString message;  // empty: saved
+    };
+    const Case cases[] = {
+        {"built-in lower-case weapon type, Tab", "Tavorin", "cmbEquipmentWeaponType", "piercing", Qt::Key_Tab,
+         "Equipment weapon type must be a valid value from the selection."},
+        {"built-in lower-case weapon type, Return", "Tavorin", "cmbEquipmentWeaponType", "piercing", Qt::Key_Return,
+         "Equipment weapon type must be a valid value from the selection."},
+        {"built-in lower-case water class", "Tavorin", "cmbEquipmentMovementWaterClass", "b", Qt::Key_Tab,
+         "Equipment water movement class must be a valid value from the selection."},
+        {"built-in lower-case air class, Return", "Tavorin", "cmbEquipmentMovementAirClass", "c", Qt::Key_Return,
+         "Equipment air movement class must be a valid value from the selection."},
+        {"GURPS lower-case water class", "GURPS", "cmbGURPSEquipmentMovementWaterClass", "b", Qt::Key_Tab,
+         "Equipment water movement class must be a valid value from the selection."},
+        {"GURPS lower-case weapon type", "GURPS", "cmbGURPSEquipmentWeaponType", "piercing", Qt::Key_Tab, ""},
+        {"GURPS start of a weapon type, Return", "GURPS", "cmbGURPSEquipmentWeaponType", "Pie", Qt::Key_Return, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool gurps = QLatin1String(c.system) == QLatin1String("GURPS");
+        EquipmentApp app(QString::fromLatin1(c.system));
+        const QStringList before = gurps ? gurpsItem("Lamp", "Normal") : builtinItem("Lamp", "Normal");
+        app.write(app.item("Normal", "Lamp"), before);
+        showFrame(app);
+        eqwin::TEquipmentEditor* e = gurps ? static_cast<eqwin::TEquipmentEditor*>(app.openEditor<TfrmGURPSEquipment>("Lamp", "Normal"))
+                                   : app.openEditor<TfrmEquipment>("Lamp", "Normal");
+        auto* combo = ctl<plat::TComboBox>(e, c.combo);
+        typeAndLeave(e, combo, QString::fromLatin1(c.typed), c.leave);
+        EXPECT_EQ(combo->Text(), QString::fromLatin1(c.typed));
+        EXPECT_TRUE(e->Changed);
+        EXPECT_TRUE(app.prompts.shown.isEmpty());
+        app.prompts.yes();
+        QTest::mouseClick(e->findChild<QPushButton*>(gurps ? "btnGURPSEquipmentOK" : "btnEquipmentOK"), Qt::LeftButton);
+        app.settle();
+        EXPECT_EQ(app.prompts.texts("question"), QStringList{"The equipment has changed. Would you like to save it?"});
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(app.prompts.texts("message").isEmpty());
+            const QStringList saved = app.read(app.item("Normal", "Lamp"));
+            ASSERT_GE(saved.size(), 10);
+            EXPECT_EQ(saved[10 - 1], QString::fromLatin1(c.typed));  // line 10: the weapon type
+        } else {
+            EXPECT_EQ(app.prompts.texts("message"), QStringList{c.message});
+            EXPECT_EQ(app.windows<eqwin::TEquipmentEditor>().size(), 1);
+            EXPECT_EQ(app.read(app.item("Normal", "Lamp")), before);
+        }
     }
 }

@@ -6,6 +6,8 @@
 #include "library/Form_GURPS_Equipment.h"
 #include "library/Form_LoadEquipment.h"
 
+#include <QTest>
+
 namespace {
 
 struct LoadApp : LibraryApp {
@@ -108,4 +110,41 @@ TEST(EquipmentTypeChooser, ListsSortedAndNeedsAClick)
     EXPECT_EQ(d.SelectedCategory, "Normal");
     d.btnEquipmentTypeCancel->click();
     EXPECT_EQ(d.SelectedCategory, "");
+}
+
+TEST(EquipmentLoadDialog, KeysChooseTheTypeAndTheItem)
+{
+    LoadApp app;
+    app.open<TfrmLoadEquipment>(app.frm->cmdLoadEquipment, [&](TfrmLoadEquipment* d) {
+        // The type typed key by key, in its own letter case.
+        d->cmbLoadEquipmentType->setFocus();
+        QTest::keyClicks(d->cmbLoadEquipmentType, "armor");
+        EXPECT_EQ(d->cmbLoadEquipmentType->Text(), "armor");
+        ASSERT_EQ(d->lstLoadEquipment->Items(), QStringList({"buckler", "Chain mail", "Leather"}));
+        EXPECT_FALSE(d->btnLoadEquipmentOK->isEnabled());
+        // The first entry is highlighted, not chosen; Down then End choose.
+        QTest::keyClick(d->lstLoadEquipment, Qt::Key_Down);
+        EXPECT_EQ(d->SelectedName, "Chain mail");
+        EXPECT_TRUE(d->btnLoadEquipmentOK->isEnabled());
+        QTest::keyClick(d->lstLoadEquipment, Qt::Key_End);
+        EXPECT_EQ(d->SelectedName, "Leather");
+        EXPECT_TRUE(d->imgLoadEquipment->isVisible());
+        d->btnLoadEquipmentOK->click();
+    });
+    auto* e = app.window<TfrmEquipment>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->EquipmentName, "Leather");
+    EXPECT_EQ(e->EquipmentCategory, "Armor");
+}
+
+TEST(EquipmentTypeChooser, AKeyboardChoiceCounts)
+{
+    TfrmEquipmentType d;
+    d.lstEquipmentType->addItems({"Weapon", "Armor", "Normal"});
+    d.FormShow();
+    EXPECT_FALSE(d.btnEquipmentTypeOK->isEnabled());
+    QTest::keyClick(d.lstEquipmentType, Qt::Key_Down);
+    EXPECT_TRUE(d.btnEquipmentTypeOK->isEnabled());
+    d.btnEquipmentTypeOK->click();
+    EXPECT_EQ(d.SelectedCategory, "Normal");
 }

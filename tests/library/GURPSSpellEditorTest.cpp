@@ -2,6 +2,10 @@
 #include "library/Form_GURPS_LoadSpell.h"
 #include "library/Form_GURPS_Spell.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
 namespace {
 
 QStringList gspell(const QString& cls, const QString& college, const QString& name, const QString& cost = "2")
@@ -182,4 +186,37 @@ TEST(GURPSSpellLoadDialog, ClassThenCollegeThenSpell)
     EXPECT_EQ(e->SpellClass, "Hedge");
     EXPECT_EQ(e->SpellCollege, "Fire");
     EXPECT_EQ(e->edtGURPSSpellName->text(), "Spark");
+}
+
+TEST(GURPSSpellLoadDialog, KeysChooseAndTabFollowsTheDialogsOrder)
+{
+    GurpsSpellApp app;
+    app.prompts.onModal<TfrmGURPSLoadSpell>([](TfrmGURPSLoadSpell* d) {
+        // Class and college typed, the spell chosen with the keys.
+        d->cmbGURPSLoadSpellClass->setFocus();
+        QTest::keyClicks(d->cmbGURPSLoadSpellClass, "Hedge");
+        QTest::keyClicks(d->cmbGURPSLoadSpellCollege, "Fire");
+        ASSERT_EQ(d->lstGURPSLoadSpellSpells->Items(), QStringList({"Spark", "Warm Hands"}));
+        EXPECT_FALSE(d->btnGURPSLoadSpellOK->isEnabled());
+        QTest::keyClick(d->lstGURPSLoadSpellSpells, Qt::Key_Down);
+        EXPECT_TRUE(d->btnGURPSLoadSpellOK->isEnabled());
+        // Tab order: class, spells, OK, Cancel, college, and round again.
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        d->cmbGURPSLoadSpellClass->setFocus();
+        QStringList visited;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* w = QApplication::focusWidget();
+            if (w && qobject_cast<QComboBox*>(w->parentWidget())) w = w->parentWidget();
+            visited << (w ? w->objectName() : QString());
+        }
+        EXPECT_EQ(visited, QStringList({"lstGURPSLoadSpellSpells", "btnGURPSLoadSpellOK", "btnGURPSLoadSpellCancel",
+                                        "cmbGURPSLoadSpellCollege", "cmbGURPSLoadSpellClass"}));
+        d->btnGURPSLoadSpellOK->click();
+    });
+    app.frm->cmdLoadSpell->trigger();
+    TfrmGURPSSpell* e = app.window<TfrmGURPSSpell>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->edtGURPSSpellName->text(), "Warm Hands");
 }

@@ -1,6 +1,7 @@
 #include "EditorPatternHarness.h"
 #include "library/Form_LoadRuleTable.h"
 #include "library/Form_RuleTable.h"
+#include <QTest>
 
 namespace {
 
@@ -142,4 +143,21 @@ TEST(RuleDocumentLoadDialog, EveryShowingStartsOnRules)
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->RuleKind, "Other");
     EXPECT_TRUE(e->radRule03->isChecked());
+}
+
+TEST(RuleDocumentLoadDialog, KeysChooseTheDocument)
+{
+    RuleApp app;
+    app.prompts.onModal<TfrmLoadRuleTable>([](TfrmLoadRuleTable* d) {
+        d->radRule02->click();
+        ASSERT_EQ(d->lstLoadRuleTable->Items(), QStringList({"Falling", "Mixed"}));
+        EXPECT_FALSE(d->btnLoadRuleTableOK->isEnabled());
+        QTest::keyClick(d->lstLoadRuleTable, Qt::Key_Down);
+        EXPECT_EQ(d->SelectedName, "Mixed");
+        EXPECT_TRUE(d->btnLoadRuleTableOK->isEnabled());
+        d->btnLoadRuleTableOK->click();
+    });
+    app.frm->cmdLoadRuleTable->trigger();
+    ASSERT_NE(app.window<TfrmRuleTable>(), nullptr);
+    EXPECT_EQ(app.window<TfrmRuleTable>()->RuleName, "Mixed");
 }

@@ -309,3 +309,38 @@ TEST(SkillEditor, MissingFileIsReported)
     EXPECT_EQ(e->edtSkillName->text(), "");
     EXPECT_FALSE(e->Changed);
 }
+
+TEST(SkillEditor, NumbersPastTheWholeNumberRangeAreNoRoundNumbers)
+{
+    // Typed texts at the ends of the 32-bit range and past 2^63 and 2^64:
+    // none wraps into a small number that would pass.
+    const QString round = "Skill number of points must be a round number.";
+    struct Case { const char* typed; QStringList messages; };
+    const Case cases[] = {
+        {"2147483647", {}},
+        {"2147483648", {round}},
+        {"-2147483649", {round}},
+        {"9223372036854775808", {round}},
+        {"18446744073709551616", {round}},
+        {"18446744073709551620", {round}},
+        {"$7FFFFFFF", {}},
+        {"$100000004", {round}},
+        {"$40000000000000000", {round}},
+        {"0x10000000000000004", {round}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        LibraryApp app;
+        app.write("Skills/Riding.ski", {"Riding", "1", "Class", ""});
+        TfrmSkill* e = openSkill(app, "Riding");
+        ASSERT_NE(e, nullptr);
+        e->edtSkillNumberOfPoints->selectAll();
+        QTest::keyClicks(e->edtSkillNumberOfPoints, QString::fromLatin1(c.typed));
+        app.prompts.yes();
+        e->btnSkillOK->click();
+        app.settle();
+        EXPECT_EQ(app.prompts.texts("message"), c.messages);
+        const QString saved = c.messages.isEmpty() ? QString::fromLatin1(c.typed) : QStringLiteral("1");
+        EXPECT_EQ(app.read("Skills/Riding.ski").value(1), saved);
+    }
+}

@@ -5,6 +5,7 @@
 #include "shell/Form_SpellSearchResults.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace {
 
@@ -305,4 +306,46 @@ TEST(SpellLoadDialog, ClassAndLevelChoice)
     EXPECT_EQ(e->edtSpellSchool->text(), "Air");
     EXPECT_EQ(e->edtSpellName->text(), "Gust");
     EXPECT_TRUE(app.prompts.texts("error").isEmpty());
+}
+
+TEST(SpellEditor, MagicWordsCheckSearchesEveryExistingClassFolder)
+{
+    // Class folders whose names the editors' name rule would refuse (a full
+    // stop, a hyphen) are searched all the same.
+    for (const QString cls : {"Sea.Folk", "Fire-Water"}) {
+        SCOPED_TRACE(cls.toStdString());
+        SpellApp app;
+        makeClass(app, cls);
+        app.write("Spells/" + cls + "/01/Water - Tide.spe", spell(cls, "Water", "01", "Tide", "su la"));
+        app.write("Spells/" + cls + "/02/Water - Wave.spe", spell(cls, "Water", "02", "Wave", "su la"));
+        TfrmSpell* e = openSpell(app, cls, "01", "Water - Tide");
+        ASSERT_NE(e, nullptr);
+        QStringList listed;
+        app.prompts.onModal<TfrmSpellSearchResults>([&listed](TfrmSpellSearchResults* d) {
+            listed = d->lstSpellSearchResults->Items();
+            d->btnSpellSearchResultsOK->click();
+        });
+        e->btnSpellCheckMagicWords->click();
+        EXPECT_EQ(listed, QStringList{cls + " \\ Level: 02 \\ Water - Wave"});
+        EXPECT_TRUE(app.prompts.texts("message").isEmpty());
+    }
+}
+
+TEST(SpellLoadDialog, KeysChooseTheSpell)
+{
+    SpellApp app;
+    app.write("Spells/Druid/01/Water - Mist.spe", spell("Druid", "Water", "01", "Mist"));
+    app.write("Spells/Druid/01/Air - Gust.spe", spell("Druid", "Air", "01", "Gust"));
+    app.open<TfrmLoadSpell>(app.frm->cmdLoadSpell, [](TfrmLoadSpell* d) {
+        d->cmbLoadSpellClass->setFocus();
+        QTest::keyClicks(d->cmbLoadSpellClass, "Druid");
+        ASSERT_EQ(d->lstLoadSpellSpells->Items(), QStringList({"Air - Gust", "Water - Mist"}));
+        EXPECT_FALSE(d->btnLoadSpellOK->isEnabled());
+        QTest::keyClick(d->lstLoadSpellSpells, Qt::Key_Down);
+        EXPECT_EQ(d->SelectedName, "Mist");
+        EXPECT_TRUE(d->btnLoadSpellOK->isEnabled());
+        d->btnLoadSpellOK->click();
+    });
+    ASSERT_NE(app.window<TfrmSpell>(), nullptr);
+    EXPECT_EQ(app.window<TfrmSpell>()->edtSpellName->text(), "Mist");
 }

@@ -1,9 +1,15 @@
+#include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/MessageBox.h"
 #include "platform/Prompts.h"
 #include "platform/ScriptedPrompts.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -155,4 +161,148 @@ TEST(Prompts, ScreenPresetsFollowTheScreenWidth)
         prompts.screen = QSize(c.width, 1000);
         EXPECT_EQ(screenPreset(), c.preset) << c.width;
     }
+}
+
+TEST(Prompts, BoxesShowTheIconOfTheirKind)
+{
+    struct Case { const char* title; MsgButtons buttons; MsgIcon icon; };
+    const Case cases[] = {
+        {"ERROR", MsgButtons::Ok, MsgIcon::Critical},
+        {"ERROR", MsgButtons::YesNo, MsgIcon::Critical},
+        {"WARNING", MsgButtons::Ok, MsgIcon::Warning},
+        {"WARNING", MsgButtons::YesNo, MsgIcon::Warning},
+        {"EXIT", MsgButtons::YesNo, MsgIcon::Question},
+        {"SUCCESS", MsgButtons::Ok, MsgIcon::Information},
+        {"MAGIC WORDS", MsgButtons::Ok, MsgIcon::Information},
+        {"Error", MsgButtons::Ok, MsgIcon::Information},  // the titles are exact
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(messageIcon(c.title, c.buttons), c.icon) << c.title;
+        TMessageBox box(c.title, "Text.", c.buttons, messageIcon(c.title, c.buttons), 1280);
+        EXPECT_EQ(box.windowTitle(), QString::fromLatin1(c.title));
+        EXPECT_EQ(box.icon(), c.icon) << c.title;
+        const QLabel* icon = box.findChild<QLabel*>("msgIcon");
+        ASSERT_NE(icon, nullptr);
+        // The pixmap is the style's own picture of that kind.
+        const QStyle::StandardPixmap expected[] = {QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxWarning,
+                                                   QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxQuestion};
+        const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+        const QImage want = box.style()->standardIcon(expected[int(c.icon)]).pixmap(size, size).toImage();
+        EXPECT_EQ(icon->pixmap().toImage(), want) << c.title;
+    }
+}
+
+TEST(Prompts, BoxesAnswerWithTheirButtons)
+{
+    TMessageBox ok("ERROR", "Bad.", MsgButtons::Ok, MsgIcon::Critical, 1280);
+    EXPECT_EQ(ok.noButton(), nullptr);
+    EXPECT_EQ(ok.okButton()->text(), "OK");
+    ok.show();
+    ok.okButton()->click();
+    EXPECT_EQ(ok.answer(), MsgResult::Ok);
+    EXPECT_FALSE(ok.isVisible());
+
+    TMessageBox yes("WARNING", "Save?", MsgButtons::YesNo, MsgIcon::Warning, 1280);
+    yes.show();
+    yes.okButton()->click();
+    EXPECT_EQ(yes.answer(), MsgResult::Yes);
+    TMessageBox no("WARNING", "Save?", MsgButtons::YesNo, MsgIcon::Warning, 1280);
+    no.show();
+    no.noButton()->click();
+    EXPECT_EQ(no.answer(), MsgResult::No);
+    TMessageBox escape("WARNING", "Save?", MsgButtons::YesNo, MsgIcon::Warning, 1280);
+    escape.show();
+    QTest::keyClick(&escape, Qt::Key_Escape);
+    EXPECT_EQ(escape.answer(), MsgResult::No);
+    EXPECT_FALSE(escape.isVisible());
+}
+
+TEST(Prompts, BoxesAreWideEnoughForTheirText)
+{
+    const QString path = "/home/gamemaster/Campaigns/The Long Road South/program/Data/Tavorin/Equipment/"
+                         "Construction/Fortified Watchtower with Drawbridge.equ";
+    const QString rule = "Disadvantage name must not contain the following characters: \\ / : * ? \" < > | .";
+    struct Case { QString text; int screen; };
+    const Case cases[] = {
+        {"The file \"" + path + "\" could not be written.", 1920},
+        {rule, 1280},
+        {rule, 800},
+        {"Two lines:\n" + path, 1920},
+    };
+    for (const Case& c : cases) {
+        TMessageBox box("ERROR", c.text, MsgButtons::Ok, MsgIcon::Critical, c.screen);
+        box.show();
+        const QLabel* label = box.textLabel();
+        EXPECT_EQ(label->text(), c.text);
+        const QFontMetrics fm(label->font());
+        int widest = 0;
+        for (const QString& line : c.text.split('\n')) widest = std::max(widest, fm.horizontalAdvance(line));
+        // Every line shows whole: not wrapped, and the label as wide as the widest.
+        EXPECT_FALSE(label->wordWrap()) << c.text.toStdString();
+        EXPECT_GE(label->width(), widest) << c.text.toStdString();
+        EXPECT_LE(box.width(), c.screen) << c.text.toStdString();
+        EXPECT_LE(label->sizeHint().height(), fm.lineSpacing() * int(c.text.count('\n') + 1) + 4);
+    }
+    // Wider than the screen: broken at blanks, and the list of characters
+    // never before its last one.
+    TMessageBox narrow("ERROR", rule, MsgButtons::Ok, MsgIcon::Critical, 330);
+    narrow.show();
+    EXPECT_TRUE(narrow.textLabel()->wordWrap());
+    EXPECT_LE(narrow.width(), 330 + 100);  // room for the longest unbreakable part only
+    EXPECT_TRUE(narrow.textLabel()->text().endsWith(QString::fromUtf8("|\u00A0.")));
+    EXPECT_EQ(QString(narrow.textLabel()->text()).replace(QChar(0x00A0), ' '), rule);
+}
+
+TEST(Forms, DialogsOpenCentredOnTheMainWindowOrTheDesktop)
+{
+    ScriptedPrompts prompts;
+    QWidget main;
+    main.setGeometry(40, 60, 500, 300);
+    main.show();
+    auto* onMain = new Dialog;
+    onMain->setParent(&main, onMain->windowFlags());
+    onMain->setFixedSize(200, 100);
+    QRect shownAt;
+    prompts.modal << [&](QDialog* d) { shownAt = d->frameGeometry(); };
+    onMain->ShowModal();
+    EXPECT_LE((shownAt.center() - main.frameGeometry().center()).manhattanLength(), 2);
+
+    auto* onDesktop = new Dialog;
+    onDesktop->setParent(&main, onDesktop->windowFlags());
+    onDesktop->setFixedSize(200, 100);
+    onDesktop->CentreOnDesktop = true;
+    prompts.modal << [&](QDialog* d) { shownAt = d->frameGeometry(); };
+    onDesktop->ShowModal();
+    const QRect desktop = main.screen()->availableGeometry();
+    EXPECT_LE((shownAt.center() - desktop.center()).manhattanLength(), 2);
+}
+
+TEST(Prompts, TheApplicationTitleIsNoDisplayNameForWindowTitles)
+{
+    const QString before = QCoreApplication::applicationName();
+    setApplicationTitle("Tavorin 2.x - Game Orvane");
+    EXPECT_EQ(applicationTitle(), "Tavorin 2.x - Game Orvane");
+    // No display name is pinned (the window system would append it to every
+    // window's title): the display name still follows the application name.
+    QCoreApplication::setApplicationName("probe");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe");
+    QCoreApplication::setApplicationName(before);
+    EXPECT_EQ(applicationTitle(), "Tavorin 2.x - Game Orvane");
+}
+
+TEST(Prompts, ThePictureDialogFilterIsJPEGFiles)
+{
+    EXPECT_EQ(pictureFilter(), "JPEG Compressed Images (*.JPG)");
+}
+
+TEST(Prompts, ScriptedPromptsRecordWhatAnInputOffers)
+{
+    ScriptedPrompts prompts;
+    prompts.type("Wolves").cancelInput();
+    QString value = "New Group 3";
+    EXPECT_TRUE(InputQuery("NEW GROUP", "Please specify a name for the new group:", value));
+    EXPECT_EQ(InputBox("RENAME  ADVANTAGE", "Please enter a new name for the advantage.", "Keen Eyes"), "Keen Eyes");
+    EXPECT_EQ(prompts.offers(), QStringList({"New Group 3", "Keen Eyes"}));
+    EXPECT_EQ(prompts.shown[0].offered, "New Group 3");
+    EXPECT_EQ(prompts.shown[1].kind, "input");
 }

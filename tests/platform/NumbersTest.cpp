@@ -2,6 +2,7 @@
 #include "platform/Numbers.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace plat;
 
@@ -87,4 +88,65 @@ TEST_F(NumbersTest, RoundingSendsHalvesToTheEvenNeighbour)
     for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
     EXPECT_THROW(RoundHalfEven(std::nan("")), EConvertError);
     EXPECT_THROW(RoundHalfEven(1e12), EConvertError);
+}
+
+TEST_F(NumbersTest, WholeNumbersAtTheBoundariesNeverWrap)
+{
+    // Texts near 2^31, 2^63 and 2^64, decimal and hexadecimal: a text out of
+    // range fails for the 32-bit and the 64-bit conversion alike instead of
+    // wrapping into a small number.
+    struct Case { const char* text; bool ok32; qint64 v32; bool ok64; qint64 v64; };
+    const qint64 min64 = std::numeric_limits<qint64>::min();
+    const qint64 max64 = std::numeric_limits<qint64>::max();
+    const Case cases[] = {
+        {"2147483647", true, 2147483647, true, 2147483647},                      // 2^31 - 1
+        {"2147483648", false, 0, true, 2147483648LL},                            // 2^31
+        {"-2147483648", true, -2147483648LL, true, -2147483648LL},               // -2^31
+        {"-2147483649", false, 0, true, -2147483649LL},                          // -2^31 - 1
+        {"4294967296", false, 0, true, 4294967296LL},                            // 2^32
+        {"9223372036854775807", false, 0, true, max64},                          // 2^63 - 1
+        {"9223372036854775808", false, 0, false, 0},                             // 2^63
+        {"-9223372036854775808", false, 0, true, min64},                         // -2^63
+        {"-9223372036854775809", false, 0, false, 0},                            // -2^63 - 1
+        {"18446744073709551615", false, 0, false, 0},                            // 2^64 - 1
+        {"18446744073709551616", false, 0, false, 0},                            // 2^64
+        {"18446744073709551620", false, 0, false, 0},                            // 2^64 + 4
+        {"36893488147419103232", false, 0, false, 0},                            // 2^65
+        {"000000000000000000000000000012", true, 12, true, 12},                  // leading zeros
+        {"$7FFFFFFF", true, 2147483647, true, 2147483647},
+        {"$80000000", true, -2147483648LL, true, 2147483648LL},
+        {"$FFFFFFFF", true, -1, true, 4294967295LL},
+        {"0x100000000", false, 0, true, 4294967296LL},
+        {"-$80000000", true, -2147483648LL, true, -2147483648LL},
+        {"-$80000001", false, 0, true, -2147483649LL},
+        {"$7FFFFFFFFFFFFFFF", false, 0, true, max64},
+        {"$8000000000000000", false, 0, true, min64},
+        {"$FFFFFFFFFFFFFFFF", false, 0, true, -1},
+        {"$10000000000000000", false, 0, false, 0},                              // 2^64
+        {"$10000000000000004", false, 0, false, 0},                              // 2^64 + 4
+        {"$40000000000000000", false, 0, false, 0},                              // 2^66
+        {"0x1FFFFFFFFFFFFFFFF", false, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        int v32 = 0;
+        EXPECT_EQ(TryStrToInt(text, v32), c.ok32) << c.text;
+        if (c.ok32) {
+            EXPECT_EQ(v32, c.v32) << c.text;
+        }
+        qint64 v64 = 0;
+        EXPECT_EQ(TryStrToInt64(text, v64), c.ok64) << c.text;
+        if (c.ok64) {
+            EXPECT_EQ(v64, c.v64) << c.text;
+        }
+        if (!c.ok32) {
+            EXPECT_EQ(StrToIntDef(text, -5), -5) << c.text;
+            try {
+                StrToInt(text);
+                ADD_FAILURE() << "no error for " << c.text;
+            } catch (const EConvertError& e) {
+                EXPECT_EQ(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+            }
+        }
+    }
 }

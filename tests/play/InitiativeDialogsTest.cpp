@@ -151,3 +151,25 @@ TEST(InitiativeDialogs, MemberChoicePreselectsTheFirstAndEnablesOkAfterAClick)
     d.ShowModal();
     EXPECT_TRUE(d.Cancelled);
 }
+
+TEST(InitiativeDialogs, AMemberChosenWithTheKeyboardEnablesOK)
+{
+    plat::ScriptedPrompts prompts;
+    TfrmInitiative d;
+    d.lstInitiativeGroupMembers->addItems({"Wardens\tAerin", "Wardens\tBrom", "Scouts\tCald"});
+    bool before = true, after = false;
+    QString chosen;
+    prompts.onModal<TfrmInitiative>([&](TfrmInitiative* i) {
+        before = i->btnInitiativeOK->isEnabled();
+        i->lstInitiativeGroupMembers->setFocus();
+        QTest::keyClick(i->lstInitiativeGroupMembers, Qt::Key_Down);
+        after = i->btnInitiativeOK->isEnabled();
+        chosen = i->lstInitiativeGroupMembers->SelectedText();
+        i->btnInitiativeOK->click();
+    });
+    d.ShowModal();
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(after);
+    EXPECT_FALSE(d.Cancelled);
+    EXPECT_FALSE(chosen.isEmpty());
+}

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -107,6 +108,21 @@ TEST_F(GameFolder, NewGroupOffersTheNextNameAndStartsEmpty)
     EXPECT_EQ(frm->Game.GroupCounter, 2);
 }
 
+TEST_F(GameFolder, NewGroupOffersTheNextNumber)
+{
+    // A cancelled query adds nothing, so the next one offers the same name.
+    prompts.cancelInput();
+    frm->cmdNewGroup->trigger();
+    newGroup("Alpha");
+    newGroup("Beta");
+    prompts.cancelInput();
+    frm->cmdNewGroup->trigger();
+    EXPECT_EQ(prompts.offers(), QStringList({"New Group 1", "New Group 1", "New Group 2", "New Group 3"}));
+    EXPECT_EQ(prompts.titles("query"), QStringList(4, "NEW GROUP"));
+    EXPECT_EQ(prompts.texts("query"), QStringList(4, "Please specify a name for the new group:"));
+    EXPECT_EQ(frm->cmbGroupList->Items(), QStringList({"Alpha", "Beta"}));
+}
+
 TEST_F(GameFolder, NewGroupRefusesBadNames)
 {
     newGroup("Keep");
@@ -114,8 +130,8 @@ TEST_F(GameFolder, NewGroupRefusesBadNames)
     struct Case {
         QString name, message;
     } cases[] = {
-        {"", "Group name must not contain the following characters: \\ / : * ? \" < > | ."},
-        {"   ", "Group name must not contain the following characters: \\ / : * ? \" < > | ."},
+        {"", "Group name must be inserted."},
+        {"   ", "Group name must be inserted."},
         {"Night.Watch", "Group name must not contain the following characters: \\ / : * ? \" < > | ."},
         {"a/b", "Group name must not contain the following characters: \\ / : * ? \" < > | ."},
         {"Keep", "A group with same name is already loaded."},
@@ -498,4 +514,83 @@ TEST(GameGURPS, LoadGroupUsesTheGURPSLayouts)
     EXPECT_EQ(g.Members[1].Stun, 3);
     EXPECT_EQ(g.Members[1].TotalLife, 9);
     EXPECT_EQ(g.Members[1].Attacks[99], "Peck");
+}
+
+TEST_F(GameFolder, GameDialogsChooseWithTheKeyboard)
+{
+    pf.write("Data/Tavorin/Games/Dawn.gam", {"v2.07", "0", "", "", "", ""});
+    pf.write("Data/Tavorin/Games/Evening.gam", {"v2.07", "0", "", "", "", ""});
+    // Load: the first game is highlighted, not chosen; Down chooses the next.
+    prompts.onModal<TfrmLoadGame>([](TfrmLoadGame* d) {
+        EXPECT_FALSE(d->btnLoadGameOK->isEnabled());
+        d->lstLoadGame->setFocus();
+        QTest::keyClick(d->lstLoadGame, Qt::Key_Down);
+        EXPECT_EQ(d->SelectedName, "Evening");
+        EXPECT_TRUE(d->btnLoadGameOK->isEnabled());
+        QTest::keyClick(d->lstLoadGame, Qt::Key_Up);
+        EXPECT_EQ(d->SelectedName, "Dawn");
+        d->btnLoadGameCancel->click();
+    });
+    frm->cmdLoadGame->trigger();
+    // Save: a game chosen with the keys gives its name to the name field.
+    newGroup("Keep");
+    prompts.onModal<TfrmSaveGame>([](TfrmSaveGame* d) {
+        EXPECT_EQ(d->edtSaveGame->text(), "");
+        QTest::keyClick(d->lstSaveGame, Qt::Key_End);
+        EXPECT_EQ(d->edtSaveGame->text(), "Evening");
+        EXPECT_TRUE(d->btnSaveGameOK->isEnabled());
+        d->btnSaveGameCancel->click();
+    });
+    frm->cmdSaveGame->trigger();
+    EXPECT_EQ(prompts.unanswered, 0);
+}
+
+TEST_F(GameFolder, GroupDialogsChooseWithTheKeyboard)
+{
+    // Load: "Scouts" then "Wardens"; Down from the first entry chooses Wardens.
+    prompts.onModal<TfrmLoadGroup>([](TfrmLoadGroup* d) {
+        ASSERT_EQ(d->lstLoadGroup->Items(), QStringList({"Scouts", "Wardens"}));
+        d->lstLoadGroup->setItemIndex(0);
+        QTest::keyClick(d->lstLoadGroup, Qt::Key_Down);
+        EXPECT_TRUE(d->btnLoadGroupOK->isEnabled());
+        d->btnLoadGroupOK->click();
+    });
+    frm->cmdLoadGroup->trigger();
+    EXPECT_EQ(frm->cmbGroupList->Items(), QStringList({"Wardens"}));
+    // Delete: a keyboard choice enables the delete.
+    prompts.onModal<TfrmDeleteGroup>([](TfrmDeleteGroup* d) {
+        ASSERT_GE(d->lstDeleteGroup->count(), 2);
+        d->lstDeleteGroup->setItemIndex(0);
+        const bool before = d->btnDeleteGroupDelete->isEnabled();
+        QTest::keyClick(d->lstDeleteGroup, Qt::Key_Down);
+        EXPECT_FALSE(before);
+        EXPECT_TRUE(d->btnDeleteGroupDelete->isEnabled());
+        d->btnDeleteGroupCancel->click();
+    });
+    frm->cmdDeleteGroup->trigger();
+    EXPECT_EQ(prompts.unanswered, 0);
+}
+
+TEST_F(GameFolder, AGameCountPastTheNumberRangeIsRefused)
+{
+    newGroup("Keep");
+    const auto before = snapshot();
+    // Counts that once wrapped into 0 or 4 (an empty or a short game).
+    for (const char* count : {"18446744073709551616", "18446744073709551620", "$10000000000000000",
+                              "$40000000000000000", "4294967296", "2147483648"}) {
+        SCOPED_TRACE(count);
+        pf.write("Data/Tavorin/Games/Huge.gam", {"v2.07", QString::fromLatin1(count), "", "", "", ""});
+        prompts.clear();
+        prompts.onModal<TfrmLoadGame>([](TfrmLoadGame* d) {
+            ASSERT_EQ(d->lstLoadGame->count(), 1);
+            QTest::mouseClick(d->lstLoadGame->viewport(), Qt::LeftButton, {},
+                              d->lstLoadGame->visualItemRect(d->lstLoadGame->item(0)).center());
+            d->btnLoadGameOK->click();
+        });
+        frm->cmdLoadGame->trigger();
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(prompts.titles("message"), QStringList{"ERROR"});
+        EXPECT_TRUE(prompts.last().contains("Huge")) << prompts.last().toStdString();
+        EXPECT_TRUE(prompts.last().contains("line 2")) << prompts.last().toStdString();
+    }
 }

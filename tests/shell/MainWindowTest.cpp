@@ -15,6 +15,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
 #include <QProgressBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -244,4 +247,48 @@ TEST(ProgressAndAbout, AboutBoxShowsTheVersionAndClosesWithOK)
     s.frm->cmdAboutAction->trigger();
     EXPECT_TRUE(escapeKept);
     EXPECT_EQ(s.prompts.unanswered, 0);
+}
+
+TEST(MainWindow, ViewMenuOpensEveryTimeSortedIgnoringLetterCase)
+{
+    Started s;
+    s.frm->resize(1000, 700);
+    s.frm->show();
+    s.frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.frm.get()));
+    QMenuBar* bar = s.frm->menuBar();
+    const QPoint view = bar->actionGeometry(s.frm->cmdView->menuAction()).center();
+    // Opened with no child window (only its separator), closed, opened again:
+    // it shows each time.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, view);
+        QTRY_VERIFY(s.frm->cmdView->isVisible());
+        EXPECT_GT(s.frm->cmdView->height(), 0);
+        QTest::keyClick(s.frm->cmdView, Qt::Key_Escape);
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QTRY_VERIFY(!s.frm->cmdView->isVisible());
+    }
+    // Component names ordered ignoring letter case: frmGroup before frmGURPSSkill.
+    s.open("frmGURPSSkill", "GURPS SKILL - Climbing");
+    s.open("frmGroup", "GROUP - Riders");
+    s.open("frmDice", "DICE BAG");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, view);
+    QTRY_VERIFY(s.frm->cmdView->isVisible());
+    QStringList captions;
+    for (QAction* a : s.frm->ViewMenuItems) captions << a->text();
+    EXPECT_EQ(captions, QStringList({"DICE BAG", "GROUP - Riders", "GURPS SKILL - Climbing"}));
+    QTest::keyClick(s.frm->cmdView, Qt::Key_Escape);
+}
+
+TEST(MainWindow, TheStatusBarIsOneEmptyPanelWithoutHints)
+{
+    Started s;
+    EXPECT_EQ(s.frm->barStatus->currentMessage(), QString());
+    EXPECT_TRUE(s.frm->barStatus->findChildren<QLabel*>().isEmpty());
+    s.open("frmDice", "DICE BAG");
+    s.frm->cmdViewClick();
+    for (QAction* a : s.frm->findChildren<QAction*>()) EXPECT_EQ(a->statusTip(), QString()) << a->text().toStdString();
+    for (QWidget* w : s.frm->findChildren<QWidget*>())
+        EXPECT_EQ(w->statusTip(), QString()) << w->objectName().toStdString();
 }

@@ -7,6 +7,7 @@
 #include "support/Fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -380,4 +381,39 @@ TEST(NameGenerator, ANewWindowNeverStoresItsEmptyListOverAnIndex)
     EXPECT_EQ(s.read(kFantasy + "Index.dat"), QStringList({"Elvish", "Dwarven"}));
     EXPECT_EQ(s.gen->cmbNameType->Items(), QStringList({"Dwarven", "Elvish"}));
     EXPECT_TRUE(s.prompts.shown.isEmpty());
+}
+
+TEST(NameGenerator, KeysChooseListEntriesAndTypedTypesStayAsTyped)
+{
+    Generator s;
+    ASSERT_NE(s.gen, nullptr);
+    s.frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.frm.get()));
+    // Choosing a first name and a last name with the arrow keys enables their Delete.
+    EXPECT_FALSE(s.gen->cmdFirstNameDelete->isEnabled());
+    s.gen->lstFirstName->setFocus();
+    QTest::keyClick(s.gen->lstFirstName, Qt::Key_Down);
+    EXPECT_TRUE(s.gen->cmdFirstNameDelete->isEnabled());
+    EXPECT_FALSE(s.gen->cmdLastNameDelete->isEnabled());
+    s.gen->lstLastName->setFocus();
+    QTest::keyClick(s.gen->lstLastName, Qt::Key_End);
+    EXPECT_TRUE(s.gen->cmdLastNameDelete->isEnabled());
+    EXPECT_EQ(s.gen->lstLastName->SelectedText(), "son of");
+
+    // The start of a type's name, typed and left with Tab: a new type to add,
+    // not the type it begins.
+    QTest::mouseClick(s.gen->cmbNameType->lineEdit(), Qt::LeftButton, {}, QPoint(4, 4));
+    s.gen->cmbNameType->lineEdit()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "Elv");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(s.gen->cmbNameType->Text(), "Elv");
+    EXPECT_TRUE(s.gen->btnAddNameType->isEnabled());
+    EXPECT_FALSE(s.gen->btnLoadNameType->isEnabled());
+    // Another letter case of an existing type stays as typed as well.
+    QTest::mouseClick(s.gen->cmbNameType->lineEdit(), Qt::LeftButton, {}, QPoint(4, 4));
+    s.gen->cmbNameType->lineEdit()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "elvish");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(s.gen->cmbNameType->Text(), "elvish");
+    EXPECT_EQ(s.gen->lstFirstName->Items(), QStringList({"Borin", "Dalgar"}));  // nothing loaded
 }

@@ -32,3 +32,4 @@ void writeLibrarySample(const SampleFolder& out);    // skills, spells, advantag
 void writeEquipmentSample(const SampleFolder& out);  // equipment of both systems, maneuverability tables
 void writeTableSample(const SampleFolder& out);      // the program tables
 void writeWorldSample(const SampleFolder& out);      // the world Erdmark, its tables, tokens and a game on it
+void writeGURPSCharacterSample(const SampleFolder& out);  // GURPS characters (after the equipment)

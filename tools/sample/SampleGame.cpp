@@ -11,7 +11,6 @@
 #include "game/GroupLoad.h"
 #include "sheets/CharacterFile.h"
 #include "sheets/CreatureFile.h"
-#include "sheets/GURPSCharacterFile.h"
 #include "sheets/GURPSCreatureFile.h"
 
 #include <QFont>
@@ -104,30 +103,6 @@ void writeCharacter(const SampleFolder& out, const CharacterSample& c)
     out.text("Data/Tavorin/Characters/" + c.name + ".chr",
              fixedLines(FixedLines, v) + descriptions(c.name + " keeps watch over the marsh roads."));
     out.picture("Data/Tavorin/Characters/" + c.name + ".jpg", portrait(c.name, c.colour));
-}
-
-void writeGURPSCharacter(const SampleFolder& out, const CharacterSample& c)
-{
-    using namespace gurpscharacterfile;
-    QMap<int, QString> v{{Name, c.name},
-                         {Class, c.cls},
-                         {Size, c.size},
-                         {Weight, QString::number(c.weight)},
-                         {TotalHitPoints, QString::number(c.life)},
-                         {CurrentHitPoints, QString::number(c.life)},
-                         {MovementGround, QString::number(c.ground)},
-                         {MovementWater, QString::number(c.water)},
-                         {MovementAir, "0"},
-                         {MovementBurrow, "0"},
-                         {MaxCarriableWeight, c.maxLoad},
-                         {CarriedWeight, c.carried}};
-    v[weaponRowLine(1) + WeaponInUseOffset] = "X";
-    v[weaponRowLine(1) + WeaponNameOffset] = c.weapon;
-    v[weaponRowLine(1) + WeaponNameOffset + 1] = "1";
-    out.text("Data/GURPS/Characters/" + c.name + ".chr",
-             fixedLines(WeaponRowFirst + WeaponRowLines * WeaponRows + 40, v)
-                 + descriptions(c.name + " reads the tides for the harbour master."));
-    out.picture("Data/GURPS/Characters/" + c.name + ".jpg", portrait(c.name, c.colour));
 }
 
 struct CreatureSample {
@@ -317,13 +292,7 @@ void writeGameSample(const SampleFolder& out)
                                                     "Cinder Toad", "Creature", "Hollow", "Marsh Wolf"});
     out.text("Data/Tavorin/Groups/Wardens.txt", {"Owe the ferryman two silver pieces.", "Brom's shield needs mending."});
 
-    const CharacterSample gurpsCharacters[] = {
-        {"Ilsa Marrow", "Human", "Scout", "Medium", 0, 60, 11, 6, 2, 0, 0, 0, "40", "10", "Thornwood Bow",
-         QColor(50, 90, 140)},
-        {"Tobin Reed", "Human", "Sailor", "Medium", 0, 80, 13, 5, 3, 0, 0, 0, "52.5", "20", "Thornwood Bow",
-         QColor(140, 110, 40)},
-    };
-    for (const auto& c : gurpsCharacters) writeGURPSCharacter(out, c);
+    // The GURPS characters are written by SampleGURPSCharacters.cpp.
     const CreatureSample gurpsCreatures[] = {
         {"Rock Gull", "Small", 2, 4, 12, 0, 2, 0, 0, "Peck", 80, "Wing buffet", QColor(200, 200, 210)},
         {"Dune Crawler", "Large", 5, 0, 0, 0, 4, 0, 0, "Mandibles", 50, "Sting", QColor(170, 140, 80)},

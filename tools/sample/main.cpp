@@ -21,6 +21,7 @@ int main(int argc, char** argv)
     writeEquipmentSample(out);
     writeTableSample(out);
     writeWorldSample(out);
+    writeGURPSCharacterSample(out);
     std::printf("sample program folder %s: %d files added\n", qPrintable(out.root()), out.written());
     return 0;
 }
