@@ -560,3 +560,37 @@ TEST_F(WorldMapTest, ALoadedGameReopensItsWorldMap)
     EXPECT_EQ(frm->Game.LoadedGroups[0].TokenSet.toStdString(), "Tavorin - Red");
     EXPECT_EQ(pixel(map, 3 * 30 + 20, 4 * 40 + 20), rgb(255, 0, 0));  // the Red token on column 4, row 5
 }
+
+TEST_F(WorldMapTest, NamesReadFromFilesStayBelowTheirFolders)
+{
+    // A calendar, tile paths and a token set that would climb out of their folders.
+    pf.write("secret.cal", {"x", "1", "M", "30", "0", "1", "D", "24", "99", "1", "6", "18"});
+    pf.writeBytes("secret.bmp", hexBitmap(QColor(1, 1, 1)));
+    writeWorld(pf, "Erdan", 30, 20, [](int c, int r, Hexagon& h) {
+        if (c == 0 && r == 0) h.Tile1 = "..\\secret.bmp";
+        if (c == 1 && r == 0) h.Tile2 = "Tavorin 2.x\\..\\..\\secret.bmp";
+    }, "..\\..\\secret");
+    start();
+    Group g = newGroup("Wolves");
+    g.WorldName = "Erdan";
+    g.X = 2;
+    g.Y = 2;
+    g.TokenSet = "../../secret";
+    frm->Game.LoadedGroups << g;
+    TfrmWorldMap* map = open("Erdan");
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(prompts.titles(), QStringList({"WARING"}));
+    EXPECT_EQ(map->WorldCalendarName, "Default Modern");
+    EXPECT_EQ(map->WorldMinutesPerHour, 60);
+    EXPECT_EQ(pixel(map, 20, 40), rgb(255, 255, 255));  // the layer 1 placeholder
+    EXPECT_EQ(pixel(map, 50, 20), rgb(250, 250, 0));    // the layer 2 placeholder
+    EXPECT_EQ(pixel(map, 80, 120), rgb(0, 200, 0));     // no token on column 3, row 3
+    map->Close();
+    settle();
+
+    // A world name that is no folder name opens nothing.
+    prompts.clear();
+    open("../Erdan");
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(prompts.titles(), QStringList({"ERROR"}));
+}
