@@ -1,13 +1,17 @@
 #pragma once
-// The built-in character file Data/<system>/Characters/<name>.chr: one value
-// a line at fixed line numbers (counted from 1), then the description
-// sections. Named here are the lines that play reads; the sheet adds the rest.
+// The built-in character file Data/<system>/Characters/<name>.chr: 835 fixed
+// lines, one value a line (counted from 1), then five description sections,
+// each a marker line followed by the lines of one description. The sheet,
+// the member fillers and combat all read it through this module.
 #include "sheets/RecordLines.h"
 
 #include <QString>
+#include <QStringList>
+#include <array>
 
 namespace characterfile {
 
+// Single values, by line.
 enum Line : int {
     Name = 1,
     Race = 2,
@@ -33,6 +37,25 @@ enum Line : int {
     MovementClimb = 22,
     MovementBurrow = 23,
     MovementPhasing = 24,
+    Vision = 25,
+    Hearing = 26,
+    Smell = 27,
+    SixthSense = 28,
+    Precognition = 29,
+    Strength = 30,  // abilities: value, then its bonus or penalty
+    StrengthModifier = 31,
+    Dexterity = 32,
+    DexterityModifier = 33,
+    Constitution = 34,
+    ConstitutionModifier = 35,
+    Intelligence = 36,
+    IntelligenceModifier = 37,
+    Wisdom = 38,
+    WisdomModifier = 39,
+    Charisma = 40,
+    CharismaModifier = 41,
+    Aim = 42,
+    AimModifier = 43,
     BaseArmorClass = 44,
     ArmorClassModifier = 45,
     ModifiedArmorClass = 46,  // the final armor class
@@ -44,27 +67,136 @@ enum Line : int {
     TotalShieldPoints = 52,
     CurrentShieldPoints = 53,
     ShieldRegeneration = 54,
+    SaveReflex = 70,
+    SaveWill = 71,
+    SaveFortitude = 72,
+    SaveDanger = 73,
+    SaveAlteration = 74,
+    SaveDisease = 75,
+    SaveMental = 76,
+    SaveMagic = 77,
+    SpecialAttacks = 78,
+    SpecialDefenses = 79,
+    Languages = 140,
     MaxCarriableWeight = 141,
     CarriedWeight = 142,
+    MovementModifier = 143,
+    TotalEnergy = 144,
+    CurrentEnergy = 145,
+    EnergyRegeneration = 146,
+    CoinWeight = 269,  // the weight of a single coin
+    SpellClass = 446,
+    School = 447,
+    QiPoints = 448,
+    PsyonicPoints = 449,
+    MagicResistance = 450,
+    PsyonicResistance = 451,
 };
-
-// Weapon rows: row r (1 to 14) starts at WeaponRowFirst + WeaponRowLines * (r - 1)
-// with the in-use mark, the weapon name, the quantity and the notes.
-constexpr int WeaponRowFirst = 203;
-constexpr int WeaponRowLines = 4;
-constexpr int WeaponRows = 14;
-constexpr int WeaponInUseOffset = 0;
-constexpr int WeaponNameOffset = 1;
-constexpr int WeaponQuantityOffset = 2;
-constexpr int WeaponNotesOffset = 3;
 
 constexpr int FixedLines = 835;
 
-// The first line of weapon row r (1-based).
-constexpr int weaponRowLine(int r) { return WeaponRowFirst + WeaponRowLines * (r - 1); }
+// Weapon proficiencies: row r (1 to 15) at line 54 + r.
+constexpr int ProficiencyRows = 15;
+constexpr int proficiencyLine(int r) { return 54 + r; }
 
-// The file of character `name` below the program folder.
+// Skills: row r (1 to 20) holds name, points and notes from its first line.
+constexpr int SkillRows = 20;
+constexpr int skillRowLine(int r) { return 80 + 3 * (r - 1); }
+
+// Carried equipment with an in-use mark: in-use mark, name, quantity, notes.
+constexpr int InUseOffset = 0;
+constexpr int NameOffset = 1;
+constexpr int QuantityOffset = 2;
+constexpr int NotesOffset = 3;
+constexpr int ArmorRows = 14;
+constexpr int armorRowLine(int r) { return 147 + 4 * (r - 1); }
+constexpr int WeaponRowFirst = 203;
+constexpr int WeaponRowLines = 4;
+constexpr int WeaponRows = 14;
+constexpr int WeaponInUseOffset = InUseOffset;
+constexpr int WeaponNameOffset = NameOffset;
+constexpr int WeaponQuantityOffset = QuantityOffset;
+constexpr int WeaponNotesOffset = NotesOffset;
+constexpr int weaponRowLine(int r) { return WeaponRowFirst + WeaponRowLines * (r - 1); }
+constexpr int OtherRows = 22;
+constexpr int otherRowLine(int r) { return 288 + 4 * (r - 1); }
+
+// Rows without an in-use mark: name, quantity, notes.
+constexpr int WealthRows = 6;
+constexpr int wealthRowLine(int r) { return 270 + 3 * (r - 1); }
+constexpr int PossessionRows = 20;
+constexpr int possessionRowLine(int r) { return 386 + 3 * (r - 1); }
+
+// Coins, k = 1 to 5 (platinum, gold, electrum, silver, copper): the caption
+// of the coin's button, then its count.
+constexpr int CoinKinds = 5;
+constexpr int carriedCoinLine(int k) { return 259 + 2 * (k - 1); }
+constexpr int uncarriedCoinLine(int k) { return 376 + 2 * (k - 1); }
+// True for the ten count lines (the only lines converted while loading).
+bool isCoinCountLine(int n);
+
+// Spells: level L (1 to 10), row r (1 to 16): the count, then the spell.
+constexpr int SpellLevels = 10;
+constexpr int SpellRowsPerLevel = 16;
+constexpr int spellRowLine(int level, int r) { return 452 + 32 * (level - 1) + 2 * (r - 1); }
+constexpr int ImmortalRows = 32;
+constexpr int immortalRowLine(int r) { return 772 + 2 * (r - 1); }
+
+// The five description sections, in file order.
+enum Section : int { Physical = 0, Combat, Culture, Possessions, History };
+constexpr int SectionCount = 5;
+const std::array<QString, SectionCount>& sectionMarkers();
+
+// The control of the sheet that holds line n (1 to 835): "edtCharacterName"
+// for line 1, "chkCharacterEquipmentArmorInUse01" for line 147 ...
+QString controlName(int n);
+// The two-digit row number used in the row controls' names.
+QString rowNumber(int r);
+
+// One character file: the fixed lines as text, exactly as read, and the
+// lines of the five sections. Reading then writing gives back every line.
+struct CharacterFile {
+    std::array<QString, FixedLines> fixed;
+    std::array<QStringList, SectionCount> sections;
+
+    QString line(int n) const { return n >= 1 && n <= FixedLines ? fixed[n - 1] : QString(); }
+    void setLine(int n, const QString& text)
+    {
+        if (n >= 1 && n <= FixedLines) fixed[n - 1] = text;
+    }
+    // Parses lines: the first 835 are the fixed values (empty past the end),
+    // line 836 is skipped whatever it holds, then each section runs to the
+    // next section's marker (the history to the end).
+    static CharacterFile fromLines(const QStringList& lines);
+    // The 835 lines, then each marker followed by its section's lines.
+    QStringList toLines() const;
+};
+
+// A load that checks what the sheet needs: the file exists, holds all 835
+// fixed lines, and its coin counts are whole numbers. On failure `error`
+// names the file and the line.
+struct LoadResult {
+    bool ok = false;
+    CharacterFile file;
+    QString error;
+    int errorLine = 0;
+};
+LoadResult load(const QString& path);
+
+// The first description line equal to a section marker, as the section
+// index and the marker; {-1, ""} when none is. Saved, such a line would cut
+// its section short on the next load.
+struct MarkerClash {
+    int section = -1;
+    QString marker;
+};
+MarkerClash markerInSections(const CharacterFile& file);
+
+// Files of one character below the program folder; empty when the name
+// cannot be a file name.
 QString filePath(const QString& appFolder, const QString& ruleSystem, const QString& name);
+QString picturePath(const QString& appFolder, const QString& ruleSystem, const QString& name);
+QString folder(const QString& appFolder, const QString& ruleSystem);
 
 inline RecordLines read(const QString& path) { return RecordLines::read(path); }
 

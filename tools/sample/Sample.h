@@ -31,5 +31,6 @@ void writeUtilitySample(const SampleFolder& out);    // name generator lists, sp
 void writeLibrarySample(const SampleFolder& out);    // skills, spells, advantages, rule documents
 void writeEquipmentSample(const SampleFolder& out);  // equipment of both systems, maneuverability tables
 void writeTableSample(const SampleFolder& out);      // the program tables
+void writeCharacterSample(const SampleFolder& out);  // built-in characters (after equipment, before the game)
 void writeWorldSample(const SampleFolder& out);      // the world Erdmark, its tables, tokens and a game on it
 void writeGURPSCharacterSample(const SampleFolder& out);  // GURPS characters (after the equipment)

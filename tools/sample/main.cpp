@@ -15,10 +15,12 @@ int main(int argc, char** argv)
     }
     const SampleFolder out(QString::fromLocal8Bit(argv[1]));
     writeBaseSample(out);
-    writeGameSample(out);
     writeUtilitySample(out);
     writeLibrarySample(out);
     writeEquipmentSample(out);
+    // The characters' carried weight comes from the equipment; the game's groups read the characters.
+    writeCharacterSample(out);
+    writeGameSample(out);
     writeTableSample(out);
     writeWorldSample(out);
     writeGURPSCharacterSample(out);

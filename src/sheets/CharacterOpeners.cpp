@@ -1,0 +1,19 @@
+#include "sheets/CharacterOpeners.h"
+#include "library/EquipmentWindows.h"
+#include "sheets/Form_Character.h"
+
+namespace charwin {
+
+TfrmCharacter* openCharacterSheet(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,
+                                  const QString& name, const QVector<Group>* loadedGroups)
+{
+    auto* sheet = new TfrmCharacter;
+    sheet->AppFolder = appFolder;
+    sheet->RuleSystem = ruleSystem;
+    sheet->CharacterName = name;
+    sheet->LoadedGroups = loadedGroups;
+    eqwin::openBeside(from, sheet);
+    return sheet->PreMDI() ? sheet : nullptr;
+}
+
+} // namespace charwin
