@@ -22,16 +22,23 @@ public:
     }
 };
 
+// Prints "<label>: <measured / baseline>" when both were run.
+inline void printRatio(const RatioReporter& reporter, const std::string& baseline, const std::string& measured,
+                       const char* label)
+{
+    const auto base = reporter.perIteration.find(baseline);
+    const auto meas = reporter.perIteration.find(measured);
+    if (base != reporter.perIteration.end() && meas != reporter.perIteration.end() && base->second > 0)
+        std::printf("%s: %.2f\n", label, meas->second / base->second);
+}
+
 inline int runWithRatio(int& argc, char** argv, const std::string& baseline, const std::string& measured,
                         const char* label)
 {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto base = reporter.perIteration.find(baseline);
-    const auto meas = reporter.perIteration.find(measured);
-    if (base != reporter.perIteration.end() && meas != reporter.perIteration.end() && base->second > 0)
-        std::printf("%s: %.2f\n", label, meas->second / base->second);
+    printRatio(reporter, baseline, measured, label);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,8 @@
-// Opening the equipment monitor on a generated category of 5,000 items and
-// sorting it by a numeric column, against reading the same files' bytes with
-// no parsing, in the same run. Prints the ratio.
+// The equipment monitor as the user sees it: opened on a category of 500 and
+// of 5,000 items, shown and painted; then sorted by a numeric column and
+// painted again. Each is timed against reading the same files' bytes with no
+// parsing, in the same run, and the ratios are printed for both sizes so
+// that the growth with the item count shows.
 #include "library/EquipmentFile.h"
 #include "library/Form_EquipmentMonitor.h"
 #include "platform/FileSystem.h"
@@ -20,16 +22,16 @@
 
 namespace {
 
-constexpr int kItems = 5000;
-QString g_appFolder;
+// Program folders with 500 and with 5,000 items in the category "Normal".
+std::map<int, QString> g_appFolders;
 
-void generate(const QString& appFolder)
+void generate(const QString& appFolder, int items)
 {
     const QString folder = equipment::categoryFolder(appFolder, QStringLiteral("Tavorin"), QStringLiteral("Normal"));
     plat::createFolders(folder);
-    for (int n = 0; n < kItems; ++n) {
+    for (int n = 0; n < items; ++n) {
         EquipmentFile f;
-        const QString name = QStringLiteral("Item %1").arg((n * 7919) % kItems, 5, 10, QLatin1Char('0'));
+        const QString name = QStringLiteral("Item %1").arg((n * 7919) % items, 5, 10, QLatin1Char('0'));
         f.setLine(EquipmentLine::Name, name);
         f.setLine(EquipmentLine::Value, QStringLiteral("%1 gp").arg(n % 997));
         f.setLine(EquipmentLine::Weight, QStringLiteral("%1.%2").arg(n % 53).arg(n % 10));
@@ -55,27 +57,67 @@ qint64 readAllBytes(const QString& appFolder)
     return total;
 }
 
+// Runs what the opening and the closing leave queued (paints, deferred
+// deletes), so that nothing is left for the next iteration or the teardown.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 void BM_ReadEquipmentFileBytes(benchmark::State& state)
 {
-    for (auto _ : state) benchmark::DoNotOptimize(readAllBytes(g_appFolder));
+    const QString& app = g_appFolders.at(int(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(readAllBytes(app));
 }
-BENCHMARK(BM_ReadEquipmentFileBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadEquipmentFileBytes)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-void BM_OpenMonitorAndSortByWeight(benchmark::State& state)
+// Opening: the rows built, the window shown and painted.
+void BM_OpenMonitor(benchmark::State& state)
 {
+    const QString& app = g_appFolders.at(int(state.range(0)));
     qsizetype rows = 0;
     for (auto _ : state) {
-        TfrmEquipmentMonitor monitor;
-        monitor.AppFolder = g_appFolder;
-        monitor.RuleSystem = QStringLiteral("Tavorin");
-        monitor.PreMDI();
-        monitor.findChild<QPushButton*>(QStringLiteral("btnEquipmentMonitorWeightLabel"))->click();
-        rows = monitor.RowPanels.size();
-        benchmark::DoNotOptimize(rows);
+        auto* monitor = new TfrmEquipmentMonitor;
+        monitor->AppFolder = app;
+        monitor->RuleSystem = QStringLiteral("Tavorin");
+        monitor->PreMDI();
+        monitor->show();
+        monitor->repaint();
+        settle();
+        rows = monitor->RowPanels.size();
+        // Closing is not part of the opening.
+        state.PauseTiming();
+        monitor->close();
+        delete monitor;
+        settle();
+        state.ResumeTiming();
     }
     state.counters["rows"] = double(rows);
 }
-BENCHMARK(BM_OpenMonitorAndSortByWeight)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMonitor)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A sort by weight on the open window, painted.
+void BM_SortAndRepaint(benchmark::State& state)
+{
+    const QString& app = g_appFolders.at(int(state.range(0)));
+    TfrmEquipmentMonitor monitor;
+    monitor.AppFolder = app;
+    monitor.RuleSystem = QStringLiteral("Tavorin");
+    monitor.PreMDI();
+    monitor.show();
+    settle();
+    auto* weight = monitor.findChild<QPushButton*>(QStringLiteral("btnEquipmentMonitorWeightLabel"));
+    for (auto _ : state) {
+        weight->click();
+        monitor.repaint();
+        settle();
+    }
+    monitor.close();
+    settle();
+}
+BENCHMARK(BM_SortAndRepaint)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -83,10 +125,24 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    g_appFolder = dir.path() + QLatin1Char('/');
-    generate(g_appFolder);
-    std::printf("%lld bytes in %d equipment files\n", static_cast<long long>(readAllBytes(g_appFolder)), kItems);
+    QTemporaryDir small, large;
+    g_appFolders[500] = small.path() + QLatin1Char('/');
+    g_appFolders[5000] = large.path() + QLatin1Char('/');
+    for (const auto& [items, folder] : g_appFolders) {
+        generate(folder, items);
+        std::printf("%lld bytes in %d equipment files\n", static_cast<long long>(readAllBytes(folder)), items);
+    }
 
-    return benchratio::runWithRatio(argc, argv, "BM_ReadEquipmentFileBytes", "BM_OpenMonitorAndSortByWeight", "monitor open and sort / reading the bytes");
+    benchmark::Initialize(&argc, argv);
+    benchratio::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char* n : {"500", "5000"}) {
+        const std::string base = std::string("BM_ReadEquipmentFileBytes/") + n;
+        benchratio::printRatio(reporter, base, std::string("BM_OpenMonitor/") + n,
+                               (std::string("monitor opened, shown and painted, ") + n + " items / reading the bytes").c_str());
+        benchratio::printRatio(reporter, base, std::string("BM_SortAndRepaint/") + n,
+                               (std::string("sort and repaint, ") + n + " items / reading the bytes").c_str());
+    }
+    benchmark::Shutdown();
+    return 0;
 }

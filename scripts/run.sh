@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program (Release), lays out the program folder program/ with the
-# sample campaign (only files that are missing are added) and opens it.
+# sample campaign (each sample file is added once; the list of what was added
+# is kept in program/Sample files added.txt) and opens it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh

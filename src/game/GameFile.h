@@ -5,6 +5,7 @@
 // Written in the "v2.07" form; the older form without the tag and with six
 // round-event lines per group is still read.
 #include "game/GameRecords.h"
+#include "platform/FileSystem.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,10 @@ QString filePath(const QString& appFolder, const QString& ruleSystem, const QStr
 
 // The lines of the game file.
 QStringList format(const SavedGame& game);
+// The same lines as the file's bytes (UTF-8, CR LF), built without a list.
+QByteArray encode(const SavedGame& game);
+// Writes the game file atomically; the result carries the reason of a failure.
+plat::FileResult write(const QString& path, const SavedGame& game);
 
 struct ReadResult {
     bool ok = false;

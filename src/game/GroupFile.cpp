@@ -4,6 +4,8 @@
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
+
 namespace groupfile {
 
 QString groupsFolder(const QString& appFolder, const QString& ruleSystem)
@@ -21,16 +23,26 @@ QString notesPath(const QString& appFolder, const QString& ruleSystem, const QSt
     return plat::path(groupsFolder(appFolder, ruleSystem), groupName + QStringLiteral(".txt"));
 }
 
-QVector<GroupFileMember> parse(const QStringList& lines)
+Blocks parseBlocks(const QStringList& lines)
 {
     const plat::TextLines text(lines);
-    QVector<GroupFileMember> out;
+    Blocks out;
     for (int i = 0; i < text.count(); i += 3)
-        out << GroupFileMember{text.line(i), text.line(i + 1), text.line(i + 2)};
-    while (!out.isEmpty() && out.last().Kind.isEmpty() && out.last().Name.isEmpty()
-           && out.last().Race.isEmpty())
-        out.removeLast();
+        out.members << GroupFileMember{text.line(i), text.line(i + 1), text.line(i + 2)};
+    auto blank = [](const GroupFileMember& m) { return m.Kind.isEmpty() && m.Name.isEmpty() && m.Race.isEmpty(); };
+    // The last block is short when the file ends inside it; a short block of
+    // blank lines is the file's trailing blank lines, not a member.
+    if (text.count() % 3 != 0 && !blank(out.members.last())) {
+        out.shortBlock = int(out.members.size());
+        out.shortBlockLine = 3 * (out.shortBlock - 1) + 1;
+    }
+    while (!out.members.isEmpty() && blank(out.members.last())) out.members.removeLast();
     return out;
+}
+
+QVector<GroupFileMember> parse(const QStringList& lines)
+{
+    return parseBlocks(lines).members;
 }
 
 QVector<GroupFileMember> read(const QString& path)
@@ -52,7 +64,7 @@ QStringList format(const GroupMembers& members)
     return lines;
 }
 
-bool write(const QString& path, const GroupMembers& members)
+plat::FileResult write(const QString& path, const GroupMembers& members)
 {
     return plat::writeLines(path, format(members));
 }
@@ -62,7 +74,7 @@ QStringList readNotes(const QString& path)
     return plat::readLines(path);
 }
 
-bool writeNotes(const QString& path, const QStringList& lines)
+plat::FileResult writeNotes(const QString& path, const QStringList& lines)
 {
     return plat::writeLines(path, lines);
 }
@@ -82,9 +94,9 @@ bool SaveGroup(const QString& appFolder, const QString& ruleSystem, const Group&
                            QStringLiteral("A group with the same name already exists. "
                                           "Do you wish to overwrite it?")))
         return false;
-    if (!groupfile::write(file, group.Members)) {
-        plat::ShowMessage(QStringLiteral("ERROR"),
-                          QStringLiteral("The group could not be saved to %1.").arg(file));
+    if (const plat::FileResult written = groupfile::write(file, group.Members); !written) {
+        plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("The group could not be saved to %1%2.")
+                                                       .arg(QDir::toNativeSeparators(file), written.reasonNote()));
         return false;
     }
     plat::ShowMessage(QStringLiteral("SUCCESS"), QStringLiteral("The group has been saved."));

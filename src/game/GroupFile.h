@@ -3,6 +3,7 @@
 // per member (kind, name, race or creature type), no header, no count; and
 // the group notes file <group>.txt beside it.
 #include "game/GameRecords.h"
+#include "platform/FileSystem.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,17 +27,26 @@ QString notesPath(const QString& appFolder, const QString& ruleSystem, const QSt
 // empty (blank lines at the end of the file) are no members.
 QVector<GroupFileMember> parse(const QStringList& lines);
 QVector<GroupFileMember> read(const QString& path);
+
+// The blocks of a group file, and the block the end of the file cuts short:
+// a last block with fewer than three lines that are not all blank.
+struct Blocks {
+    QVector<GroupFileMember> members;  // as parse() gives them, a short block included
+    int shortBlock = 0;      // its number, from 1; 0 when every block is whole
+    int shortBlockLine = 0;  // the first line of that block, from 1
+};
+Blocks parseBlocks(const QStringList& lines);
 // The member names (second line of each block), in file order.
 QStringList memberNames(const QString& path);
 
 // The lines of a group file for these members.
 QStringList format(const GroupMembers& members);
 // Writes the group file; false when it could not be written.
-bool write(const QString& path, const GroupMembers& members);
+plat::FileResult write(const QString& path, const GroupMembers& members);
 
 // Notes: the file's lines; empty when there are none.
 QStringList readNotes(const QString& path);
-bool writeNotes(const QString& path, const QStringList& lines);
+plat::FileResult writeNotes(const QString& path, const QStringList& lines);
 
 } // namespace groupfile
 

@@ -1,6 +1,7 @@
 #include "game/GroupLoad.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 #include "game/GroupFile.h"
 #include "game/MemberFill.h"
 #include "sheets/CharacterFile.h"
@@ -59,7 +60,19 @@ GroupLoadResult loadGroupFile(const QString& appFolder, const QString& ruleSyste
                         .arg(groupName, QDir::toNativeSeparators(path));
         return out;
     }
-    for (const GroupFileMember& entry : groupfile::read(path)) {
+    const groupfile::Blocks blocks = groupfile::parseBlocks(plat::readLines(path));
+    if (blocks.shortBlock > 0) {
+        // The file ends inside a member's three lines: it was cut short, and a
+        // member made of what is left would not be the one saved.
+        out.error = QStringLiteral("Cannot load group \"%1\": the group file %2 ends inside member block %3 "
+                                   "(lines %4 to %5); every member takes three lines.")
+                        .arg(groupName, QDir::toNativeSeparators(path))
+                        .arg(blocks.shortBlock)
+                        .arg(blocks.shortBlockLine)
+                        .arg(blocks.shortBlockLine + 2);
+        return out;
+    }
+    for (const GroupFileMember& entry : blocks.members) {
         GroupMember m;
         m.Kind = entry.Kind;
         m.Name = entry.Name;

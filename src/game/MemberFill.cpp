@@ -158,6 +158,10 @@ void fillCreature(GroupMember& m, RecordLines& f)
     m.BurrowMovement = f.whole(MovementBurrow);
     m.ArmorClass = f.whole(ArmorClass);
     m.HitDice = f.whole(HitDice);
+    // The life is rolled one die per hit die: a count past the sheet's bound
+    // would take minutes to roll, so the file is refused instead.
+    if (f.ok() && m.HitDice > MaxHitDice)
+        f.fail(HitDice, QStringLiteral("Creature hit dice must not be greater than %1.").arg(MaxHitDice));
     const int modifier = f.wholeOr0(HitDiceModifier);
     m.Initiative = f.whole(Initiative);
     m.Morale = f.wholeOr0(Morale);

@@ -153,10 +153,11 @@ void TAdvantageLoadDialogBase::renameClick()
         failed = true;
     }
     if (!failed) {
-        if (!renameAdvantageFile(oldPath, newPath, newName)) {
-            plat::ShowMessage(error, QStringLiteral("The file \"") + QDir::toNativeSeparators(newPath)
-                                         + QStringLiteral("\" could not be written."));
+        const AdvantageRename renamed = renameAdvantageFile(oldPath, newPath, newName);
+        if (!renamed) {
+            plat::ShowMessage(error, writeFailedMessage(newPath, renamed.Written));
         } else {
+            if (!renamed.OldDeleted) showOldFileRemains(oldPath, renamed.OldDeleted);
             // A chosen entry keeps pointing at its record under the new name.
             if (SelectedName == oldName) SelectedName = newName;
             refillList();

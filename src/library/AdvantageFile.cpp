@@ -47,17 +47,19 @@ QString AdvantageKind::FilePath(const QString& dataFolder, const QString& name) 
     return plat::path(Folder(dataFolder), name + Ext);
 }
 
-bool renameAdvantageFile(const QString& oldPath, const QString& newPath, const QString& newName)
+AdvantageRename renameAdvantageFile(const QString& oldPath, const QString& newPath, const QString& newName)
 {
     QStringList lines = plat::readLines(oldPath);
     if (lines.isEmpty()) lines << QString();
     lines[0] = newName;
+    AdvantageRename r;
     if (plat::samePath(oldPath, newPath)) {
         // Only the letter case changes: rename the one file in place, then rewrite it.
-        if (!plat::renameFile(oldPath, newPath)) return false;
-        return plat::writeLines(newPath, lines);
+        r.Written = plat::renameFile(oldPath, newPath);
+        if (r.Written) r.Written = plat::writeLines(newPath, lines);
+        return r;
     }
-    if (!plat::writeLines(newPath, lines)) return false;
-    plat::deleteFile(oldPath);
-    return true;
+    r.Written = plat::writeLines(newPath, lines);
+    if (r.Written) r.OldDeleted = plat::deleteFile(oldPath);
+    return r;
 }

@@ -32,5 +32,11 @@ struct AdvantageKind {
 // Gives a record a new name: writes <newName><ext> with the new name on line 1
 // and every other line of the old file, then deletes the old file (unless the
 // two are one file whose name changes only in letter case, which is renamed
-// in place). False when the new file could not be written; nothing is deleted then.
-bool renameAdvantageFile(const QString& oldPath, const QString& newPath, const QString& newName);
+// in place). When the new file could not be written nothing is deleted.
+struct AdvantageRename {
+    plat::FileResult Written;     // the new file
+    plat::FileResult OldDeleted;  // the old file's delete (done when there was none to delete)
+    // True when the record now stands under its new name.
+    explicit operator bool() const { return Written.ok(); }
+};
+AdvantageRename renameAdvantageFile(const QString& oldPath, const QString& newPath, const QString& newName);

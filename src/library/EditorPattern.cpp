@@ -5,6 +5,7 @@
 #include "platform/TextFile.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -80,12 +81,35 @@ bool recordFileFound(const QString& path)
     return false;
 }
 
+QString writeFailedMessage(const QString& path, const plat::FileResult& result)
+{
+    return QStringLiteral("The file \"") + QDir::toNativeSeparators(path) + QStringLiteral("\" could not be written")
+           + result.reasonNote() + QLatin1Char('.');
+}
+
 bool writeRecordLines(const QString& path, const QStringList& lines)
 {
-    if (plat::writeLines(path, lines)) return true;
-    plat::ShowMessage(kError, QStringLiteral("The file \"") + QDir::toNativeSeparators(path)
-                                  + QStringLiteral("\" could not be written."));
+    const plat::FileResult written = plat::writeLines(path, lines);
+    if (written) return true;
+    plat::ShowMessage(kError, writeFailedMessage(path, written));
     return false;
+}
+
+bool deleteMovedFrom(const QString& oldPath)
+{
+    if (!plat::fileExists(oldPath)) return true;
+    const plat::FileResult deleted = plat::deleteFile(oldPath);
+    if (deleted) return true;
+    showOldFileRemains(oldPath, deleted);
+    return false;
+}
+
+void showOldFileRemains(const QString& oldPath, const plat::FileResult& deleted)
+{
+    plat::ShowMessage(QStringLiteral("WARNING"),
+                      QStringLiteral("The new file has been written, but the old file \"")
+                          + QDir::toNativeSeparators(plat::resolve(oldPath)) + QStringLiteral("\" could not be deleted")
+                          + deleted.reasonNote() + QStringLiteral(" and remains."));
 }
 
 bool refuseOtherRecord(const QString& target, const QString& opened, const QString& kind,
@@ -104,7 +128,7 @@ bool writeRecordAt(const QString& target, const QString& opened, const QStringLi
         return writeRecordLines(target, lines);
     }
     if (!writeRecordLines(target, lines)) return false;
-    if (moveFrom) plat::deleteFile(opened);
+    if (moveFrom) deleteMovedFrom(opened);
     return true;
 }
 
@@ -123,7 +147,10 @@ QStringList recordNames(const QString& folder, const QString& ext)
         if (at >= 0) name.remove(at, ext.size());
         names << name;
     }
-    plat::sortNames(names);
+    // The files come sorted; only a name whose extension stood before a
+    // character that sorts lower ("a.ski" before "a b.ski") needs a new sort.
+    const auto before = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+    if (!std::is_sorted(names.begin(), names.end(), before)) plat::sortNames(names);
     return names;
 }
 

@@ -23,6 +23,7 @@
 //   - FormClose turns the Load... entry on again (call the base when
 //     overriding).
 #include "platform/Controls.h"
+#include "platform/FileSystem.h"
 #include "platform/Forms.h"
 
 #include <QStringList>
@@ -70,8 +71,17 @@ bool usableName(const QString& name, bool noHyphen = false);
 // "<path>" was not found." in an ERROR box (the editor then shows empty fields).
 bool recordFileFound(const QString& path);
 // Writes a record file; on failure shows "The file "<path>" could not be
-// written." in an ERROR box and returns false.
+// written (<reason>)." in an ERROR box and returns false.
 bool writeRecordLines(const QString& path, const QStringList& lines);
+// "The file "<path>" could not be written (<reason>)."
+QString writeFailedMessage(const QString& path, const plat::FileResult& result);
+// Deletes the old file of a record that was moved or renamed after its new
+// file was written; when that fails, tells the user (WARNING) that the old
+// file remains, naming it and the reason. True when the old file is gone.
+bool deleteMovedFrom(const QString& oldPath);
+// Tells the user (WARNING) that the old file of a moved or renamed record
+// could not be deleted and remains.
+void showOldFileRemains(const QString& oldPath, const plat::FileResult& deleted);
 // A save never silently replaces a different record: when `target` exists and
 // is not the file `opened` (paths compared as the file system compares them),
 // shows "A <kind> named "<name>" already exists." in an ERROR box and returns
@@ -83,7 +93,8 @@ bool refuseOtherRecord(const QString& target, const QString& opened, const QStri
 //  - `target` spelled as `opened` in another letter case is the same file: it
 //    is renamed in place to the new spelling, then written;
 //  - otherwise `target` is written and, when `moveFrom` is set, the opened
-//    file is deleted afterwards (only after the write succeeded).
+//    file is deleted afterwards (only after the write succeeded; a delete
+//    that fails is told with deleteMovedFrom, the save still counts).
 // Shows the failed-write ERROR box and returns false when the write failed.
 // Does not check that `target` is free: call refuseOtherRecord first.
 bool writeRecordAt(const QString& target, const QString& opened, const QStringList& lines, bool moveFrom);

@@ -3,8 +3,11 @@
 #include "library/EquipmentFile.h"
 #include "library/GURPSEquipmentFile.h"
 #include "platform/FileSystem.h"
+#include "platform/LineIndex.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <optional>
@@ -30,10 +33,13 @@ QString pair(const QString& a, const QString& b)
 
 } // namespace
 
-Row builtinRow(const QString& fileName, const plat::TextLines& lines)
+namespace {
+
+// The rows of both layouts from any source of lines: at(n) is line n (from 1).
+template <class At>
+Row makeBuiltinRow(const QString& fileName, At at)
 {
     namespace L = EquipmentLine;
-    auto at = [&](int n) { return lines.line(n - 1); };
     Row r;
     r.fileName = fileName;
     r.fields = {at(L::Name), at(L::Value), at(L::Weight), at(L::Size), at(L::ArmorClass), at(L::HitPoints),
@@ -45,10 +51,10 @@ Row builtinRow(const QString& fileName, const plat::TextLines& lines)
     return r;
 }
 
-Row gurpsRow(const QString& fileName, const plat::TextLines& lines)
+template <class At>
+Row makeGURPSRow(const QString& fileName, At at)
 {
     namespace L = GURPSEquipmentLine;
-    auto at = [&](int n) { return lines.line(n - 1); };
     Row r;
     r.fileName = fileName;
     r.fields = {at(L::Name), at(L::Value), at(L::Weight), at(L::TechLevel), at(L::Size), at(L::LC),
@@ -60,15 +66,34 @@ Row gurpsRow(const QString& fileName, const plat::TextLines& lines)
     return r;
 }
 
+} // namespace
+
+Row builtinRow(const QString& fileName, const plat::TextLines& lines)
+{
+    return makeBuiltinRow(fileName, [&](int n) { return lines.line(n - 1); });
+}
+
+Row gurpsRow(const QString& fileName, const plat::TextLines& lines)
+{
+    return makeGURPSRow(fileName, [&](int n) { return lines.line(n - 1); });
+}
+
 QList<Row> readCategory(const QString& appFolder, const QString& ruleSystem, const QString& category,
                         bool gurpsLayout)
 {
     QList<Row> rows;
-    const QString folder = equipment::categoryFolder(appFolder, ruleSystem, category);
-    for (const QString& file : plat::listFiles(folder, QStringLiteral("*.equ"))) {
+    // The folder is looked up once; every listed name is then the exact name
+    // of its file, so each file is opened directly.
+    QString folder = plat::resolve(equipment::categoryFolder(appFolder, ruleSystem, category));
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    const QStringList files = plat::listFiles(folder, QStringLiteral("*.equ"));
+    rows.reserve(files.size());
+    for (const QString& file : files) {
         const QString name = equipment::itemNameOf(file);
-        const plat::TextLines lines = plat::TextLines::read(plat::path(folder, file));
-        rows << (gurpsLayout ? gurpsRow(name, lines) : builtinRow(name, lines));
+        QFile f(folder + file);
+        const plat::LineIndex lines = plat::LineIndex::decode(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+        auto at = [&](int n) { return lines.text(n - 1); };
+        rows << (gurpsLayout ? makeGURPSRow(name, at) : makeBuiltinRow(name, at));
     }
     return rows;
 }

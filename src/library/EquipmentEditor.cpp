@@ -304,23 +304,35 @@ bool TEquipmentEditor::SaveEquipment()
         fixed[m_layout.componentName(k) - 1] = m_componentNames[k - 1]->Text();
     }
     // The picture goes first: a record is never left without the picture it
-    // was saved with, and a picture without its record is harmless.
+    // was saved with, and a picture without its record is harmless. When the
+    // record then cannot be written the picture is put back as it was.
     const QString picture = equipment::picturePath(AppFolder, RuleSystem, word, name);
     const QByteArray bytes = m_picture->jpegBytes();
-    if (!bytes.isEmpty() && !plat::writeBytes(picture, bytes)) {
-        plat::ShowMessage(kError, QStringLiteral("The file \"") + QDir::toNativeSeparators(picture)
-                                      + QStringLiteral("\" could not be written."));
+    const bool pictureWasThere = plat::fileExists(picture);
+    const QByteArray oldPictureBytes = pictureWasThere ? plat::readBytes(picture) : QByteArray();
+    const bool writesPicture = !bytes.isEmpty() && !(pictureWasThere && oldPictureBytes == bytes);
+    if (writesPicture) {
+        const plat::FileResult written = plat::writeBytes(picture, bytes);
+        if (!written) {
+            plat::ShowMessage(kError, lib::writeFailedMessage(picture, written));
+            return false;
+        }
+    }
+    if (!lib::writeRecordLines(target, recordLines(fixed, lib::descriptionLines(m_description)))) {
+        if (writesPicture) {
+            if (pictureWasThere) plat::writeBytes(picture, oldPictureBytes);
+            else plat::deleteFile(picture);
+        }
         return false;
     }
-    if (!lib::writeRecordLines(target, recordLines(fixed, lib::descriptionLines(m_description)))) return false;
 
     // A change of type moves the record: the old files go only after the new
     // ones were written, and never when old and new are one file.
     if (equipment::canonicalCategory(EquipmentCategory) != word && !opened.isEmpty()
         && !plat::samePath(opened, target)) {
-        plat::deleteFile(opened);
+        lib::deleteMovedFrom(opened);
         const QString oldPicture = equipment::picturePath(AppFolder, RuleSystem, EquipmentCategory, EquipmentName);
-        if (!plat::samePath(oldPicture, picture)) plat::deleteFile(oldPicture);
+        if (!plat::samePath(oldPicture, picture)) lib::deleteMovedFrom(oldPicture);
     }
     return true;
 }

@@ -10,7 +10,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -25,64 +27,82 @@ const QColor kOddRow(232, 233, 127);   // 8382952, $7FE9E8
 constexpr int kRowHeight = 30;
 } // namespace
 
-TMonitorRow::TMonitorRow(TEquipmentMonitor* monitor, int index, QWidget* parent)
-    : QFrame(parent), m_monitor(monitor), m_index(index)
-{
-    setObjectName(QStringLiteral("pnlPanel%1").arg(index));
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(1);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, index % 2 == 0 ? kEvenRow : kOddRow);
-    setPalette(pal);
-}
+TMonitorRow::TMonitorRow(const TEquipmentMonitor* monitor, int index) : m_monitor(monitor), m_index(index) {}
 
 QRect TMonitorRow::textRect(int column) const
 {
     const MonitorColumn& c = m_monitor->columns().at(column);
     if (c.fixedWidth > 0) return QRect(c.left, 1, c.fixedWidth, 26);
-    QFont f = font();
-    f.setBold(c.bold);
-    const QSize s = QFontMetrics(f).size(Qt::TextSingleLine, captions.value(column));
+    const QSize s = m_monitor->rowMetrics(c.bold).size(Qt::TextSingleLine, captions.value(column));
     return QRect(QPoint(c.left, 8), s);
 }
 
-void TMonitorRow::paintEvent(QPaintEvent* e)
+TMonitorRowsView::TMonitorRowsView(TEquipmentMonitor* monitor, QWidget* parent) : QWidget(parent), m_monitor(monitor)
 {
-    QFrame::paintEvent(e);
+    setObjectName(monitor->list()->objectName() + QStringLiteral("Rows"));
+    // Every pixel is painted by the rows or the list's own colour below them.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+int TMonitorRowsView::rowTop(int row)
+{
+    return kRowHeight * row;
+}
+
+void TMonitorRowsView::paintEvent(QPaintEvent* e)
+{
     QPainter p(this);
-    p.setPen(Qt::black);
+    const QRect area = e->rect();
+    p.fillRect(area, palette().color(QPalette::Window));
+    const QList<TMonitorRow>& rows = m_monitor->RowPanels;
+    if (rows.isEmpty()) return;
     const QList<MonitorColumn>& cols = m_monitor->columns();
-    for (int i = 0; i < cols.size() && i < captions.size(); ++i) {
-        if (captions[i].isEmpty()) continue;
-        QFont f = font();
-        f.setBold(cols[i].bold);
-        p.setFont(f);
-        if (cols[i].fixedWidth > 0)
-            p.drawText(textRect(i), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, captions[i]);
-        else
-            p.drawText(textRect(i), Qt::AlignLeft | Qt::AlignTop, captions[i]);
+    // Only the rows in the area to paint.
+    const int first = std::max(0, area.top() / kRowHeight);
+    const int last = std::min(int(rows.size()) - 1, area.bottom() / kRowHeight);
+    for (int r = first; r <= last; ++r) {
+        const TMonitorRow& row = rows[r];
+        const QRect panel(0, rowTop(r), width(), kRowHeight);
+        // Each row in its own colour with a raised bevel.
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, r % 2 == 0 ? kEvenRow : kOddRow);
+        p.fillRect(panel, pal.color(QPalette::Window));
+        qDrawShadePanel(&p, panel, pal, false, 1);
+        p.setPen(Qt::black);
+        for (int i = 0; i < cols.size() && i < row.captions.size(); ++i) {
+            if (row.captions[i].isEmpty()) continue;
+            p.setFont(m_monitor->rowFont(cols[i].bold));
+            const QRect text = row.textRect(i).translated(0, panel.top());
+            if (cols[i].fixedWidth > 0)
+                p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, row.captions[i]);
+            else
+                p.drawText(text, Qt::AlignLeft | Qt::AlignTop, row.captions[i]);
+        }
     }
 }
 
-void TMonitorRow::mouseDoubleClickEvent(QMouseEvent* e)
+void TMonitorRowsView::mouseDoubleClickEvent(QMouseEvent* e)
 {
     const QPoint at = e->position().toPoint();
+    const int r = at.y() >= 0 ? at.y() / kRowHeight : -1;
+    if (r < 0 || r >= m_monitor->RowPanels.size()) return;
+    const TMonitorRow& row = m_monitor->RowPanels[r];
+    const QPoint inRow = at - QPoint(0, rowTop(r));
     // The name opens the item; the other texts take no double-click; the
     // panel around them opens the item.
-    if (textRect(0).contains(at)) {
-        m_monitor->LoadEquipment2(m_index);
+    if (row.textRect(0).contains(inRow)) {
+        m_monitor->LoadEquipment2(r);
         return;
     }
     for (int i = 1; i < m_monitor->columns().size(); ++i)
-        if (!captions.value(i).isEmpty() && textRect(i).contains(at)) return;
-    m_monitor->LoadEquipment1(m_index);
+        if (!row.captions.value(i).isEmpty() && row.textRect(i).contains(inRow)) return;
+    m_monitor->LoadEquipment1(r);
 }
 
 TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& caption, QList<MonitorColumn> columns,
                                      QWidget* parent)
     : plat::TMdiChild(QStringLiteral("frm") + prefix + QStringLiteral("EquipmentMonitor"), parent),
-      m_columns(std::move(columns))
+      m_columns(std::move(columns)), m_metrics(QFont()), m_boldMetrics(QFont())
 {
     HasCloseBox = false;
     setWindowTitle(caption);
@@ -92,6 +112,11 @@ TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& capti
     f.setPixelSize(11);
     f.setBold(false);
     setFont(f);
+    m_font = f;
+    m_boldFont = f;
+    m_boldFont.setBold(true);
+    m_metrics = QFontMetrics(m_font);
+    m_boldMetrics = QFontMetrics(m_boldFont);
     setFixedClientSize(1430, 732);
     const QString stem = prefix + QStringLiteral("EquipmentMonitor");
 
@@ -161,10 +186,9 @@ TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& capti
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_scroll->verticalScrollBar()->setSingleStep(kRowHeight);
-    m_inner = new QWidget;
-    m_inner->setObjectName(QStringLiteral("scr") + stem + QStringLiteral("Rows"));
-    m_inner->resize(1414 - m_scroll->verticalScrollBar()->sizeHint().width() - 2, 0);
-    m_scroll->setWidget(m_inner);
+    m_rows = new TMonitorRowsView(this, nullptr);
+    m_rows->resize(1414 - m_scroll->verticalScrollBar()->sizeHint().width() - 2, 0);
+    m_scroll->setWidget(m_rows);
 
     m_exit = new QPushButton(QStringLiteral("Exit"), this);
     m_exit->setObjectName(QStringLiteral("btn") + stem + QStringLiteral("Exit"));
@@ -191,7 +215,6 @@ void TEquipmentMonitor::PreMDI()
 
 void TEquipmentMonitor::freeRows()
 {
-    qDeleteAll(RowPanels);
     RowPanels.clear();
     EquipmentRows.clear();
 }
@@ -201,12 +224,9 @@ void TEquipmentMonitor::ChangeEquipmentType()
     m_scroll->hide();
     freeRows();
     EquipmentRows = catalog::readCategory(AppFolder, RuleSystem, categoryWord(), gurpsLayout());
-    m_inner->resize(m_inner->width(), kRowHeight * int(EquipmentRows.size()));
-    for (int i = 0; i < EquipmentRows.size(); ++i) {
-        auto* row = new TMonitorRow(this, i, m_inner);
-        row->setGeometry(0, kRowHeight * i, m_inner->width(), kRowHeight);
-        RowPanels << row;
-    }
+    m_rows->resize(m_rows->width(), kRowHeight * int(EquipmentRows.size()));
+    RowPanels.reserve(EquipmentRows.size());
+    for (int i = 0; i < EquipmentRows.size(); ++i) RowPanels << TMonitorRow(this, i);
     m_sorted = false;
     refreshCaptions();
     SortState.text = QStringLiteral("Name_A");
@@ -221,10 +241,8 @@ QStringList TEquipmentMonitor::rowCaptions(int row) const
 
 void TEquipmentMonitor::refreshCaptions()
 {
-    for (int i = 0; i < RowPanels.size(); ++i) {
-        RowPanels[i]->captions = rowCaptions(i);
-        RowPanels[i]->update();
-    }
+    for (int i = 0; i < RowPanels.size(); ++i) RowPanels[i].captions = rowCaptions(i);
+    m_rows->update();
 }
 
 void TEquipmentMonitor::sortBy(const QString& key)
@@ -274,10 +292,11 @@ void TEquipmentMonitor::FormClose()
         bar->Show();
     }
     // The bar is repainted about a hundred times, however many rows there are.
-    const int chunk = std::max(1, int(RowPanels.size()) / 100);
-    for (int i = 0; i < RowPanels.size(); ++i) {
-        delete RowPanels[i];
-        if (bar && bar->isVisible() && ((i + 1) % chunk == 0 || i + 1 == RowPanels.size())) {
+    const int count = int(RowPanels.size());
+    const int chunk = std::max(1, count / 100);
+    for (int i = 0; i < count; ++i) {
+        RowPanels[i].captions.clear();
+        if (bar && bar->isVisible() && ((i + 1) % chunk == 0 || i + 1 == count)) {
             bar->barProgress->setValue(i + 1);
             bar->repaint();
         }

@@ -3,14 +3,18 @@
 // equipment file of one category, one row per file, ordered by the header
 // buttons, an item opened in its editor by a double-click on its row.
 //
-// Each row is one panel ("pnlPanel<i>") that draws its column texts itself,
-// so a category of thousands of items costs one widget per row. A row keeps
-// the file name it was read from, and a double-click opens that file.
+// Each row ("pnlPanel<i>") is a record with its column texts; one view inside
+// the list paints the rows that are in sight and answers the double-clicks on
+// them, so a category of thousands of items costs no widget per row and a
+// paint costs only the rows shown. A row keeps the file name it was read
+// from, and a double-click opens that file.
 #include "library/EquipmentCatalog.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
-#include <QFrame>
+#include <QFont>
+#include <QFontMetrics>
+#include <QWidget>
 #include <QList>
 
 class QGroupBox;
@@ -37,14 +41,28 @@ struct MonitorColumn {
 
 class TEquipmentMonitor;
 
-// One row of the list.
-class TMonitorRow : public QFrame {
+// One row of the list: its name, the texts of its columns and where they stand.
+class TMonitorRow {
 public:
-    TMonitorRow(TEquipmentMonitor* monitor, int index, QWidget* parent);
+    TMonitorRow(const TEquipmentMonitor* monitor, int index);
     int index() const { return m_index; }
+    QString objectName() const { return QStringLiteral("pnlPanel%1").arg(m_index); }
     QStringList captions;
-    // The rectangle of a column's text in the row.
+    // The rectangle of a column's text, in the row's own coordinates (the
+    // row is 30 pixels high and as wide as the list).
     QRect textRect(int column) const;
+
+private:
+    const TEquipmentMonitor* m_monitor;
+    int m_index;
+};
+
+// The rows as the list shows them.
+class TMonitorRowsView : public QWidget {
+public:
+    TMonitorRowsView(TEquipmentMonitor* monitor, QWidget* parent);
+    // The top of row i in the view.
+    static int rowTop(int row);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -52,7 +70,6 @@ protected:
 
 private:
     TEquipmentMonitor* m_monitor;
-    int m_index;
 };
 
 class TEquipmentMonitor : public plat::TMdiChild {
@@ -63,7 +80,7 @@ public:
     // The rows in display order, the row panels (one per row) and the state
     // of the last sort ("Name_A" after every rebuild).
     QList<catalog::Row> EquipmentRows;
-    QList<TMonitorRow*> RowPanels;
+    QList<TMonitorRow> RowPanels;
     catalog::SortState SortState;
 
     void PreMDI();
@@ -82,6 +99,11 @@ public:
     // The texts row i shows, one per column.
     QStringList rowCaptions(int row) const;
     QScrollArea* list() const { return m_scroll; }
+    // The view that paints the rows inside the list.
+    TMonitorRowsView* rowsView() const { return m_rows; }
+    // The fonts of the row texts, and their metrics.
+    const QFont& rowFont(bool bold) const { return bold ? m_boldFont : m_font; }
+    const QFontMetrics& rowMetrics(bool bold) const { return bold ? m_boldMetrics : m_metrics; }
 
 protected:
     // prefix: "" or "GURPS", caption: the window's caption.
@@ -101,7 +123,9 @@ private:
     void openItem(int row);
     QList<MonitorColumn> m_columns;
     QScrollArea* m_scroll;
-    QWidget* m_inner;
+    TMonitorRowsView* m_rows;
+    QFont m_font, m_boldFont;
+    QFontMetrics m_metrics, m_boldMetrics;
     bool m_sorted = false;
 };
 

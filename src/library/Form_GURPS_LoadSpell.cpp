@@ -83,7 +83,7 @@ void TfrmGURPSLoadSpell::listSpells()
                            : plat::isSafeComponent(college) ? GURPSSpellFile::CollegeFolder(dataFolder(), cls, college)
                                                             : QString();
     if (folder.isEmpty() || !plat::folderExists(folder)) return;
-    lstGURPSLoadSpellSpells->addItems(lib::recordNames(folder, QStringLiteral(".spe")));
+    lib::fillSortedList(lstGURPSLoadSpellSpells, lib::recordNames(folder, QStringLiteral(".spe")));
     if (lstGURPSLoadSpellSpells->count() > 0) lstGURPSLoadSpellSpells->setItemIndex(0);
 }
 

@@ -64,7 +64,7 @@ void TfrmLoadRuleTable::showKind(const QString& kind)
 {
     const QString folder = RuleDocumentFile::Folder(plat::path(AppFolder, QStringLiteral("Data"), RuleSystem));
     lstLoadRuleTable->clear();
-    lstLoadRuleTable->addItems(lib::recordNames(folder, RuleDocumentFile::ExtOf(kind)));
+    lib::fillSortedList(lstLoadRuleTable, lib::recordNames(folder, RuleDocumentFile::ExtOf(kind)));
     if (lstLoadRuleTable->count() > 0) lstLoadRuleTable->setItemIndex(0);
     btnLoadRuleTableOK->setEnabled(false);
     SelectedKind = kind;

@@ -75,7 +75,7 @@ bool TfrmLoadSpell::listSpells()
     if (!plat::isSafeComponent(cls) || !plat::isSafeComponent(level)) return false;
     const QString folder = SpellFile::LevelFolder(dataFolder(), cls, level);
     if (!plat::folderExists(folder)) return false;
-    lstLoadSpellSpells->addItems(lib::recordNames(folder, QStringLiteral(".spe")));
+    lib::fillSortedList(lstLoadSpellSpells, lib::recordNames(folder, QStringLiteral(".spe")));
     if (lstLoadSpellSpells->count() > 0) lstLoadSpellSpells->setItemIndex(0);
     return true;
 }

@@ -79,8 +79,9 @@ bool TfrmTableCharacterCreatureDimensions::SaveTable()
     DimensionsTable table;
     for (int i = 0; i < DimensionsTable::Count; ++i) table.Values[i] = m_edits[i]->text();
     const QString path = DimensionsTable::path(AppFolder, RuleSystem);
-    if (plat::writeLines(path, table.write())) return true;
-    plat::ShowMessage(QStringLiteral("ERROR"), programtables::saveFailedMessage(path));
+    const plat::FileResult written = plat::writeLines(path, table.write());
+    if (written) return true;
+    plat::ShowMessage(QStringLiteral("ERROR"), programtables::saveFailedMessage(path, written));
     return false;
 }
 

@@ -151,8 +151,9 @@ bool TfrmTableTradingCommoditiesBasePrices::SaveTable()
     BasePricesTable table;
     table.Items = m_list.items();
     const QString path = BasePricesTable::path(AppFolder, RuleSystem);
-    if (plat::writeLines(path, table.write())) return true;
-    plat::ShowMessage(QStringLiteral("ERROR"), programtables::saveFailedMessage(path));
+    const plat::FileResult written = plat::writeLines(path, table.write());
+    if (written) return true;
+    plat::ShowMessage(QStringLiteral("ERROR"), programtables::saveFailedMessage(path, written));
     return false;
 }
 

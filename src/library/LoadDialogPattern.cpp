@@ -7,6 +7,13 @@
 
 namespace lib {
 
+void fillSortedList(plat::TListBox* list, const QStringList& sortedNames)
+{
+    list->setUniformItemSizes(true);
+    if (list->count() == 0) list->QListWidget::addItems(sortedNames);
+    else list->addItems(sortedNames);
+}
+
 TRecordLoadDialog::TRecordLoadDialog(const QString& componentName, const QString& caption,
                                      const QString& label, const QString& stem, QSize clientSize,
                                      QWidget* parent)
@@ -48,7 +55,7 @@ void TRecordLoadDialog::FormShow()
 void TRecordLoadDialog::refillList()
 {
     List->clear();
-    List->addItems(recordNames(ListFolder(), RecordExt()));
+    fillSortedList(List, recordNames(ListFolder(), RecordExt()));
     if (List->count() > 0) List->setItemIndex(0);
 }
 

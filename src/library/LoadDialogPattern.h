@@ -17,6 +17,12 @@ class QLabel;
 
 namespace lib {
 
+// Fills a list emptied before with names in the list's own order (as
+// recordNames gives them) in one go: the list does not sort them a second
+// time, and its rows all have one height, so a folder of thousands of
+// records lists quickly.
+void fillSortedList(plat::TListBox* list, const QStringList& sortedNames);
+
 class TRecordLoadDialog : public plat::TDialogForm {
 public:
     // stem names the controls: "LoadSkill" gives lstLoadSkill, btnLoadSkillOK,
@@ -34,8 +40,9 @@ public:
     QPushButton* CancelBtn;
 
     void FormShow() override;
-    void listClick();
-    void listDblClick();
+    // A dialog with more to show for a choice (a preview) extends these.
+    virtual void listClick();
+    virtual void listDblClick();
     void okClick();
     void cancelClick();
 

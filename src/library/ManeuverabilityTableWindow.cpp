@@ -1,4 +1,5 @@
 #include "library/ManeuverabilityTableWindow.h"
+#include "library/EditorPattern.h"
 
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
@@ -86,9 +87,9 @@ bool TManeuverabilityTableWindow::SaveTable()
     }
     // Nothing was edited here and the file is there: it is left as it is.
     if (!any) return true;
-    if (plat::writeLines(path, maneuverability::writeSections(s))) return true;
-    plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("The file \"") + QDir::toNativeSeparators(path)
-                                                   + QStringLiteral("\" could not be written."));
+    const plat::FileResult written = plat::writeLines(path, maneuverability::writeSections(s));
+    if (written) return true;
+    plat::ShowMessage(QStringLiteral("ERROR"), lib::writeFailedMessage(path, written));
     return false;
 }
 

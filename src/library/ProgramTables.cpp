@@ -18,11 +18,11 @@ QStringList firstLines(const QStringList& lines, int count)
     return out;
 }
 
-QString saveFailedMessage(const QString& path)
+QString saveFailedMessage(const QString& path, const plat::FileResult& result)
 {
-    return QStringLiteral("The table could not be saved to \"%1\". Nothing was changed; "
+    return QStringLiteral("The table could not be saved to \"%1\"%2. Nothing was changed; "
                           "the window stays open.")
-        .arg(QDir::toNativeSeparators(path));
+        .arg(QDir::toNativeSeparators(path), result.reasonNote());
 }
 
 } // namespace programtables

@@ -1,6 +1,8 @@
 #pragma once
 // Where the program tables of a rule system live: the folder
 // Data/<rule system>/Tables and Rules/Main below the program folder.
+#include "platform/FileSystem.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +15,8 @@ QString tablePath(const QString& appFolder, const QString& ruleSystem, const QSt
 QStringList firstLines(const QStringList& lines, int count);
 
 // The message shown when a table file could not be written; the window that
-// tried stays open with the user's values.
-QString saveFailedMessage(const QString& path);
+// tried stays open with the user's values. It names the file and the
+// system's reason.
+QString saveFailedMessage(const QString& path, const plat::FileResult& result);
 
 } // namespace programtables

@@ -29,7 +29,7 @@ QStringList SpellFile::write() const
     return out;
 }
 
-bool SpellFile::save(const QString& path) const
+plat::FileResult SpellFile::save(const QString& path) const
 {
     return plat::writeLines(path, write());
 }

@@ -40,7 +40,7 @@ struct SpellFile {
     // The file's lines: the nine values, then the description.
     QStringList write() const;
     // Writes the file; false when it could not be written.
-    bool save(const QString& path) const;
+    plat::FileResult save(const QString& path) const;
 
     // The eleven level folders every class folder holds, in order.
     static const QStringList& LevelFolders();

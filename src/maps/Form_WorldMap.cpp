@@ -1,6 +1,7 @@
 #include "maps/Form_WorldMap.h"
-#include "game/CalendarFile.h"
-#include "game/WeatherOptions.h"
+#include "game/Calendar.h"
+#include "game/MoonTides.h"
+#include "game/Weather.h"
 #include "maps/Form_FindTerrain.h"
 #include "maps/Form_PlaceGroup.h"
 #include "maps/Form_RemoveGroup.h"
@@ -247,8 +248,8 @@ bool TfrmWorldMap::PreMDI()
     auto startProgress = [&] {
         // 7. A missing calendar becomes "Default Modern".
         WorldCalendarName = WorldHexagons.CalendarName;
-        if (!plat::isSafeComponent(WorldCalendarName)
-            || !plat::fileExists(calendarfile::filePath(AppFolder, WorldCalendarName))) {
+        const QString calendarFile = calendarfile::filePath(AppFolder, WorldCalendarName);
+        if (calendarFile.isEmpty() || !plat::fileExists(calendarFile)) {
             plat::ShowMessage(QStringLiteral("WARING"),
                               QStringLiteral("World uses calendar \"%1\" which does not exist. Calendar has been set to "
                                              "\"Default Modern\".")
@@ -290,7 +291,7 @@ bool TfrmWorldMap::PreMDI()
                                    QStringLiteral("Recurrent")));
     // 13. Moons and the calendar's minutes per hour.
     Moons.clear();
-    if (plat::fileExists(worldmapfile::moonPath(AppFolder, WorldName)) && !LoadMoonAndTides()) return false;
+    if (plat::fileExists(moons::filePath(AppFolder, WorldName)) && !LoadMoonAndTides()) return false;
     if (!LoadCalendar()) return false;
     m_open = true;
     setProperty("WorldName", WorldName);
@@ -354,8 +355,7 @@ void TfrmWorldMap::LoadTerrainData()
 
 bool TfrmWorldMap::LoadMoonAndTides()
 {
-    const auto r = moondata::read(plat::readLines(worldmapfile::moonPath(AppFolder, WorldName)),
-                                  QStringLiteral("Worlds\\%1\\%1.003").arg(WorldName));
+    const auto r = moons::read(moons::filePath(AppFolder, WorldName));
     if (!r.ok) {
         fail(QStringLiteral("The world \"%1\" could not be opened: %2").arg(WorldName, r.error));
         return false;
@@ -366,8 +366,7 @@ bool TfrmWorldMap::LoadMoonAndTides()
 
 bool TfrmWorldMap::LoadCalendar()
 {
-    const auto r = calendarfile::read(plat::readLines(calendarfile::filePath(AppFolder, WorldCalendarName)),
-                                      calendarfile::label(WorldCalendarName), calendarfile::Depth::MinutesPerHour);
+    const auto r = calendarfile::read(calendarfile::filePath(AppFolder, WorldCalendarName));
     if (!r.ok) {
         fail(QStringLiteral("The world \"%1\" could not be opened: %2").arg(WorldName, r.error));
         return false;
@@ -707,7 +706,7 @@ void TfrmWorldMap::RecalculateGroupEstimatedMovementTime(int groupIndex, const Q
     in.terrainSum = terrainAffects
                         ? worldtiles::layerSum(Tilesets, WorldHexagons.at(g->X, g->Y), worldtiles::Field::TerrainModifier)
                         : 0;
-    in.weather = weatheroptions::load(AppFolder, weather);
+    in.weather = movement::loadWeatherOptions(AppFolder, weather);
     in.transportExists = !g->Transport.isEmpty() && plat::isSafeComponent(g->Transport)
                          && plat::fileExists(plat::path(AppFolder, QStringLiteral("Data"), RuleSystem,
                                                         QStringLiteral("Equipment"), QStringLiteral("Transport"),
@@ -732,7 +731,7 @@ int TfrmWorldMap::RecalculateMemberMovement(int groupIndex, int memberIndex, con
     int terrain = 0;
     if (terrainAffects && g->X >= 0 && g->Y >= 0 && m_open && WorldHexagons.contains(g->X, g->Y))
         terrain = worldtiles::layerSum(Tilesets, WorldHexagons.at(g->X, g->Y), worldtiles::Field::TerrainModifier);
-    const int p = movement::mediumPercentage(terrain, *g, weatheroptions::load(AppFolder, weather));
+    const int p = movement::mediumPercentage(terrain, *g, movement::loadWeatherOptions(AppFolder, weather));
     return movement::memberMovement(g->Members.at(memberIndex).MovementRate, p);
 }
 
@@ -741,9 +740,10 @@ void TfrmWorldMap::RecalculateVisibility(int groupIndex, bool isDay, const QStri
     const Group* g = groupAt(groupIndex);
     if (!g || !m_open || !WorldHexagons.contains(g->X, g->Y)) return;
     const int sum = worldtiles::layerSum(Tilesets, WorldHexagons.at(g->X, g->Y), worldtiles::Field::VisibilityModifier);
-    const int v = movement::visibility(sum, weatheroptions::load(AppFolder, weather), isDay);
+    const auto options = movement::loadWeatherOptions(AppFolder, weather);
+    const int v = weather::visibility(sum, options ? &*options : nullptr, isDay);
     if (maps::GroupWindowView* w = groupWindowOf(*g))
-        w->setControlText(QStringLiteral("lblGroupDayOrNight"), movement::visibilityText(isDay, v));
+        w->setControlText(QStringLiteral("lblGroupDayOrNight"), weather::visibilityLabel(isDay, v));
 }
 
 // ---- Groups on the map ---------------------------------------------------------------
@@ -846,7 +846,7 @@ void TfrmWorldMap::cmdPlaceGroupClick()
                 w->setControlText(QStringLiteral("edtGroupEstimatedMovementTime"), groupAt(index)->EstimatedMovementTime);
             }
             w->LoadEvents();
-            if (plat::fileExists(worldmapfile::moonPath(AppFolder, WorldName))) w->RecalculateMoonAndTides();
+            if (plat::fileExists(moons::filePath(AppFolder, WorldName))) w->RecalculateMoonAndTides();
         });
     }
     Draw(horizontalPosition(), verticalPosition());

@@ -9,7 +9,7 @@
 #include "game/CurrentGame.h"
 #include "maps/GroupWindowsView.h"
 #include "maps/MapWidgets.h"
-#include "maps/MoonData.h"
+#include "game/MoonTides.h"
 #include "maps/WorldMapFile.h"
 #include "maps/WorldMapLayout.h"
 #include "maps/WorldTileCache.h"

@@ -1,15 +1,17 @@
 #include "maps/MovementRules.h"
+#include "platform/FileSystem.h"
 #include "platform/Numbers.h"
+#include "platform/TextFile.h"
 
 namespace movement {
 
-int mediumPercentage(int terrainPart, const Group& g, const std::optional<WeatherOptions>& weather)
+int mediumPercentage(int terrainPart, const Group& g, const std::optional<weather::Options>& weather)
 {
     int p = terrainPart;
     if (!weather) return p;
-    if (g.OnGround) p += weather->GroundModifier;
-    if (g.OnWater) p += weather->WaterModifier;
-    if (g.OnAir) p += weather->AirModifier;
+    if (g.OnGround) p += weather->groundPercent;
+    if (g.OnWater) p += weather->waterPercent;
+    if (g.OnAir) p += weather->airPercent;
     if (g.OnUnderground) p = 0;
     return p;
 }
@@ -67,18 +69,11 @@ int memberMovement(int memberRate, int percentage)
     return r < 0 ? 0 : plat::RoundHalfEven(r);
 }
 
-int visibility(int layerSum, const std::optional<WeatherOptions>& weather, bool isDay)
+std::optional<weather::Options> loadWeatherOptions(const QString& appFolder, const QString& kind)
 {
-    int v = layerSum;
-    if (weather) v += weather->VisionModifier;
-    if (!isDay) v = 0;
-    return qMax(v, 0);
-}
-
-QString visibilityText(bool isDay, int hexagons)
-{
-    return (isDay ? QStringLiteral("Day") : QStringLiteral("Night")) + QStringLiteral(" - Visibility: ")
-           + QString::number(hexagons) + QStringLiteral(" hexagons");
+    const QString path = weather::optionsPath(appFolder, kind);
+    if (path.isEmpty() || !plat::fileExists(path)) return std::nullopt;
+    return weather::parseOptions(plat::readLines(path));
 }
 
 QString numberedName(const QString& terrain, int n)

@@ -4,9 +4,10 @@
 // rate r takes minutesPerHour x 8 x D / r minutes. Terrain modifiers (the
 // layer sum of the tilesets) and weather modifiers (the weather options
 // file) are percentages; visibility modifiers are hexagons. Rounding sends
-// halves to the even neighbour.
+// halves to the even neighbour. The weather's modifiers come from its
+// options file (game/Weather.h); without the file there are none.
 #include "game/GameRecords.h"
-#include "game/WeatherOptions.h"
+#include "game/Weather.h"
 
 #include <QString>
 
@@ -18,7 +19,7 @@ namespace movement {
 // modifier of every medium the group travels on; underground the whole
 // percentage is 0 when the weather options exist (without them the
 // underground flag changes nothing).
-int mediumPercentage(int terrainPart, const Group& g, const std::optional<WeatherOptions>& weather);
+int mediumPercentage(int terrainPart, const Group& g, const std::optional<weather::Options>& weather);
 
 // "h:mm" from minutes: hours, a colon and two-digit minutes.
 QString formatMovementTime(int minutes, int minutesPerHour);
@@ -28,7 +29,7 @@ struct GroupTimeInput {
     // when terrainAffects is set).
     int terrainSum = 0;
     bool terrainAffects = true;
-    std::optional<WeatherOptions> weather;
+    std::optional<weather::Options> weather;
     // Whether Data/<system>/Equipment/Transport/<Group.Transport>.equ exists.
     bool transportExists = false;
     int minutesPerHour = 60;
@@ -57,11 +58,9 @@ GroupTime groupMovementTime(const Group& g, const GroupTimeInput& in);
 // and the group is placed).
 int memberMovement(int memberRate, int percentage);
 
-// The visibility in hexagons: layer sum plus the weather's vision modifier;
-// 0 at night; never below 0.
-int visibility(int layerSum, const std::optional<WeatherOptions>& weather, bool isDay);
-// "Day - Visibility: 3 hexagons".
-QString visibilityText(bool isDay, int hexagons);
+// The options of a weather kind; none when its file is missing or the kind
+// cannot be a file name.
+std::optional<weather::Options> loadWeatherOptions(const QString& appFolder, const QString& kind);
 
 // The name of a terrain's n-th description or location image: "Forest_03",
 // "Forest_12".

@@ -1,5 +1,5 @@
 #include "maps/WorldMapFile.h"
-#include "platform/LineReader.h"
+#include "platform/LineIndex.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 
@@ -54,21 +54,26 @@ QString worldFile(const QString& appFolder, const QString& world, const QString&
     return plat::path(appFolder, QStringLiteral("Worlds"), world, world + ext);
 }
 
-// Equal texts of a map share one string.
+// Equal texts of a map share one string. Lines are looked up by their bytes,
+// so a text seen before is found without decoding the line again.
 class Interner {
 public:
-    QString get(QStringView v)
+    explicit Interner(const plat::LineIndex& in) : m_in(in) {}
+    QString get(int line)
     {
+        const QByteArrayView v = m_in.bytes(line);
         if (v.isEmpty()) return QString();
-        auto it = m_strings.constFind(v.toString());
+        const QByteArray key = QByteArray::fromRawData(v.data(), v.size());
+        auto it = m_strings.constFind(key);
         if (it != m_strings.constEnd()) return *it;
-        const QString s = v.toString();
-        m_strings.insert(s, s);
+        const QString s = m_in.text(line);
+        m_strings.insert(QByteArray(v.data(), v.size()), s);
         return s;
     }
 
 private:
-    QHash<QString, QString> m_strings;
+    const plat::LineIndex& m_in;
+    QHash<QByteArray, QString> m_strings;
 };
 
 } // namespace
@@ -81,11 +86,6 @@ QString mapPath(const QString& appFolder, const QString& world)
 QString descriptionPath(const QString& appFolder, const QString& world)
 {
     return worldFile(appFolder, world, QStringLiteral(".002"));
-}
-
-QString moonPath(const QString& appFolder, const QString& world)
-{
-    return worldFile(appFolder, world, QStringLiteral(".003"));
 }
 
 QString picturePath(const QString& appFolder, const QString& world)
@@ -105,7 +105,7 @@ qint64 cellLine(int columns, int column, int row)
 
 namespace {
 
-ReadResult readFrom(plat::LineReader& in, const QString& label, WorldMapData& map,
+ReadResult readFrom(const plat::LineIndex& in, const QString& label, WorldMapData& map,
                     const std::function<void(int, int)>& perCell)
 {
     ReadResult out;
@@ -114,31 +114,33 @@ ReadResult readFrom(plat::LineReader& in, const QString& label, WorldMapData& ma
         out.error = QStringLiteral("%1 (%2, line %3).").arg(why, label).arg(line);
         return out;
     };
-    auto number = [&](QStringView v, int& value) {
-        // The common case, a plain small number, without building a string.
-        if (v.size() == 1 && v[0] >= QLatin1Char('0') && v[0] <= QLatin1Char('9')) {
-            value = v[0].unicode() - '0';
+    // Line numbers count from 1; the index from 0.
+    auto number = [&](int line, int& value) {
+        const QByteArrayView v = in.bytes(line - 1);
+        // The common case, one digit, without decoding the line.
+        if (v.size() == 1 && v[0] >= '0' && v[0] <= '9') {
+            value = v[0] - '0';
             return true;
         }
-        return plat::TryStrToInt(v.toString(), value);
+        return plat::TryStrToInt(in.text(line - 1), value);
     };
-    auto notNumber = [](QStringView v) { return QStringLiteral("'%1' is not a valid integer value").arg(v); };
+    auto notNumber = [&](int line) {
+        return QStringLiteral("'%1' is not a valid integer value").arg(in.text(line - 1));
+    };
 
     int columns = 0;
     int rows = 0;
-    QStringView v = in.next();
-    if (!number(v, columns)) return fail(1, notNumber(v));
-    v = in.next();
-    if (!number(v, rows)) return fail(2, notNumber(v));
+    if (!number(1, columns)) return fail(1, notNumber(1));
+    if (!number(2, rows)) return fail(2, notNumber(2));
     if (columns < 1) return fail(1, QStringLiteral("A world map needs at least one column"));
     if (rows < 1) return fail(2, QStringLiteral("A world map needs at least one row"));
-    const QString distance = in.next().toString();
-    const QString calendar = in.next().toString();
+    const QString distance = in.text(2);
+    const QString calendar = in.text(3);
 
     // A file too short for its cells fails at the first orientation line it
     // lacks (a missing line reads as empty), before any memory is taken.
     const qint64 cells = qint64(columns) * rows;
-    const qint64 available = in.lineCount();
+    const qint64 available = in.count();
     const bool tooShort = cells > qMax<qint64>(0, available - HeaderLines) / CellLines + 1
                           || HeaderLines + CellLines * (cells - 1) + 8 > available;
     if (tooShort) {
@@ -150,26 +152,27 @@ ReadResult readFrom(plat::LineReader& in, const QString& label, WorldMapData& ma
         const qint64 pos = missing <= HeaderLines ? 0 : offset % CellLines;
         const qint64 start = HeaderLines + 1 + CellLines * cell;
         const qint64 line = pos < 4 ? start + 4 : pos < 8 ? missing : start + CellLines + 4;
-        return fail(int(qMin<qint64>(line, std::numeric_limits<int>::max())), notNumber(QStringView()));
+        return fail(int(qMin<qint64>(line, std::numeric_limits<int>::max())),
+                    QStringLiteral("'' is not a valid integer value"));
     }
 
     map.resize(columns, rows);
     map.HexagonDistance = distance;
     map.CalendarName = calendar;
-    Interner strings;
+    Interner strings(in);
+    int line = HeaderLines + 1;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             Hexagon& h = map.at(c, r);
-            for (int layer = 1; layer <= 4; ++layer) h.setTile(layer, strings.get(in.next()));
-            for (int layer = 1; layer <= 4; ++layer) {
+            for (int layer = 1; layer <= 4; ++layer) h.setTile(layer, strings.get(line++ - 1));
+            for (int layer = 1; layer <= 4; ++layer, ++line) {
                 int o = 0;
-                v = in.next();
-                if (!number(v, o)) return fail(in.lineNumber(), notNumber(v));
+                if (!number(line, o)) return fail(line, notNumber(line));
                 h.setOrientation(layer, o);
             }
-            h.TerrainName = strings.get(in.next());
-            h.MapLink = strings.get(in.next());
-            h.LinkTarget = strings.get(in.next());
+            h.TerrainName = strings.get(line++ - 1);
+            h.MapLink = strings.get(line++ - 1);
+            h.LinkTarget = strings.get(line++ - 1);
             h.Groups.clear();
             if (perCell) perCell(c, r);
         }
@@ -183,14 +186,14 @@ ReadResult readFrom(plat::LineReader& in, const QString& label, WorldMapData& ma
 ReadResult read(const QString& path, const QString& label, WorldMapData& map,
                 const std::function<void(int, int)>& perCell)
 {
-    plat::LineReader in(path);
+    const plat::LineIndex in = plat::LineIndex::read(path);
     return readFrom(in, label, map, perCell);
 }
 
 ReadResult readText(QString text, const QString& label, WorldMapData& map,
                     const std::function<void(int, int)>& perCell)
 {
-    plat::LineReader in = plat::LineReader::fromText(std::move(text));
+    const plat::LineIndex in = plat::LineIndex::decode(text.toUtf8());
     return readFrom(in, label, map, perCell);
 }
 

@@ -52,10 +52,9 @@ namespace worldmapfile {
 constexpr int HeaderLines = 4;
 constexpr int CellLines = 11;
 
-// Worlds/<world>/<world>.001, .002 (description), .003 (moons), .jpg.
+// Worlds/<world>/<world>.001, .002 (description) and .jpg (preview).
 QString mapPath(const QString& appFolder, const QString& world);
 QString descriptionPath(const QString& appFolder, const QString& world);
-QString moonPath(const QString& appFolder, const QString& world);
 QString picturePath(const QString& appFolder, const QString& world);
 // The map file's path as messages show it: Worlds\<world>\<world>.001.
 QString mapLabel(const QString& world);

@@ -1,4 +1,5 @@
 #include "platform/FileSystem.h"
+#include "platform/FileFaults.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -8,8 +9,92 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 namespace plat {
+
+FileResult FileResult::failed(const QString& reason)
+{
+    FileResult r;
+    r.m_failed = true;
+    r.m_reason = reason.isEmpty() ? QStringLiteral("Unknown error") : reason;
+    return r;
+}
+
+FileResult FileResult::failedWith(int errorCode)
+{
+    return failed(QString::fromLocal8Bit(std::strerror(errorCode)));
+}
+
+QString FileResult::reasonNote() const
+{
+    return m_failed ? QStringLiteral(" (") + m_reason + QLatin1Char(')') : QString();
+}
+
+QString folderInTheWayReason()
+{
+    return QStringLiteral("A folder of that name is in the way");
+}
+
+namespace {
+
+// The reason a file the seam holds locked gives.
+FileResult lockedFile()
+{
+    return FileResult::failedWith(EACCES);
+}
+
+bool lockedBySeam(const QString& resolvedPath)
+{
+    const FileFaults* faults = FileFaults::active();
+    return faults && faults->blocks(resolvedPath);
+}
+
+// Writes bytes to the resolved path through a file beside it that replaces
+// the target only once every byte is on disk, so a failed or interrupted
+// write leaves the old file whole (or no file where there was none).
+FileResult writeWhole(const QString& p, const QByteArray& bytes)
+{
+    if (QFileInfo(p).isDir()) return FileResult::failed(folderInTheWayReason());
+    if (lockedBySeam(p)) return lockedFile();
+    QSaveFile f(p);
+    if (!f.open(QIODevice::WriteOnly)) return FileResult::failed(f.errorString());
+    FileFaults* faults = FileFaults::active();
+    const qint64 room = faults ? faults->take(bytes.size()) : bytes.size();
+    if (room < bytes.size()) {
+        // The disk filled up part way: what was written is thrown away.
+        f.write(bytes.constData(), room);
+        f.cancelWriting();
+        return FileResult::failedWith(ENOSPC);
+    }
+    if (f.write(bytes) != bytes.size()) {
+        const QString reason = f.errorString();
+        f.cancelWriting();
+        return FileResult::failed(reason);
+    }
+    if (!f.commit()) return FileResult::failed(f.errorString());
+    if (faults) faults->written << p;
+    return {};
+}
+
+// Renames a file onto dst in one step, replacing a file already there, so
+// that a failure leaves both files as they were.
+FileResult renameReplacing(const QString& src, const QString& dst)
+{
+    if (lockedBySeam(src) || lockedBySeam(dst)) return lockedFile();
+    if (QFileInfo(dst).isDir()) return FileResult::failed(folderInTheWayReason());
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(src.toStdU16String()),
+                            std::filesystem::path(dst.toStdU16String()), ec);
+    if (ec) return FileResult::failed(QString::fromLocal8Bit(ec.message().c_str()));
+    return {};
+}
+
+} // namespace
 
 bool fileExists(const QString& path)
 {
@@ -36,10 +121,14 @@ bool createFolders(const QString& path)
     return QFileInfo(p).isDir() || QDir().mkpath(p);
 }
 
-bool deleteFile(const QString& path)
+FileResult deleteFile(const QString& path)
 {
     const QString p = resolve(path);
-    return QFileInfo(p).isFile() && QFile::remove(p);
+    if (!QFileInfo(p).isFile()) return FileResult::failedWith(ENOENT);
+    if (lockedBySeam(p)) return lockedFile();
+    QFile f(p);
+    if (!f.remove()) return FileResult::failed(f.errorString());
+    return {};
 }
 
 bool removeEmptyFolder(const QString& path)
@@ -62,43 +151,50 @@ bool folderHasNoFiles(const QString& path)
     return !it.hasNext();
 }
 
-bool copyFile(const QString& from, const QString& to, bool replace)
+FileResult copyFile(const QString& from, const QString& to, bool replace)
 {
     const QString src = resolve(from);
     const QString dst = resolve(to);
-    if (!QFileInfo(src).isFile()) return false;
-    if (samePath(src, dst)) return true;
-    if (QFileInfo::exists(dst)) {
-        if (!replace) return false;
-        // Write a copy beside the target first so that a failed copy leaves
-        // the old target whole.
-        QFile in(src);
-        if (!in.open(QIODevice::ReadOnly)) return false;
-        QSaveFile out(dst);
-        if (!out.open(QIODevice::WriteOnly)) return false;
-        out.write(in.readAll());
-        return out.commit();
-    }
-    return QFile::copy(src, dst);
+    if (!QFileInfo(src).isFile()) return FileResult::failedWith(ENOENT);
+    if (samePath(src, dst)) return {};
+    if (QFileInfo::exists(dst) && !replace) return FileResult::failedWith(EEXIST);
+    QFile in(src);
+    if (!in.open(QIODevice::ReadOnly)) return FileResult::failed(in.errorString());
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError || bytes.size() != in.size()) return FileResult::failed(in.errorString());
+    const QDateTime modified = QFileInfo(src).lastModified();
+    in.close();
+    if (FileResult r = writeWhole(dst, bytes); !r) return r;
+    // The copy keeps the source's modification time, as a file manager's
+    // copy does: the saved games are listed by it.
+    QFile out(dst);
+    if (out.open(QIODevice::ReadWrite)) out.setFileTime(modified, QFileDevice::FileModificationTime);
+    return {};
 }
 
-bool renameFile(const QString& from, const QString& to)
+FileResult renameFile(const QString& from, const QString& to)
 {
     const QString src = resolve(from);
-    if (!QFileInfo::exists(src)) return false;
+    if (!QFileInfo::exists(src)) return FileResult::failedWith(ENOENT);
+    if (lockedBySeam(src)) return lockedFile();
     if (samePath(src, to)) {
         // Same file: only the spelling of the name may change.
         const QString target = folderOf(src) + fileNameOf(to);
-        if (target == src) return true;
+        if (target == src) return {};
         const QString tmp = src + QStringLiteral(".renaming");
-        if (!QFile::rename(src, tmp)) return false;
-        if (QFile::rename(tmp, target)) return true;
+        QFile f(src);
+        if (!f.rename(tmp)) return FileResult::failed(f.errorString());
+        QFile moved(tmp);
+        if (moved.rename(target)) return {};
+        const QString reason = moved.errorString();
         QFile::rename(tmp, src);
-        return false;
+        return FileResult::failed(reason);
     }
     const QString dst = resolve(to);
-    if (QFileInfo::exists(dst)) return false;
-    return QFile::rename(src, dst);
+    if (QFileInfo::exists(dst)) return FileResult::failedWith(EEXIST);
+    QFile f(src);
+    if (!f.rename(dst)) return FileResult::failed(f.errorString());
+    return {};
 }
 
 bool moveFolderInto(const QString& folder, const QString& destFolder)
@@ -107,15 +203,13 @@ bool moveFolderInto(const QString& folder, const QString& destFolder)
     const QString destParent = resolve(destFolder);
     if (!QFileInfo(src).isDir() || !QFileInfo(destParent).isDir()) return false;
     const QString target = joinPath(destParent, {fileNameOf(src)});
-    if (!QFileInfo::exists(resolve(target))) return QDir().rename(src, target);
-    // Merge into an existing folder of the same name, file by file.
+    if (!QFileInfo::exists(resolve(target))) return !lockedBySeam(src) && QDir().rename(src, target);
+    // Merge into an existing folder of the same name, file by file; each file
+    // replaces a same-named one in one step.
     const QString existing = resolve(target);
     bool ok = true;
-    for (const QString& f : QDir(src).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString dst = joinPath(existing, {f});
-        if (QFileInfo::exists(resolve(dst)) && !QFile::remove(resolve(dst))) { ok = false; continue; }
-        if (!QFile::rename(joinPath(src, {f}), dst)) ok = false;
-    }
+    for (const QString& f : QDir(src).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (!renameReplacing(joinPath(src, {f}), resolve(joinPath(existing, {f})))) ok = false;
     for (const QString& d : QDir(src).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
         if (!moveFolderInto(joinPath(src, {d}), existing)) ok = false;
     if (ok) QDir().rmdir(src);
@@ -135,24 +229,58 @@ QByteArray readBytes(const QString& path)
     return f.readAll();
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes)
+FileResult writeBytes(const QString& path, const QByteArray& bytes)
 {
-    const QString p = resolve(path);
-    if (QFileInfo(p).isDir()) return false;
-    QSaveFile f(p);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
+    return writeWhole(resolve(path), bytes);
+}
+
+// The name with every character case-folded, as a comparison that ignores
+// letter case sees it.
+static QString foldedKey(const QString& name)
+{
+    QString key;
+    key.reserve(name.size());
+    const char16_t* p = reinterpret_cast<const char16_t*>(name.utf16());
+    const qsizetype n = name.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = p[i];
+        if (c < 0x80) {
+            key += QChar(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+            c = QChar::surrogateToUcs4(char16_t(c), p[i + 1]);
+            ++i;
+        }
+        const char32_t folded = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(folded)) {
+            key += QChar(QChar::highSurrogate(folded));
+            key += QChar(QChar::lowSurrogate(folded));
+        } else {
+            key += QChar(char16_t(folded));
+        }
     }
-    return f.commit();
+    return key;
 }
 
 void sortNames(QStringList& names)
 {
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
+    // Each name is folded once, then the keys are compared as plain text:
+    // the same order as comparing the names ignoring letter case.
+    struct Keyed {
+        QString key;
+        qsizetype index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i) keyed.push_back({foldedKey(names[i]), i});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return QStringView(a.key).compare(QStringView(b.key), Qt::CaseSensitive) < 0;
     });
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const Keyed& k : keyed) sorted << names[k.index];
+    names = std::move(sorted);
 }
 
 static bool matchesAll(const QString& mask)
@@ -178,10 +306,16 @@ static QStringList listEntries(const QString& folder, QDir::Filters filters, con
     const QDir dir(resolve(folder));
     if (!dir.exists()) return {};
     const bool all = matchesAll(mask);
-    const QRegularExpression re = all ? QRegularExpression() : maskExpression(mask);
+    // "*.ext", the usual mask, is an ending; other masks are matched in full.
+    const QString ending = mask.startsWith(QLatin1Char('*')) ? mask.mid(1) : QString();
+    const bool byEnding = !all && !ending.isEmpty() && !ending.contains(QLatin1Char('*'))
+                          && !ending.contains(QLatin1Char('?')) && !ending.contains(QLatin1Char('['));
+    const QRegularExpression re = all || byEnding ? QRegularExpression() : maskExpression(mask);
     QStringList out;
     for (const QString& e : dir.entryList(filters | QDir::NoDotAndDotDot, QDir::Unsorted))
-        if (!e.startsWith(QLatin1Char('.')) && (all || re.match(e).hasMatch())) out << e;
+        if (!e.startsWith(QLatin1Char('.'))
+            && (all || (byEnding ? e.endsWith(ending, Qt::CaseInsensitive) : re.match(e).hasMatch())))
+            out << e;
     sortNames(out);
     return out;
 }

@@ -318,8 +318,9 @@ bool TPicture::saveToFile(const QString& path) const
         m_error = QStringLiteral("There is no picture data to save.");
         return false;
     }
-    if (!writeBytes(path, m_raw)) {
-        m_error = QStringLiteral("The picture %1 can't be written.").arg(QDir::toNativeSeparators(resolve(path)));
+    if (const FileResult written = writeBytes(path, m_raw); !written) {
+        m_error = QStringLiteral("The picture %1 can't be written%2.")
+                      .arg(QDir::toNativeSeparators(resolve(path)), written.reasonNote());
         return false;
     }
     return true;

@@ -1,7 +1,10 @@
 #include "platform/TextFile.h"
+#include "platform/LineIndex.h"
 #include "platform/FileSystem.h"
 
-#include <QStringDecoder>
+#include <QUtf8StringView>
+
+#include <algorithm>
 
 namespace plat {
 
@@ -26,15 +29,6 @@ QString decodeCp1252(const QByteArray& bytes)
 
 } // namespace
 
-QString decodeText(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) return decodeCp1252(bytes);
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    return text;
-}
-
 QStringList TextLines::from(int first) const
 {
     return first >= m_lines.size() ? QStringList() : m_lines.mid(std::max(first, 0));
@@ -45,15 +39,69 @@ TextLines TextLines::read(const QString& path)
     return TextLines(readLines(path));
 }
 
+LineIndex LineIndex::decode(const QByteArray& bytes)
+{
+    LineIndex out;
+    if (bytes.isEmpty()) return out;
+    out.m_bytes = bytes;
+    // The same choice as decodeText: UTF-8 (without its byte order mark)
+    // when the whole file is valid UTF-8, else Windows-1252. Line ends are
+    // the same bytes in both, so the lines are found in the bytes.
+    out.m_utf8 = QUtf8StringView(bytes).isValidUtf8();
+    const char* data = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype start = out.m_utf8 && bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (start == n) {
+        // Only a byte order mark: one empty line.
+        out.m_spans.append({start, 0});
+        return out;
+    }
+    // Lines end at CR LF, LF or a lone CR; a final line end closes the last
+    // line and does not open another.
+    const qsizetype crs = std::count(data + start, data + n, '\r');
+    const qsizetype lfs = std::count(data + start, data + n, '\n');
+    out.m_spans.reserve(crs + lfs + 1);
+    for (qsizetype i = start; i < n; ++i) {
+        const char c = data[i];
+        if (c != '\n' && c != '\r') continue;
+        out.m_spans.append({start, i - start});
+        if (c == '\r' && i + 1 < n && data[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < n) out.m_spans.append({start, n - start});
+    return out;
+}
+
+LineIndex LineIndex::read(const QString& path)
+{
+    return decode(readBytes(path));
+}
+
+LineIndex LineIndex::fromLines(const QStringList& lines)
+{
+    LineIndex out;
+    out.m_spans.reserve(lines.size());
+    for (const QString& l : lines) {
+        const QByteArray b = l.toUtf8();
+        out.m_spans.append({out.m_bytes.size(), b.size()});
+        out.m_bytes += b;
+    }
+    return out;
+}
+
+QString LineIndex::text(int i) const
+{
+    const QByteArrayView b = bytes(i);
+    if (b.isEmpty()) return QString();
+    return m_utf8 ? QString::fromUtf8(b) : decodeCp1252(b.toByteArray());
+}
+
 QStringList decodeLines(const QByteArray& bytes)
 {
-    if (bytes.isEmpty()) return {};
-    QString text = decodeText(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    // A final line end closes the last line; it does not open another.
-    if (text.endsWith(QLatin1Char('\n'))) lines.removeLast();
+    const LineIndex index = LineIndex::decode(bytes);
+    QStringList lines;
+    lines.reserve(index.count());
+    for (int i = 0; i < index.count(); ++i) lines << index.text(i);
     return lines;
 }
 
@@ -64,15 +112,30 @@ QStringList readLines(const QString& path)
 
 QByteArray encodeLines(const QStringList& lines)
 {
+    qsizetype size = 0;
+    for (const QString& l : lines) size += l.size() + 2;
     QByteArray out;
+    out.reserve(size);
     for (const QString& l : lines) {
-        out += l.toUtf8();
+        const QChar* p = l.constData();
+        const qsizetype n = l.size();
+        qsizetype ascii = 0;
+        while (ascii < n && p[ascii].unicode() < 0x80) ++ascii;
+        if (ascii == n) {
+            // Plain ASCII: one byte a character, without a converted copy.
+            const qsizetype at = out.size();
+            out.resize(at + n);
+            char* d = out.data() + at;
+            for (qsizetype i = 0; i < n; ++i) d[i] = char(p[i].unicode());
+        } else {
+            out += l.toUtf8();
+        }
         out += "\r\n";
     }
     return out;
 }
 
-bool writeLines(const QString& path, const QStringList& lines)
+FileResult writeLines(const QString& path, const QStringList& lines)
 {
     return writeBytes(path, encodeLines(lines));
 }

@@ -4,6 +4,8 @@
 // Windows-1252 as the fallback for a file that is not valid UTF-8. Writing:
 // CR LF, UTF-8, atomically (a failed save leaves the old file whole); the
 // write reports failure to its caller.
+#include "platform/FileSystem.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,16 +31,14 @@ private:
     QStringList m_lines;
 };
 
-// Decodes file bytes into text: UTF-8, or Windows-1252 when they are not
-// valid UTF-8; a leading byte order mark is dropped.
-QString decodeText(const QByteArray& bytes);
 // Decodes file bytes into lines by the rules above.
 QStringList decodeLines(const QByteArray& bytes);
 // Reads a file's lines; a missing file gives an empty list.
 QStringList readLines(const QString& path);
-// Writes the lines with CR LF, atomically. False when the file could not be
-// written (the old file, if any, is then unchanged).
-bool writeLines(const QString& path, const QStringList& lines);
+// Writes the lines with CR LF, atomically. Fails with the system's reason
+// when the file could not be written (the old file, if any, is then
+// unchanged).
+FileResult writeLines(const QString& path, const QStringList& lines);
 // Encodes lines as written to disk.
 QByteArray encodeLines(const QStringList& lines);
 

@@ -72,9 +72,10 @@ void TfrmDeleteGroup::btnDeleteGroupDeleteClick()
                         QStringLiteral("Are you really sure that you want to delete group \"%1\"?").arg(name)))
         return;
     const QString file = groupfile::filePath(AppFolder, RuleSystem, name);
-    if (plat::fileExists(file) && !plat::deleteFile(file)) {
+    if (const plat::FileResult deleted = plat::fileExists(file) ? plat::deleteFile(file) : plat::FileResult();
+        !deleted) {
         plat::ShowMessage(QStringLiteral("ERROR"),
-                          QStringLiteral("The group \"%1\" could not be deleted.").arg(name));
+                          QStringLiteral("The group \"%1\" could not be deleted%2.").arg(name, deleted.reasonNote()));
         return;
     }
     plat::ShowMessage(QStringLiteral("SUCCESS"), QStringLiteral("The selected group has been successfully deleted."));

@@ -4,6 +4,8 @@
 #include "platform/Prompts.h"
 #include "game/GroupFile.h"
 
+#include <QDir>
+
 TfrmGroupNotes::TfrmGroupNotes(QWidget* parent) : TDialogForm(QStringLiteral("frmGroupNotes"), parent)
 {
     setWindowTitle(QStringLiteral("GROUP NOTES"));
@@ -28,16 +30,22 @@ void TfrmGroupNotes::FormShow()
 
 void TfrmGroupNotes::btnGroupNotesOKClick()
 {
-    if (!plat::isSafeComponent(GroupName)
-        || !groupfile::writeNotes(groupfile::notesPath(AppFolder, RuleSystem, GroupName), memGroupNotes->Lines())) {
+    const plat::FileResult written =
+        plat::isSafeComponent(GroupName)
+            ? groupfile::writeNotes(groupfile::notesPath(AppFolder, RuleSystem, GroupName), memGroupNotes->Lines())
+            : plat::FileResult::failed(QStringLiteral("The group name cannot be a file name"));
+    if (!written) {
         // The first time the notes stay in the dialog so that they can be
         // copied; a second OK closes it.
         if (!m_failedOnce) {
             m_failedOnce = true;
             plat::ShowMessage(QStringLiteral("ERROR"),
-                              QStringLiteral("The notes of group \"%1\" could not be saved. "
+                              QStringLiteral("The notes of group \"%1\" could not be saved to \"%2\"%3. "
                                              "Press OK again to close without saving them.")
-                                  .arg(GroupName));
+                                  .arg(GroupName,
+                                       QDir::toNativeSeparators(
+                                           groupfile::notesPath(AppFolder, RuleSystem, GroupName)),
+                                       written.reasonNote()));
             return;
         }
     }

@@ -45,16 +45,59 @@ void createDataTree(const QString& app)
     for (const QString& f : recordFolders()) make(QStringLiteral("Data/GURPS/") + f);
 }
 
-QStringList olderTilesetLines(const QStringList& current)
+namespace {
+
+// The lines of a file as raw bytes, split at CR LF, LF or CR; a final line
+// end closes the last line.
+QList<QByteArray> rawLines(const QByteArray& bytes)
 {
-    static const QString from = QStringLiteral("Tavorin 2.x\\");
-    static const QString to = QStringLiteral("Tavorin 1.x - Vessick\\");
-    QStringList out;
-    for (int i = 0; i < current.size(); i += 7) {
-        QString first = current.at(i);
-        first.replace(from, to, Qt::CaseInsensitive);
-        out << first;
-        for (int k = 1; k < 7; ++k) out << (i + k < current.size() ? current.at(i + k) : QString());
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (c != '\n' && c != '\r') continue;
+        lines << bytes.mid(start, i - start);
+        if (c == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size()) lines << bytes.mid(start);
+    return lines;
+}
+
+// Replaces every "Tavorin 2.x\" in a line, ignoring letter case. The names are
+// plain ASCII, which no byte of a multi-byte UTF-8 sequence nor of
+// Windows-1252 text can imitate, so the search runs on the bytes.
+QByteArray replaceSetName(const QByteArray& line)
+{
+    static const QByteArray from = QByteArrayLiteral("tavorin 2.x\\");
+    static const QByteArray to = QByteArrayLiteral("Tavorin 1.x - Vessick\\");
+    const QByteArray lower = line.toLower();  // changes ASCII letters only
+    QByteArray out;
+    qsizetype done = 0;
+    for (qsizetype at = lower.indexOf(from); at >= 0; at = lower.indexOf(from, done)) {
+        out += line.mid(done, at - done);
+        out += to;
+        done = at + from.size();
+    }
+    if (done == 0) return line;
+    out += line.mid(done);
+    return out;
+}
+
+} // namespace
+
+QByteArray olderTilesetBytes(const QByteArray& current)
+{
+    const QList<QByteArray> lines = rawLines(current);
+    QByteArray out;
+    out.reserve(current.size() + current.size() / 8 + 16);
+    for (qsizetype i = 0; i < lines.size(); i += 7) {
+        out += replaceSetName(lines.at(i));
+        out += "\r\n";
+        for (qsizetype k = 1; k < 7; ++k) {
+            if (i + k < lines.size()) out += lines.at(i + k);
+            out += "\r\n";
+        }
     }
     return out;
 }
@@ -67,7 +110,11 @@ void rewriteOlderTileset(const QString& app)
         const QString source = path(app, QStringLiteral("Tilesets - Worlds"), QStringLiteral("Tavorin 2.x"), layer);
         if (!fileExists(source)) continue;
         if (!folderExists(olderSet)) continue;
-        writeLines(path(olderSet, layer), olderTilesetLines(readLines(source)));
+        const QByteArray bytes = olderTilesetBytes(readBytes(source));
+        const QString target = path(olderSet, layer);
+        // Written only when its content would change: a normal start writes nothing.
+        if (fileExists(target) && readBytes(target) == bytes) continue;
+        writeBytes(target, bytes);
     }
 }
 

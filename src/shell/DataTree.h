@@ -18,10 +18,13 @@ void createDataTree(const QString& appFolder);
 // Step 2: for each layer file of the current world tileset, writes the same
 // file of the older set with "Tavorin 2.x\" (any letter case) in the first
 // line of each seven-line entry replaced by "Tavorin 1.x - Vessick\".
-// Nothing is written when the older set's folder does not exist.
+// Nothing is written when the older set's folder does not exist, and a layer
+// file that already holds what would be written is left untouched.
 void rewriteOlderTileset(const QString& appFolder);
-// The rewrite of one layer file's lines (whole entries of seven lines).
-QStringList olderTilesetLines(const QStringList& currentLines);
+// The rewrite of one layer file (whole entries of seven lines): each line
+// keeps its own bytes, whatever their encoding, except for the replaced set
+// name, and every line ends in CR LF.
+QByteArray olderTilesetBytes(const QByteArray& currentFile);
 
 // Step 3: carries the older layout's folders into Data/Tavorin (and the rule
 // tables into both systems). A file is deleted only after its copy

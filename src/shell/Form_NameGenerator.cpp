@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -189,9 +190,11 @@ void TfrmNameGenerator::saveIndex(const QString& category)
 {
     // A category without a folder has no types to keep.
     if (cmbNameType->count() == 0 && !plat::folderExists(namefiles::CategoryFolder(AppFolder, category))) return;
-    if (!namefiles::writeIndex(AppFolder, category, cmbNameType->Items()))
+    if (const plat::FileResult written = namefiles::writeIndex(AppFolder, category, cmbNameType->Items()); !written)
         plat::ShowMessage(kError, QStringLiteral("Unable to save the name types of the ") + category
-                                      + QStringLiteral(" category."));
+                                      + QStringLiteral(" category to \"")
+                                      + QDir::toNativeSeparators(namefiles::IndexPath(AppFolder, category))
+                                      + QStringLiteral("\"") + written.reasonNote() + QLatin1Char('.'));
 }
 
 bool TfrmNameGenerator::checkType(const QString& type)
@@ -293,9 +296,11 @@ NameList TfrmNameGenerator::firstNameList() const
 
 bool TfrmNameGenerator::writeFile(const QString& path, const QStringList& lines)
 {
-    if (namefiles::writeList(path, lines)) return true;
-    plat::ShowMessage(kError, QStringLiteral("Unable to save the file \"") + plat::fileNameOf(path)
-                                  + QStringLiteral("\". The change is shown but not stored."));
+    const plat::FileResult written = namefiles::writeList(path, lines);
+    if (written) return true;
+    plat::ShowMessage(kError, QStringLiteral("Unable to save the file \"") + QDir::toNativeSeparators(path)
+                                  + QStringLiteral("\"") + written.reasonNote()
+                                  + QStringLiteral(". The change is shown but not stored."));
     return false;
 }
 
@@ -389,22 +394,43 @@ void TfrmNameGenerator::btnAddNameTypeClick()
         refused = true;
     }
     if (refused) return;
-    bool written = true;
+    // The three files come as a set: when one cannot be made, those made
+    // already are taken back.
+    QStringList made;
     for (NameList list : {NameList::Male, NameList::Female, NameList::Last}) {
         const QString file = namefiles::ListPath(AppFolder, g_currentNameCategory, type, list);
-        if (!plat::fileExists(file)) written = namefiles::writeList(file, {}) && written;
+        if (plat::fileExists(file)) continue;
+        const plat::FileResult written = namefiles::writeList(file, {});
+        if (!written) {
+            for (const QString& m : made) plat::deleteFile(m);
+            plat::ShowMessage(kError, QStringLiteral("Unable to create the name file \"")
+                                          + QDir::toNativeSeparators(file) + QStringLiteral("\"")
+                                          + written.reasonNote() + QStringLiteral(". The name type was not added."));
+            return;
+        }
+        made << file;
     }
-    if (!written) {
-        plat::ShowMessage(kError, QStringLiteral("Unable to create the name files of \"") + type
-                                      + QStringLiteral("\". The name type was not added."));
+    // Listed in the index too, or not added at all.
+    cmbNameType->addItem(type);
+    const plat::FileResult listed = namefiles::writeIndex(AppFolder, g_currentNameCategory, cmbNameType->Items());
+    if (!listed) {
+        {
+            const QSignalBlocker block(cmbNameType);
+            cmbNameType->removeItem(cmbNameType->findText(type, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+        }
+        cmbNameType->setText(type);
+        for (const QString& m : made) plat::deleteFile(m);
+        plat::ShowMessage(kError, QStringLiteral("Unable to save the name types of the ") + g_currentNameCategory
+                                      + QStringLiteral(" category to \"")
+                                      + QDir::toNativeSeparators(namefiles::IndexPath(AppFolder, g_currentNameCategory))
+                                      + QStringLiteral("\"") + listed.reasonNote()
+                                      + QStringLiteral(". The name type was not added."));
         return;
     }
-    cmbNameType->addItem(type);
     cmbNameType->setText(type);
     loadType(type);
     btnLoadNameType->setEnabled(true);
     btnAddNameType->setEnabled(false);
-    saveIndex(g_currentNameCategory);
 }
 
 void TfrmNameGenerator::cmdDeleteNameTypeClick()

@@ -69,7 +69,7 @@ QStringList readIndex(const QString& appFolder, const QString& category)
     return plat::readLines(IndexPath(appFolder, category));
 }
 
-bool writeIndex(const QString& appFolder, const QString& category, const QStringList& types)
+plat::FileResult writeIndex(const QString& appFolder, const QString& category, const QStringList& types)
 {
     QStringList lines;
     for (const QString& t : types)
@@ -82,7 +82,7 @@ QStringList readList(const QString& path)
     return plat::readLines(path);
 }
 
-bool writeList(const QString& path, const QStringList& names)
+plat::FileResult writeList(const QString& path, const QStringList& names)
 {
     return plat::writeLines(path, names);
 }

@@ -5,6 +5,8 @@
 //                                   ... <type> - Female.nam female first names
 //                                   ... <type> - Last.nam   last names
 // Plain text, one entry per line, no header. Free of widgets.
+#include "platform/FileSystem.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -34,11 +36,11 @@ QString ListPath(const QString& appFolder, const QString& category, const QStrin
 // The index: every line an entry (a missing file gives no types).
 QStringList readIndex(const QString& appFolder, const QString& category);
 // Writes the index, leaving out empty entries; false when it could not be written.
-bool writeIndex(const QString& appFolder, const QString& category, const QStringList& types);
+plat::FileResult writeIndex(const QString& appFolder, const QString& category, const QStringList& types);
 
 // A name list: every line an entry.
 QStringList readList(const QString& path);
-bool writeList(const QString& path, const QStringList& names);
+plat::FileResult writeList(const QString& path, const QStringList& names);
 
 // A generated name: the first name, a blank and the last name; a last name
 // that is exactly the patronymic marker gives the first name, "son of"

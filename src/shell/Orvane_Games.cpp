@@ -68,9 +68,14 @@ void saveGame(TfrmOrvane& frm)
 
     const QString folder = gamefile::gamesFolder(frm.Game.AppFolder, frm.Game.RuleSystem);
     const QString file = gamefile::filePath(frm.Game.AppFolder, frm.Game.RuleSystem, name);
-    if (!plat::createFolders(folder) || !plat::writeLines(file, gamefile::format(game))) {
-        plat::ShowMessage(QStringLiteral("ERROR"),
-                          QStringLiteral("The game could not be saved to %1.").arg(QDir::toNativeSeparators(file)));
+    const plat::FileResult written =
+        plat::folderExists(folder) || plat::createFolders(folder)
+            ? gamefile::write(file, game)
+            : plat::FileResult::failed(plat::fileExists(folder) ? QStringLiteral("A file stands where its folder goes")
+                                                                : QStringLiteral("Its folder could not be created"));
+    if (!written) {
+        plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("The game could not be saved to %1%2.")
+                                                       .arg(QDir::toNativeSeparators(file), written.reasonNote()));
         return;
     }
     plat::ShowMessage(QStringLiteral("SUCCESS"), QStringLiteral("The game has been saved."));

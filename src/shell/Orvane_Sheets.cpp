@@ -1,13 +1,16 @@
 // The record sheets' openers: characters and creatures.
 // Entries whose windows are not part of the program yet stay off.
+#include "sheets/CreatureOpeners.h"
 #include "sheets/Form_Character.h"
 #include "sheets/Form_GURPS_Character.h"
 #include "sheets/Form_LoadCharacter.h"
+#include "sheets/Form_LoadCreature.h"
 #include "shell/Form_Orvane.h"
 
 void TfrmOrvane::connectSheetCommands()
 {
     bind(cmdLoadCharacter, &TfrmOrvane::cmdLoadCharacterClick);
+    bind(cmdLoadCreature, &TfrmOrvane::cmdLoadCreatureClick);
 }
 
 void TfrmOrvane::cmdLoadCharacterClick()
@@ -34,4 +37,14 @@ void TfrmOrvane::cmdLoadCharacterClick()
         addChild(sheet, QPoint(0, 0));
         sheet->PreMDI();
     }
+}
+
+void TfrmOrvane::cmdLoadCreatureClick()
+{
+    auto* dlg = dialog<TfrmLoadCreature>();
+    dlg->AppFolder = Game.AppFolder;
+    dlg->RuleSystem = Game.RuleSystem;
+    dlg->ShowModal();
+    if (dlg->Cancelled) return;
+    creaturewin::openCreatureSheetIn(mdiArea, this, Game.AppFolder, Game.RuleSystem, dlg->SelectedName);
 }

@@ -18,7 +18,7 @@ QString readRuleSystem(const QString& appFolder)
     return plat::isSafeComponent(identifier) ? identifier : QString();
 }
 
-bool writeRuleSystem(const QString& appFolder, const QString& ruleSystem)
+plat::FileResult writeRuleSystem(const QString& appFolder, const QString& ruleSystem)
 {
     return plat::writeLines(configPath(appFolder), {QStringLiteral("RULE SYSTEM=") + ruleSystem});
 }

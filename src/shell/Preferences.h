@@ -1,6 +1,8 @@
 #pragma once
 // The preferences file Utilities/Config.sys: one line, "RULE SYSTEM="
 // followed by the identifier of the rule system in use.
+#include "platform/FileSystem.h"
+
 #include <QString>
 
 namespace prefs {
@@ -11,7 +13,7 @@ QString configPath(const QString& appFolder);
 // single safe path component (it names the data folder).
 QString readRuleSystem(const QString& appFolder);
 // Writes the one line; false when it could not be written (no Utilities folder).
-bool writeRuleSystem(const QString& appFolder, const QString& ruleSystem);
+plat::FileResult writeRuleSystem(const QString& appFolder, const QString& ruleSystem);
 // Deletes the file so that the choice is asked again at the next start.
 void forgetRuleSystem(const QString& appFolder);
 

@@ -1,7 +1,9 @@
 #include "platform/Numbers.h"
+#include "platform/TextFile.h"
 #include "game/GameFile.h"
 #include "game/GameTestData.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace gametest;
@@ -29,7 +31,8 @@ QStringList olderForm(const SavedGame& game)
         SavedGame one;
         one.LoadedGroups << g;
         QStringList lines = gamefile::format(one).mid(2);
-        lines = lines.mid(0, gamefile::GroupFieldLines + 6) + lines.mid(gamefile::GroupFieldLines + 9);
+        // 32 field lines, then 6 of the 9 round-event lines.
+        lines = lines.mid(0, 32 + 6) + lines.mid(32 + 9);
         lines = lines.mid(0, lines.size() - 4);
         out << lines;
     }
@@ -61,6 +64,35 @@ TEST(GameFile, RoundTripGivesBackEveryField)
         EXPECT_EQ(read.game, game);
         // And written again, line for line.
         EXPECT_EQ(gamefile::format(read.game), lines);
+    }
+}
+
+TEST(GameFile, WrittenBytesAreTheLinesInUTF8WithCRLF)
+{
+    SavedGame game = twoGroupGame();
+    game.LoadedGroups[0].Name = "Wächter";                    // not ASCII
+    game.LoadedGroups[0].Members[0].Name = "Ælfwine \u263A";  // beyond Latin-1
+    game.LoadedGroups[0].Members[0].ArmorClass = -2147483647 - 1;
+    game.LoadedGroups[1].Members[0].CarriedWeight = 0.1;
+    for (QChar sep : {QChar('.'), QChar(',')}) {
+        DecimalSeparator use(sep);
+        const QByteArray bytes = gamefile::encode(game);
+        EXPECT_EQ(bytes, plat::encodeLines(gamefile::format(game)));
+        EXPECT_TRUE(bytes.endsWith("Harbour\r\n"));
+    }
+    EXPECT_EQ(gamefile::encode(SavedGame()), QByteArray("v2.07\r\n0\r\n\r\n\r\n\r\n\r\n"));
+    // Reals are written as the platform writes them, whatever their size.
+    const double reals[] = {0.1,    1.5,          33.25,  -2.75, 1e-5,   0.00012,   123456789012345.0,
+                            1e15,   1.0 / 3,      200.0 / 3, 0.0, -0.0, 1e20,    5e-324,
+                            -1e-300, 9.999999999999999e2, 0.1 + 0.2, 12.5e10};
+    for (QChar sep : {QChar('.'), QChar(',')}) {
+        DecimalSeparator use(sep);
+        for (double r : reals) {
+            SavedGame one;
+            one.LoadedGroups << fullGroup("Wardens", 1);
+            one.LoadedGroups[0].Members[0].DistanceThisRound = r;
+            EXPECT_EQ(gamefile::encode(one), plat::encodeLines(gamefile::format(one))) << r;
+        }
     }
 }
 
@@ -165,4 +197,56 @@ TEST(GameFile, BrokenFilesFailWithTheLine)
     const auto missing = gamefile::read(pf.file("Data/Tavorin/Games/None.gam"), pf.root());
     EXPECT_FALSE(missing.ok);
     EXPECT_TRUE(missing.error.contains("None.gam"));
+}
+
+TEST(GameFile, FileCutShortIsRefusedAtTheFirstMissingLine)
+{
+    ProgramFolder pf;
+    writeTokens(pf);
+    SavedGame one;
+    one.LoadedGroups << fullGroup("Wardens", 2);
+    one.GroupListText = "Wardens";
+    const QStringList whole = gamefile::format(one);
+    ASSERT_EQ(whole.size(), 560);
+    // The file keeps its first `kept` lines; line kept + 1 is the first missing.
+    struct Case {
+        int kept;
+        const char* where;
+    } cases[] = {
+        {0, "an empty file"},
+        {1, "the tag only"},
+        {2 + 100, "inside the first group's minute events"},
+        {2 + 222, "after the member count"},
+        {2 + 222 + 166 + 152, "before the last member's weapon rows"},
+        {2 + 222 + 166 + 160, "inside the last member's weapon rows"},
+        {2 + 222 + 166 + 165, "before the last weapon row"},
+        {556, "before the four closing lines"},
+        {557, "after the group list's text"},
+        {559, "before the location shown"},
+    };
+    const QString path = pf.file("Data/Tavorin/Games/Cut.gam");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        pf.write("Data/Tavorin/Games/Cut.gam", whole.mid(0, c.kept));
+        const auto read = gamefile::read(path, pf.root());
+        EXPECT_FALSE(read.ok);
+        EXPECT_EQ(read.game, SavedGame());
+        EXPECT_TRUE(read.error.contains(QString("line %1 of").arg(c.kept + 1))) << read.error.toStdString();
+        EXPECT_TRUE(read.error.contains(QDir::toNativeSeparators(path))) << read.error.toStdString();
+    }
+    // The whole file, and one with a line more than it needs, load.
+    pf.write("Data/Tavorin/Games/Cut.gam", whole);
+    EXPECT_TRUE(gamefile::read(path, pf.root()).ok);
+    pf.write("Data/Tavorin/Games/Cut.gam", whole + QStringList{"extra"});
+    EXPECT_TRUE(gamefile::read(path, pf.root()).ok);
+    // The older form is held to its own line count.
+    QStringList older = whole.mid(1);
+    older = older.mid(0, 1 + 32 + 6) + older.mid(1 + 32 + 9);
+    ASSERT_EQ(older.size(), 556);
+    pf.write("Data/Tavorin/Games/Cut.gam", older);
+    EXPECT_TRUE(gamefile::read(path, pf.root()).ok);
+    pf.write("Data/Tavorin/Games/Cut.gam", older.mid(0, 555));
+    const auto cut = gamefile::read(path, pf.root());
+    EXPECT_FALSE(cut.ok);
+    EXPECT_TRUE(cut.error.contains("line 556 of")) << cut.error.toStdString();
 }

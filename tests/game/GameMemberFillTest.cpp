@@ -136,7 +136,6 @@ TEST(GameFillers, BuiltInCharacterTakesItsSheetValues)
 
 TEST(GameFillers, CharacterDetailsOfTheSheet)
 {
-    using namespace characterfile;
     // The last marked weapon row wins; empty experience and initiative
     // modifier read as 0; a maximum load with decimals rounds halves to even;
     // a carried weight with either separator is read.
@@ -147,12 +146,12 @@ TEST(GameFillers, CharacterDetailsOfTheSheet)
     } cases[] = {{"12.5", "2,5", 12, 2.5}, {"13,5", "2.5", 14, 2.5}, {"100", "0", 100, 0}};
     for (const Case& c : cases) {
         auto v = characterValues("Aerin");
-        v[weaponRowLine(5)] = "X";
-        v[weaponRowLine(5) + 1] = "Axe";
-        v[Experience] = "";
-        v[InitiativeModifier] = "";
-        v[MaxCarriableWeight] = c.maxLoad;
-        v[CarriedWeight] = c.carried;
+        v[219] = "X";  // weapon row 5: mark and name
+        v[220] = "Axe";
+        v[15] = "";  // experience
+        v[48] = "";  // initiative modifier
+        v[141] = c.maxLoad;
+        v[142] = c.carried;
         RecordLines file = record(900, v);
         GroupMember m;
         memberfill::fillCharacter(m, file);
@@ -167,11 +166,10 @@ TEST(GameFillers, CharacterDetailsOfTheSheet)
 
 TEST(GameFillers, ALineThatDoesNotConvertNamesFileAndLine)
 {
-    using namespace characterfile;
     struct Case {
         int line;
         QString value;
-    } cases[] = {{Level, "three"}, {TotalLife, ""}, {CarriedWeight, "heavy"}, {MaxCarriableWeight, "1e300"}};
+    } cases[] = {{4, "three"}, {11, ""}, {142, "heavy"}, {141, "1e300"}};  // level, total life, carried, max load
     for (const Case& c : cases) {
         auto v = characterValues("Aerin");
         v[c.line] = c.value;
@@ -232,7 +230,7 @@ TEST(GameFillers, BuiltInCreatureRollsLifeAndBuildsAttacks)
 TEST(GameFillers, GURPSCreatureWithEmptyFatigue)
 {
     auto v = gurpsCreatureValues("Rock Gull");
-    v[gurpscreaturefile::Fatigue] = "";
+    v[11] = "";  // fatigue
     RecordLines file = record(100, v);
     GroupMember m;
     memberfill::fillGURPSCreature(m, file);

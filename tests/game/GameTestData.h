@@ -1,10 +1,6 @@
 #pragma once
 // Record files and current-game values for the game tests.
 #include "game/GameRecords.h"
-#include "sheets/CharacterFile.h"
-#include "sheets/CreatureFile.h"
-#include "sheets/GURPSCharacterFile.h"
-#include "sheets/GURPSCreatureFile.h"
 #include "support/Fixture.h"
 
 #include <QMap>
@@ -20,60 +16,55 @@ inline QStringList recordLines(int count, const QMap<int, QString>& values)
     return lines;
 }
 
+// The record files below are written at the line numbers of the group
+// loader's tables (lines counted from 1), not at the readers' own constants,
+// so that a reader looking at the wrong line is caught.
+
 // A built-in character with valid values on every line the group loader reads.
 inline QMap<int, QString> characterValues(const QString& name)
 {
-    using namespace characterfile;
-    QMap<int, QString> v{{Name, name},          {Race, "Elf"},           {Class, "Ranger"},
-                         {Level, "3"},          {Size, "Medium"},        {Weight, "60"},
-                         {TotalLife, "24"},     {CurrentLife, "20"},     {StunDamage, "1"},
-                         {Experience, "4200"},  {NextLevelExperience, "8000"},
-                         {MovementGround, "12"}, {MovementWater, "4"},   {MovementAir, "0"},
-                         {MovementBurrow, "1"}, {ModifiedArmorClass, "6"}, {Initiative, "3"},
-                         {InitiativeModifier, "-1"}, {MeleeModifier, "2"}, {RangedModifier, "3"},
-                         {TotalShieldPoints, "5"}, {CurrentShieldPoints, "4"}, {ShieldRegeneration, "1"},
-                         {MaxCarriableWeight, "100"}, {CarriedWeight, "25"}};
-    v[weaponRowLine(1) + 1] = "Short Bow";
-    v[weaponRowLine(2)] = "X";
-    v[weaponRowLine(2) + 1] = "Long Knife";
+    QMap<int, QString> v{{1, name},       {2, "Elf"},    {3, "Ranger"}, {4, "3"},     {8, "Medium"},
+                         {10, "60"},      {11, "24"},    {12, "20"},    {13, "1"},    {15, "4200"},
+                         {16, "8000"},    {17, "12"},    {18, "4"},     {20, "0"},    {23, "1"},
+                         {46, "6"},       {47, "3"},     {48, "-1"},    {50, "2"},    {51, "3"},
+                         {52, "5"},       {53, "4"},     {54, "1"},     {141, "100"}, {142, "25"}};
+    // Weapon rows of four lines from line 203: mark, name, two lines not read.
+    v[204] = "Short Bow";  // row 1
+    v[207] = "X";          // row 2
+    v[208] = "Long Knife";
     return v;
 }
 
 inline QMap<int, QString> creatureValues(const QString& name)
 {
-    using namespace creaturefile;
-    QMap<int, QString> v{{Name, name},          {Size, "Large"},      {ExperienceValue, "120"},
-                         {MovementGround, "9"}, {MovementWater, "3"}, {MovementAir, "0"},
-                         {MovementBurrow, "0"}, {ArmorClass, "5"},    {HitDice, "3"},
-                         {HitDiceModifier, "2"}, {Initiative, "4"},   {Morale, "60"},
-                         {MeleeModifier, "1"},  {RangedModifier, ""}, {ShieldPoints, "2"},
-                         {ShieldRegeneration, ""}};
-    v[attackRowLine(1)] = "Bite";
-    v[attackRowLine(1) + 1] = "60";
-    v[attackRowLine(2)] = "Claw";
-    v[attackRowLine(2) + 1] = "40";
+    QMap<int, QString> v{{1, name},  {9, "Large"}, {11, "120"}, {13, "9"},  {14, "3"},  {16, "0"},
+                         {19, "0"},  {40, "5"},    {41, "3"},   {42, "2"},  {43, "4"},  {44, "60"},
+                         {46, "1"},  {47, ""},     {48, "2"},   {49, ""}};
+    // Attack rows of two lines from line 50: name, percentage.
+    v[50] = "Bite";
+    v[51] = "60";
+    v[52] = "Claw";
+    v[53] = "40";
     return v;
 }
 
 inline QMap<int, QString> gurpsCharacterValues()
 {
-    using namespace gurpscharacterfile;
-    QMap<int, QString> v{{Name, "x"}, {Class, "Scout"}, {Size, "Medium"}, {Weight, "70"},
-                         {TotalHitPoints, "12"}, {CurrentHitPoints, "11"}, {MovementGround, "6"},
-                         {MovementWater, "2"}, {MovementAir, "0"}, {MovementBurrow, "0"},
-                         {MaxCarriableWeight, "40"}, {CarriedWeight, "10"}};
-    v[weaponRowLine(3)] = "X";
-    v[weaponRowLine(3) + 1] = "Spear";
+    QMap<int, QString> v{{1, "x"},   {2, "Scout"}, {6, "Medium"}, {8, "70"},   {11, "12"},  {12, "11"},
+                         {18, "6"},  {19, "2"},    {21, "0"},     {24, "0"},   {307, "40"}, {308, "10"}};
+    // Weapon rows of four lines from line 366; row 3 starts at line 374.
+    v[374] = "X";
+    v[375] = "Spear";
     return v;
 }
 
 inline QMap<int, QString> gurpsCreatureValues(const QString& name)
 {
-    using namespace gurpscreaturefile;
-    QMap<int, QString> v{{Name, name}, {Size, "Small"}, {HitPoints, "9"}, {Fatigue, "3"},
-                         {MovementGround, "7"}, {MovementWater, "1"}, {MovementAir, "5"}, {MovementBurrow, "0"}};
-    v[attackRowLine(1)] = "Peck";
-    v[attackRowLine(1) + 1] = "100";
+    QMap<int, QString> v{{1, name}, {8, "Small"}, {10, "9"}, {11, "3"},
+                         {14, "7"}, {15, "1"},    {17, "5"}, {20, "0"}};
+    // Attack rows of two lines from line 40.
+    v[40] = "Peck";
+    v[41] = "100";
     return v;
 }
 

@@ -30,6 +30,35 @@ TEST(GroupFile, ParsesBlocksOfThree)
     for (const Case& c : cases) EXPECT_EQ(groupfile::parse(c.lines), c.members) << c.lines.join('|').toStdString();
 }
 
+TEST(GroupFile, FindsALastBlockCutShort)
+{
+    struct Case {
+        QStringList lines;
+        int block, line, members;
+    } cases[] = {
+        {{}, 0, 0, 0},
+        {{"Character", "Aerin", "Elf"}, 0, 0, 1},
+        {{"Character", "Aerin", "Elf", "Creature", "Rex"}, 2, 4, 2},
+        {{"Character", "Aerin", "Elf", "Creature"}, 2, 4, 2},
+        {{"Creature"}, 1, 1, 1},
+        {{"", "Rex"}, 1, 1, 1},
+        // Blank lines at the end are no member and no cut.
+        {{"Character", "Aerin", "Elf", ""}, 0, 0, 1},
+        {{"Character", "Aerin", "Elf", "", ""}, 0, 0, 1},
+        {{"Character", "Aerin", "Elf", "", "", "", "", ""}, 0, 0, 1},
+        // A whole block with an empty line is whole.
+        {{"Character", "Aerin", ""}, 0, 0, 1},
+        {{"Character", "Aerin", "Elf", "", "", "", "x"}, 3, 7, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.join('|').toStdString());
+        const groupfile::Blocks b = groupfile::parseBlocks(c.lines);
+        EXPECT_EQ(b.shortBlock, c.block);
+        EXPECT_EQ(b.shortBlockLine, c.line);
+        EXPECT_EQ(b.members.size(), c.members);
+    }
+}
+
 TEST(GroupFile, SaveGroupWritesKindNameAndRace)
 {
     ProgramFolder pf;

@@ -3,7 +3,9 @@
 #include "library/GURPSSkillFile.h"
 #include "library/GURPSSpellFile.h"
 #include "library/RuleDocumentFile.h"
+#include "library/Form_LoadSkill.h"
 #include "library/SkillFile.h"
+#include "platform/ScriptedPrompts.h"
 #include "support/Fixture.h"
 
 #include <functional>
@@ -57,6 +59,33 @@ TEST(RecordFiles, RecordNamesDropTheExtensionAtItsFirstPlace)
     pf.write("Skills/readme.txt", {"no"});
     EXPECT_EQ(lib::recordNames(pf.file("Skills"), ".ski"), QStringList({"A", "b", "x.ski"}));
     EXPECT_TRUE(lib::recordNames(pf.file("Missing"), ".ski").isEmpty());
+}
+
+TEST(RecordFiles, LoadDialogListsRecordsInNameOrder)
+{
+    ProgramFolder pf;
+    // As file names "a b.ski" sorts before "a.ski" and "c-d.ski" before
+    // "C.ski"; without the extension the order turns.
+    for (const char* name : {"a b", "a", "B", "c-d", "C"})
+        pf.write(QString("Data/Tavorin/Skills/%1.ski").arg(name), {name});
+    plat::ScriptedPrompts prompts;
+    TfrmLoadSkill dlg;
+    dlg.AppFolder = pf.root();
+    dlg.RuleSystem = "Tavorin";
+    prompts.onModal<TfrmLoadSkill>([](TfrmLoadSkill* d) {
+        EXPECT_EQ(d->lstLoadSkill->Items(), QStringList({"a", "a b", "B", "C", "c-d"}));
+        EXPECT_EQ(d->lstLoadSkill->ItemIndex(), 0);
+        EXPECT_TRUE(d->lstLoadSkill->uniformItemSizes());
+        d->btnLoadSkillCancel->click();
+    });
+    dlg.ShowModal();
+    // Shown again, the list is rebuilt, not added to.
+    prompts.onModal<TfrmLoadSkill>([](TfrmLoadSkill* d) {
+        EXPECT_EQ(d->lstLoadSkill->count(), 5);
+        d->btnLoadSkillCancel->click();
+    });
+    dlg.ShowModal();
+    EXPECT_EQ(prompts.unanswered, 0);
 }
 
 TEST(RecordFiles, RenameWritesFirstThenDeletes)

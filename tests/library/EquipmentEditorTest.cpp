@@ -66,7 +66,7 @@ TEST(EquipmentEditor, OpensWithTheFileAndClosesUnchangedWithoutAQuestion)
 {
     EquipmentApp app;
     app.write(app.item("Weapon", "Longsword"),
-              builtinItem("Longsword", "Weapon", {{EquipmentLine::SpeedFactor, "5"}, {EquipmentLine::ComponentName(2), "Hilt"}})
+              builtinItem("Longsword", "Weapon", {{15, "5"}, {34, "Hilt"}})
                   + QStringList{"A blade.", "", "Heavy."});
     app.pf.writeBytes(app.data(app.item("Weapon", "Longsword", ".jpg")), jpegOf(Qt::red));
     const QStringList before = app.read(app.item("Weapon", "Longsword"));
@@ -192,7 +192,7 @@ TEST(EquipmentEditor, GURPSChecksInTheirOrderAndAnyWeaponText)
         if (c.message.isEmpty()) {
             const QStringList saved = app.read(app.item(c.type, "Lamp"));
             ASSERT_EQ(saved.size(), 69) << c.what;
-            EXPECT_EQ(saved[GURPSEquipmentLine::TypeWord - 1], c.type) << c.what;
+            EXPECT_EQ(saved[9 - 1], c.type) << c.what;
             for (const auto& [name, text] : c.fields)
                 EXPECT_TRUE(saved.contains(text)) << c.what << " " << name;
         }
@@ -241,8 +241,8 @@ TEST(EquipmentEditor, ATypeChangeMovesTheRecordAndItsPicture)
     EXPECT_FALSE(app.exists(app.item("Normal", "Spear", ".jpg")));
     const QStringList saved = app.read(app.item("Weapon", "Spear"));
     ASSERT_EQ(saved.size(), 68);
-    EXPECT_EQ(saved[EquipmentLine::TypeWord - 1], "Weapon");
-    EXPECT_EQ(saved[EquipmentLine::Range - 1], "20");
+    EXPECT_EQ(saved[10 - 1], "Weapon");
+    EXPECT_EQ(saved[18 - 1], "20");
     EXPECT_EQ(app.bytes(app.item("Weapon", "Spear", ".jpg")), pic);  // the same bytes, not re-encoded
 }
 
@@ -257,7 +257,7 @@ TEST(EquipmentEditor, TheGroupWindowsCategorySpellingSavesInPlace)
     app.prompts.yes();
     e->btnEquipmentOK->click();
     app.settle();
-    EXPECT_EQ(app.read(app.item("Transport", "Wagon"))[EquipmentLine::MovementGround - 1], "8");
+    EXPECT_EQ(app.read(app.item("Transport", "Wagon"))[23 - 1], "8");
     EXPECT_TRUE(app.exists(app.item("Transport", "Wagon", ".jpg")));
     EXPECT_EQ(app.read(app.item("Normal", "Wagon")), builtinItem("Wagon", "Normal"));
 }
@@ -266,7 +266,7 @@ TEST(EquipmentEditor, ASaveNeverReplacesAnotherRecord)
 {
     EquipmentApp app;
     app.write(app.item("Normal", "Club"), builtinItem("Club", "Normal"));
-    const QStringList other = builtinItem("Club", "Weapon", {{EquipmentLine::Damage, "1d6"}});
+    const QStringList other = builtinItem("Club", "Weapon", {{12, "1d6"}});
     app.write(app.item("Weapon", "Club"), other);
     auto* e = app.openEditor<TfrmEquipment>("Club", "Normal");
     e->radEquipmentWeapon->setChecked(true);
@@ -330,7 +330,7 @@ TEST(EquipmentEditor, ComponentsOpenTheirRecordOrAskForTheCategory)
     app.write(app.item("Weapon", "Spike"), builtinItem("Spike", "Weapon"));
     app.write(app.item("Construction", "Plank"), builtinItem("Plank", "Construction"));
     app.write(app.item("Normal", "Raft"),
-              builtinItem("Raft", "Normal", {{EquipmentLine::ComponentName(1), "Plank"}, {EquipmentLine::ComponentName(2), "Spike"}}));
+              builtinItem("Raft", "Normal", {{32, "Plank"}, {34, "Spike"}}));
     auto* e = app.openEditor<TfrmEquipment>("Raft", "Normal");
     auto* row1 = e->findChild<plat::TComboBox*>("cmbEquipmentComponent01");
     auto* row2 = e->findChild<plat::TComboBox*>("cmbEquipmentComponent02");
@@ -466,7 +466,7 @@ TEST(EquipmentEditor, ATypeLineThatNamesNoTypeKeepsTheRecordInItsFolder)
         const bool gurps = QLatin1String(c.system) == QLatin1String("GURPS");
         const QStringList lines =
             gurps ? gurpsItem("Bow", c.typeLine)
-                  : builtinItem("Bow", "Weapon", {{EquipmentLine::TypeWord, QLatin1String(c.typeLine)}});
+                  : builtinItem("Bow", "Weapon", {{10, QLatin1String(c.typeLine)}});
         app.write(app.item("Weapon", "Bow"), lines);
         eqwin::TEquipmentEditor* e = gurps ? static_cast<eqwin::TEquipmentEditor*>(
                                                  app.openEditor<TfrmGURPSEquipment>("Bow", "Weapon"))
@@ -481,8 +481,8 @@ TEST(EquipmentEditor, ATypeLineThatNamesNoTypeKeepsTheRecordInItsFolder)
         EXPECT_FALSE(app.exists(app.item("Normal", "Bow")));
         ASSERT_TRUE(app.exists(app.item("Weapon", "Bow")));
         const QStringList saved = app.read(app.item("Weapon", "Bow"));
-        const int typeLine = gurps ? GURPSEquipmentLine::TypeWord : EquipmentLine::TypeWord;
-        const int valueLine = gurps ? GURPSEquipmentLine::Value : EquipmentLine::Value;
+        const int typeLine = gurps ? 9 : 10;
+        const int valueLine = 2;
         EXPECT_EQ(saved.value(typeLine - 1), "Weapon");
         EXPECT_EQ(saved.value(valueLine - 1), "50 gp");
     }

@@ -25,8 +25,8 @@ TEST(EquipmentFile, RoundTripsGiveBackEveryLine)
         bool gurps;
     };
     QStringList odd = numbered(68, QStringLiteral("v"));
-    odd[EquipmentLine::WeightAffectsMovement - 1] = QStringLiteral("x");  // not "X": kept as read
-    odd[EquipmentLine::Weight - 1] = QStringLiteral("  2,5 ");
+    odd[30 - 1] = QStringLiteral("x");  // weight affects movement, not "X": kept as read
+    odd[3 - 1] = QStringLiteral("  2,5 ");  // weight
     const Case cases[] = {
         {"built-in, no description", numbered(68, "b"), false},
         {"built-in, description with blank lines", numbered(68, "b") + QStringList{"one", "", "three"}, false},
@@ -46,8 +46,8 @@ TEST(EquipmentFile, ShortFilesArePaddedToTheFixedLines)
 {
     const EquipmentFile b = EquipmentFile::fromLines(plat::TextLines({"Axe", "5 gp"}));
     EXPECT_EQ(b.toLines().size(), 68);
-    EXPECT_EQ(b.line(EquipmentLine::Name), "Axe");
-    EXPECT_TRUE(b.line(EquipmentLine::Weight).isEmpty());
+    EXPECT_EQ(b.line(1), "Axe");
+    EXPECT_TRUE(b.line(3).isEmpty());  // weight
     const GURPSEquipmentFile g = GURPSEquipmentFile::read(QStringLiteral("/no/such/file.equ"));
     EXPECT_EQ(g.toLines().size(), 69);
 }

@@ -7,6 +7,8 @@
 #include "library/Form_GURPS_EquipmentMonitor.h"
 #include "platform/Numbers.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -29,8 +31,14 @@ struct MonitorApp : LibraryApp {
 QStringList column(eqwin::TEquipmentMonitor* m, int col)
 {
     QStringList out;
-    for (int i = 0; i < m->RowPanels.size(); ++i) out << m->RowPanels[i]->captions.value(col);
+    for (const eqwin::TMonitorRow& row : m->RowPanels) out << row.captions.value(col);
     return out;
+}
+
+// A point of row i, given in the row's own coordinates, in the rows view.
+QPoint inRow(int row, QPoint at)
+{
+    return at + QPoint(0, eqwin::TMonitorRowsView::rowTop(row));
 }
 
 void clickHeader(QWidget* m, const char* name)
@@ -45,10 +53,9 @@ void clickHeader(QWidget* m, const char* name)
 TEST(EquipmentMonitor, BuildsRowsInFileOrderAndSortsByEachColumn)
 {
     MonitorApp app;
-    namespace L = EquipmentLine;
-    app.write("Equipment/Weapon/axe.equ", builtinItem("axe", "Weapon", {{L::Value, "1,200 gp"}, {L::Weight, "6"}, {L::SpeedFactor, "7"}}));
-    app.write("Equipment/Weapon/Bow.equ", builtinItem("Bow", "Weapon", {{L::Value, "950 gp"}, {L::Weight, "1.5"}, {L::SpeedFactor, "10"}}));
-    app.write("Equipment/Weapon/Club.equ", builtinItem("Zeta club", "Weapon", {{L::Value, ""}, {L::Weight, "3"}, {L::SpeedFactor, "9"}}));
+    app.write("Equipment/Weapon/axe.equ", builtinItem("axe", "Weapon", {{2, "1,200 gp"}, {3, "6"}, {15, "7"}}));
+    app.write("Equipment/Weapon/Bow.equ", builtinItem("Bow", "Weapon", {{2, "950 gp"}, {3, "1.5"}, {15, "10"}}));
+    app.write("Equipment/Weapon/Club.equ", builtinItem("Zeta club", "Weapon", {{2, ""}, {3, "3"}, {15, "9"}}));
     auto* m = app.openMonitor<TfrmEquipmentMonitor>();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->windowTitle(), "EQUIPMENT MONITOR");
@@ -58,7 +65,7 @@ TEST(EquipmentMonitor, BuildsRowsInFileOrderAndSortsByEachColumn)
     m->findChild<plat::TRadioButton*>("radEquipmentMonitorWeapon")->setChecked(true);
     ASSERT_EQ(m->RowPanels.size(), 3);
     EXPECT_EQ(column(m, 0), QStringList({"axe", "Bow", "Club"}));  // file names
-    EXPECT_EQ(m->RowPanels[1]->objectName(), "pnlPanel1");
+    EXPECT_EQ(m->RowPanels[1].objectName(), "pnlPanel1");
     EXPECT_EQ(m->SortState.text, "Name_A");
 
     struct Step {
@@ -95,27 +102,26 @@ TEST(EquipmentMonitor, AnItemOpensAsShownAfterASort)
     clickHeader(m, "btnEquipmentMonitorNameLabel");  // descending by name line
     EXPECT_EQ(column(m, 0), QStringList({"Zulu line", "Bravo"}));
     // Double-click on the name of the first row: the file it was read from opens.
-    QTest::mouseDClick(m->RowPanels[0], Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseDClick(m->rowsView(), Qt::LeftButton, {}, inRow(0, QPoint(10, 10)));
     auto* e = app.window<TfrmEquipment>();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->EquipmentName, "Alpha");
     EXPECT_EQ(e->EquipmentCategory, "Normal");
     EXPECT_EQ(e->edtEquipmentName->text(), "Zulu line");
     // Beside the texts the panel opens the item; on a value text nothing happens.
-    QTest::mouseDClick(m->RowPanels[1], Qt::LeftButton, {}, QPoint(1400, 15));
+    QTest::mouseDClick(m->rowsView(), Qt::LeftButton, {}, inRow(1, QPoint(1380, 15)));
     EXPECT_EQ(app.window<TfrmEquipment>()->EquipmentName, "Bravo");
-    const QRect value = m->RowPanels[1]->textRect(1);
-    QTest::mouseDClick(m->RowPanels[1], Qt::LeftButton, {}, value.center());
+    const QRect value = m->RowPanels[1].textRect(1);
+    QTest::mouseDClick(m->rowsView(), Qt::LeftButton, {}, inRow(1, value.center()));
     EXPECT_EQ(app.windows<TfrmEquipment>().size(), 2);
 }
 
 TEST(EquipmentMonitor, AnUnreadableNumberFailsForItsFileOnly)
 {
     MonitorApp app;
-    namespace L = EquipmentLine;
-    app.write("Equipment/Transport/Cart.equ", builtinItem("Cart", "Transport", {{L::MaxWeight, "300"}}));
-    app.write("Equipment/Transport/Raft.equ", builtinItem("Raft", "Transport", {{L::MaxWeight, "12.5"}}));
-    app.write("Equipment/Transport/Wagon.equ", builtinItem("Wagon", "Transport", {{L::MaxWeight, "900"}}));
+    app.write("Equipment/Transport/Cart.equ", builtinItem("Cart", "Transport", {{29, "300"}}));
+    app.write("Equipment/Transport/Raft.equ", builtinItem("Raft", "Transport", {{29, "12.5"}}));
+    app.write("Equipment/Transport/Wagon.equ", builtinItem("Wagon", "Transport", {{29, "900"}}));
     auto* m = app.openMonitor<TfrmEquipmentMonitor>();
     m->findChild<plat::TRadioButton*>("radEquipmentMonitorTransport")->setChecked(true);
     clickHeader(m, "btnEquipmentMonitorMaxWeightLabel");
@@ -144,10 +150,9 @@ TEST(EquipmentMonitor, OneMonitorAtATimeAndTheEntriesComeBackOnClose)
 TEST(GURPSEquipmentMonitor, ColumnsCompareAsTextAndOpenTheGURPSEditor)
 {
     MonitorApp app("GURPS");
-    namespace L = GURPSEquipmentLine;
-    app.write("Equipment/Armor/Coat.equ", gurpsItem("Coat", "Armor", {{L::TechLevel, "9"}, {L::ArmorDR, "2"}, {L::ArmorLocation, "torso"}}));
-    app.write("Equipment/Armor/Helm.equ", gurpsItem("Helm", "Armor", {{L::TechLevel, "10"}, {L::ArmorDR, ""}, {L::ArmorLocation, "Skull"}}));
-    app.write("Equipment/Armor/Vest.equ", gurpsItem("Vest", "Armor", {{L::TechLevel, "3"}, {L::ArmorDR, "1"}, {L::ArmorLocation, "Torso"}}));
+    app.write("Equipment/Armor/Coat.equ", gurpsItem("Coat", "Armor", {{4, "9"}, {23, "2"}, {22, "torso"}}));
+    app.write("Equipment/Armor/Helm.equ", gurpsItem("Helm", "Armor", {{4, "10"}, {23, ""}, {22, "Skull"}}));
+    app.write("Equipment/Armor/Vest.equ", gurpsItem("Vest", "Armor", {{4, "3"}, {23, "1"}, {22, "Torso"}}));
     auto* m = app.openMonitor<TfrmGURPSEquipmentMonitor>();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->windowTitle(), "GURPS EQUIPMENT MONITOR");
@@ -167,9 +172,44 @@ TEST(GURPSEquipmentMonitor, ColumnsCompareAsTextAndOpenTheGURPSEditor)
         EXPECT_EQ(column(m, 0), s.names) << s.button;
     }
     EXPECT_EQ(m->SortState.text, "ArmorDR_D");
-    QTest::mouseDClick(m->RowPanels[2], Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseDClick(m->rowsView(), Qt::LeftButton, {}, inRow(2, QPoint(10, 10)));
     auto* e = app.window<TfrmGURPSEquipment>();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->EquipmentName, "Helm");
     EXPECT_EQ(e->EquipmentCategory, "Armor");
+}
+
+TEST(EquipmentMonitor, RowsShowTheirColoursAndOpenWhereTheyStandAfterScrolling)
+{
+    MonitorApp app;
+    for (int i = 0; i < 60; ++i) {
+        const QString name = QString("Item %1").arg(i, 2, 10, QChar('0'));
+        app.write("Equipment/Normal/" + name + ".equ", builtinItem(name, "Normal", {{2, QString("%1 gp").arg(i)}}));
+    }
+    auto* m = app.openMonitor<TfrmEquipmentMonitor>();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->RowPanels.size(), 60);
+    QScrollArea* list = m->list();
+    // The rows in sight, in their alternating colours with their texts.
+    const QImage shown = list->viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(600, 15), QColor(201, 202, 154));
+    EXPECT_EQ(shown.pixelColor(600, 45), QColor(232, 233, 127));
+    bool text = false;
+    for (int x = 3; x < 180 && !text; ++x)
+        for (int y = 2; y < 28 && !text; ++y) text = shown.pixelColor(x, y) == QColor(Qt::black);
+    EXPECT_TRUE(text);
+    // The user scrolls to the end with the keyboard and double-clicks the
+    // last row beside its texts: the last item opens.
+    QTest::keyClick(list->verticalScrollBar(), Qt::Key_End);
+    ASSERT_GT(list->verticalScrollBar()->value(), 0);
+    const QPoint atEnd = m->rowsView()->mapFrom(list->viewport(), QPoint(1380, list->viewport()->height() - 10));
+    EXPECT_EQ(atEnd.y() / 30, 59);
+    QTest::mouseDClick(m->rowsView(), Qt::LeftButton, {}, atEnd);
+    auto* e = app.window<TfrmEquipment>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->EquipmentName, "Item 59");
+    // Below the last row nothing opens.
+    m->rowsView()->resize(m->rowsView()->width(), m->rowsView()->height() + 60);
+    QTest::mouseDClick(m->rowsView(), Qt::LeftButton, {}, QPoint(600, 60 * 30 + 20));
+    EXPECT_EQ(app.windows<TfrmEquipment>().size(), 1);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Equipment files and pictures for the equipment window tests.
-#include "library/EquipmentFile.h"
-#include "library/GURPSEquipmentFile.h"
-
+#include <QList>
+#include <QPair>
+#include <QStringList>
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
@@ -20,31 +20,42 @@ inline QByteArray jpegOf(const QColor& colour)
 }
 
 // The lines of a built-in equipment file: a valid item of the type word
-// (lines numbered from 1 in `set` override the defaults).
+// (lines numbered from 1 in `set` override the defaults). The lines are
+// placed at the numbers of the file layout (68 fixed lines, then the
+// description), not at the editor's own constants.
 inline QStringList builtinItem(const QString& name, const QString& type, const QList<QPair<int, QString>>& set = {})
 {
-    EquipmentFile f;
-    f.setLine(EquipmentLine::Name, name);
-    f.setLine(EquipmentLine::Value, QStringLiteral("10 gp"));
-    f.setLine(EquipmentLine::Weight, QStringLiteral("2"));
-    f.setLine(EquipmentLine::TypeWord, type);
+    QStringList lines(68);
+    auto put = [&](int n, const QString& text) {
+        while (lines.size() < n) lines << QString();
+        lines[n - 1] = text;
+    };
+    put(1, name);
+    put(2, QStringLiteral("10 gp"));  // value
+    put(3, QStringLiteral("2"));      // weight
+    put(10, type);
     if (type == QLatin1String("Weapon")) {
-        f.setLine(EquipmentLine::Range, QStringLiteral("1"));
-        f.setLine(EquipmentLine::WeaponSize, QStringLiteral("Medium"));
+        put(18, QStringLiteral("1"));       // range
+        put(19, QStringLiteral("Medium"));  // weapon size
     }
-    if (type == QLatin1String("Armor")) f.setLine(EquipmentLine::ArmorRating, QStringLiteral("2"));
-    if (type == QLatin1String("Transport")) f.setLine(EquipmentLine::MaxWeight, QStringLiteral("500"));
-    for (const auto& [n, t] : set) f.setLine(n, t);
-    return f.toLines();
+    if (type == QLatin1String("Armor")) put(20, QStringLiteral("2"));          // armor rating
+    if (type == QLatin1String("Transport")) put(29, QStringLiteral("500"));    // maximum weight
+    for (const auto& [n, t] : set) put(n, t);
+    return lines;
 }
 
+// A GURPS equipment file: 69 fixed lines, then the description.
 inline QStringList gurpsItem(const QString& name, const QString& type, const QList<QPair<int, QString>>& set = {})
 {
-    GURPSEquipmentFile f;
-    f.setLine(GURPSEquipmentLine::Name, name);
-    f.setLine(GURPSEquipmentLine::Weight, QStringLiteral("3"));
-    f.setLine(GURPSEquipmentLine::TypeWord, type);
-    if (type == QLatin1String("Transport")) f.setLine(GURPSEquipmentLine::MaxWeight, QStringLiteral("800"));
-    for (const auto& [n, t] : set) f.setLine(n, t);
-    return f.toLines();
+    QStringList lines(69);
+    auto put = [&](int n, const QString& text) {
+        while (lines.size() < n) lines << QString();
+        lines[n - 1] = text;
+    };
+    put(1, name);
+    put(3, QStringLiteral("3"));  // weight
+    put(9, type);
+    if (type == QLatin1String("Transport")) put(30, QStringLiteral("800"));  // maximum weight
+    for (const auto& [n, t] : set) put(n, t);
+    return lines;
 }

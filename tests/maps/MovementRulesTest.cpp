@@ -1,5 +1,6 @@
 // Movement time, member movement and visibility.
 #include "maps/MovementRules.h"
+#include "support/Fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +8,10 @@ using namespace movement;
 
 namespace {
 
-WeatherOptions weatherOf(int ground, int water, int air, int vision)
+weather::Options weatherOf(int ground, int water, int air, int vision)
 {
-    WeatherOptions w;
-    w.CurrentForm = true;
-    w.GroundModifier = ground;
-    w.WaterModifier = water;
-    w.AirModifier = air;
-    w.VisionModifier = vision;
-    return w;
+    return weather::parseOptions({"v2.05", QString::number(ground), QString::number(water), QString::number(air),
+                                  QString::number(vision)});
 }
 
 Group onGround(int rate)
@@ -73,7 +69,7 @@ TEST(MovementTime, GroupCases)
     Group noCapacity = carried;
     noCapacity.TransportCapacity = 0;
 
-    const WeatherOptions rain = weatherOf(-10, -20, -30, -1);
+    const weather::Options rain = weatherOf(-10, -20, -30, -1);
     const QList<Case> cases = {
         {"own rate 24, distance 24", onGround(24), {-40, true, rain, false, 60, 24}, "8:00", 24},
         {"own rate 30, distance 6", onGround(30), {0, true, {}, false, 60, 6}, "1:36", 30},
@@ -102,7 +98,7 @@ TEST(MovementTime, GroupCases)
 
 TEST(MovementTime, MediumPercentageTakesEveryMediumOfTheGroup)
 {
-    const WeatherOptions w = weatherOf(-10, -20, -30, 0);
+    const weather::Options w = weatherOf(-10, -20, -30, 0);
     Group g;
     g.OnGround = true;
     EXPECT_EQ(mediumPercentage(5, g, w), -5);
@@ -115,10 +111,12 @@ TEST(MovementTime, MediumPercentageTakesEveryMediumOfTheGroup)
     EXPECT_EQ(mediumPercentage(5, g, w), 0);
     EXPECT_EQ(mediumPercentage(5, g, std::nullopt), 5);
     // The older form: ground only.
-    WeatherOptions older;
-    older.GroundModifier = 15;
+    const weather::Options older = weather::parseOptions({"15", "-2"});
     g = Group();
     EXPECT_EQ(mediumPercentage(0, g, older), 15);
+    g.OnGround = false;
+    g.OnWater = true;
+    EXPECT_EQ(mediumPercentage(0, g, older), 0);
 }
 
 TEST(MovementTime, MemberRates)
@@ -131,15 +129,15 @@ TEST(MovementTime, MemberRates)
     for (const Case& c : cases) EXPECT_EQ(memberMovement(c.rate, c.p), c.result) << c.rate << " " << c.p;
 }
 
-TEST(Visibility, DayNightAndWeather)
+TEST(MovementTime, WeatherOptionsAreReadOnlyWhenTheirFileExists)
 {
-    const WeatherOptions w = weatherOf(0, 0, 0, -1);
-    EXPECT_EQ(visibility(3, w, true), 2);
-    EXPECT_EQ(visibility(3, w, false), 0);
-    EXPECT_EQ(visibility(-3, std::nullopt, true), 0);
-    EXPECT_EQ(visibility(3, std::nullopt, true), 3);
-    EXPECT_EQ(visibilityText(true, 2), "Day - Visibility: 2 hexagons");
-    EXPECT_EQ(visibilityText(false, 0), "Night - Visibility: 0 hexagons");
+    ProgramFolder pf;
+    EXPECT_FALSE(loadWeatherOptions(pf.root(), "Foggy"));
+    pf.write("Utilities/Weather Options/Foggy.cfg", {"v2.05", "-10", "-20", "-30", "-3", "Fog."});
+    const auto fog = loadWeatherOptions(pf.root(), "FOGGY");
+    ASSERT_TRUE(fog);
+    EXPECT_EQ(fog->airPercent, -30);
+    EXPECT_FALSE(loadWeatherOptions(pf.root(), "../Utilities/Weather Options/Foggy"));
 }
 
 TEST(Visibility, NumberedNames)

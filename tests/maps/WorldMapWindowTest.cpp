@@ -202,11 +202,10 @@ TEST_F(WorldMapTest, AFailedOpenNamesFileAndLineAndClosesTheWindow)
          "The world \"Erdan\" could not be opened: 'up' is not a valid integer value (Worlds\\Erdan\\Erdan.001, "
          "line 363)."},
         {"calendar", [&] { writeCalendar(pf, "Default Modern", 0); },
-         "The world \"Erdan\" could not be opened: The minutes per hour must be at least 1 "
-         "(Utilities\\Calendars\\Default Modern.cal, line 17)."},
+         "The world \"Erdan\" could not be opened: Default Modern.cal, line 17: the number of minutes per hour must "
+         "be at least 1"},
         {"moons", [&] { pf.write("Worlds/Erdan/Erdan.003", {"1", "Selva", "0", "x"}); },
-         "The world \"Erdan\" could not be opened: 'x' is not a valid integer value (Worlds\\Erdan\\Erdan.003, "
-         "line 4)."},
+         "The world \"Erdan\" could not be opened: Erdan.003, line 4: 'x' is not a valid integer value"},
         {"map file", [&] { QFile::remove(pf.file("Worlds/Erdan/Erdan.001")); },
          "The world map file Worlds\\Erdan\\Erdan.001 was not found."},
     };

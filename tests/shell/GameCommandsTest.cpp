@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -194,9 +195,46 @@ TEST_F(GameFolder, MissingRecordFileKeepsTheMemberUnfilled)
                            "Cannot load character \"..\\Aerin\". Such character does not exist."}));
 }
 
-TEST_F(GameFolder, ShortLastBlockIsAMemberWithEmptyLines)
+TEST_F(GameFolder, GroupFileCutShortIsRefused)
 {
-    pf.write("Data/Tavorin/Groups/Short.grp", {"Character", "Aerin", "Elf", "Creature", "Grey Fang"});
+    newGroup("Keep");
+    const auto before = snapshot();
+    struct Case {
+        QStringList lines;
+        QString block;  // how the message names the block cut short
+    } cases[] = {
+        {{"Character", "Aerin", "Elf", "Creature", "Grey Fang"}, "member block 2 (lines 4 to 6)"},
+        {{"Character", "Aerin", "Elf", "Creature"}, "member block 2 (lines 4 to 6)"},
+        {{"Character", "Aerin"}, "member block 1 (lines 1 to 3)"},
+        // Blank lines before the cut do not hide it.
+        {{"Character", "Aerin", "Elf", "", "", "", "Character"}, "member block 3 (lines 7 to 9)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.join('|').toStdString());
+        pf.write("Data/Tavorin/Groups/Short.grp", c.lines);
+        prompts.clear();
+        loadGroup("Short");
+        EXPECT_EQ(snapshot(), before);
+        ASSERT_EQ(prompts.texts("message").size(), 1);
+        EXPECT_EQ(prompts.titles("message").first(), "ERROR");
+        const QString text = prompts.last();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(pf.file("Data/Tavorin/Groups/Short.grp"))))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(c.block)) << text.toStdString();
+    }
+    // Trailing blank lines, whole or part of a block, are no member and no cut.
+    pf.write("Data/Tavorin/Groups/Short.grp", {"Character", "Aerin", "Elf", "", ""});
+    prompts.clear();
+    loadGroup("Short");
+    EXPECT_TRUE(prompts.texts("message").isEmpty()) << prompts.last().toStdString();
+    ASSERT_EQ(frm->Game.LoadedGroups.size(), 2);
+    EXPECT_EQ(frm->Game.LoadedGroups[1].Members.size(), 1);
+}
+
+TEST_F(GameFolder, CompleteBlockWithAnEmptyNameKeepsTheMemberUnfilled)
+{
+    // The block is whole; its creature type line is empty, so no file is found.
+    pf.write("Data/Tavorin/Groups/Short.grp", {"Character", "Aerin", "Elf", "Creature", "Grey Fang", ""});
     loadGroup("Short");
     ASSERT_EQ(frm->Game.LoadedGroups.size(), 1);
     ASSERT_EQ(frm->Game.LoadedGroups[0].Members.size(), 2);
@@ -210,7 +248,7 @@ TEST_F(GameFolder, FailedGroupLoadLeavesTheGameAsItWas)
     const auto before = snapshot();
     // A creature line that does not convert.
     auto wolf = creatureValues("Marsh Wolf");
-    wolf[creaturefile::HitDice] = "many";
+    wolf[41] = "many";  // hit dice
     pf.write("Data/Tavorin/Creatures/Marsh Wolf.mon", recordLines(600, wolf));
     prompts.clear();
     loadGroup("Wardens");
@@ -304,6 +342,32 @@ TEST_F(GameFolder, FailedGameLoadLeavesTheGameAsItWas)
     EXPECT_EQ(prompts.titles("message").last(), "ERROR");
     EXPECT_TRUE(text.contains("Broken")) << text.toStdString();
     EXPECT_TRUE(text.contains("line 13 of")) << text.toStdString();
+}
+
+TEST_F(GameFolder, GameFileCutShortIsRefused)
+{
+    newGroup("Keep");
+    SavedGame game;
+    game.LoadedGroups << fullGroup("Other", 1);
+    const QStringList lines = gamefile::format(game);
+    ASSERT_EQ(lines.size(), 2 + 222 + 166 + 4);
+    // The file ends before the world and the location shown.
+    pf.write("Data/Tavorin/Games/Cut.gam", lines.mid(0, 392));
+    const auto before = snapshot();
+    prompts.clear();
+    prompts.onModal<TfrmLoadGame>([](TfrmLoadGame* d) {
+        QListWidget* list = d->lstLoadGame;
+        ASSERT_EQ(list->count(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        EXPECT_EQ(d->SelectedName, "Cut");
+        QTest::mouseClick(d->btnLoadGameOK, Qt::LeftButton);
+    });
+    frm->cmdLoadGame->trigger();
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(prompts.titles("message"), QStringList({"ERROR"}));
+    const QString text = prompts.last();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(pf.file("Data/Tavorin/Games/Cut.gam")))) << text.toStdString();
+    EXPECT_TRUE(text.contains("line 393 of")) << text.toStdString();
 }
 
 TEST_F(GameFolder, SaveDialogChecksTheName)

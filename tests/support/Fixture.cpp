@@ -69,3 +69,17 @@ void ProgramFolder::copyFixture(const QString& name) const
         QFile::copy(from, file(rel));
     }
 }
+
+QMap<QString, QByteArray> ProgramFolder::snapshot() const
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(root(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        const QString rel = QDir(root()).relativeFilePath(p);
+        if (it.fileInfo().isDir()) out.insert(rel + QLatin1Char('/'), QByteArray());
+        else out.insert(rel, plat::readBytes(p));
+    }
+    return out;
+}

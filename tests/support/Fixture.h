@@ -1,6 +1,7 @@
 #pragma once
 // A program folder in a temporary directory for one test, with helpers to
 // lay out data files and read back what the program wrote.
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -21,6 +22,10 @@ public:
     bool exists(const QString& rel) const;
     // Copies a folder of tests/fixtures into the program folder.
     void copyFixture(const QString& name) const;
+    // Everything below the folder: each file's relative path with its bytes,
+    // each folder's relative path ending in '/' with no bytes. Two equal
+    // snapshots mean nothing on disk changed.
+    QMap<QString, QByteArray> snapshot() const;
 
 private:
     QTemporaryDir m_dir;

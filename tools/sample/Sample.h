@@ -1,31 +1,46 @@
 #pragma once
 // The sample-campaign generator: writes the bundled sample program folder.
-// Every writer adds only files that are missing, so a user's edits survive.
+// Every sample file and folder is added at most once to a program folder:
+// the list of what was added there is kept in the program folder, so what
+// the user edited, moved, renamed or deleted stays as the user left it, while
+// the sample files of a newer version still arrive.
 #include <QByteArray>
 #include <QImage>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 class SampleFolder {
 public:
+    // Reads the list of what was added to this program folder before.
     explicit SampleFolder(const QString& root);
     QString root() const { return m_root; }
-    // Writes lines (CR LF) unless the file exists; creates folders.
+    // The list's file name in the program folder: one relative path a line,
+    // folders ending in '/'.
+    static QString ManifestName();
+    // Writes lines (CR LF), creating folders, unless it was added before or exists.
     void text(const QString& rel, const QStringList& lines) const;
-    // Writes bytes unless the file exists.
+    // Writes bytes unless the file was added before or exists.
     void bytes(const QString& rel, const QByteArray& data) const;
-    // Writes a picture (format from the extension: .jpg or .bmp) unless the file exists.
+    // Writes a picture (format from the extension: .jpg or .bmp) on the same terms.
     void picture(const QString& rel, const QImage& image) const;
+    // Creates a folder unless it was added before or exists.
     void folder(const QString& rel) const;
     int written() const { return m_written; }
+    // Keeps the list for the next run; false when it could not be written.
+    bool saveManifest() const;
 
 private:
+    // True when rel was never added and is not there.
+    bool wanted(const QString& rel) const;
     QString m_root;
+    mutable QSet<QString> m_added;
     mutable int m_written = 0;
 };
 
 // One writer per part of the program; each lives in its own file.
 void writeBaseSample(const SampleFolder& out);       // Utilities, Graphics, tilesets
+void writeCreatureSample(const SampleFolder& out);   // the bestiary of both rule systems
 void writeGameSample(const SampleFolder& out);       // characters, creatures, groups, a game
 void writeUtilitySample(const SampleFolder& out);    // name generator lists, spells to search
 void writeLibrarySample(const SampleFolder& out);    // skills, spells, advantages, rule documents

@@ -11,7 +11,7 @@
 #include "game/GameFile.h"
 #include "game/GroupLoad.h"
 #include "maps/HexGeometry.h"
-#include "maps/MoonData.h"
+#include "game/MoonTides.h"
 #include "maps/WorldMapFile.h"
 
 #include <QMap>
@@ -486,7 +486,12 @@ void writeWorldSample(const SampleFolder& out)
         moons[1].Parameter = 2;
         moons[1].CycleLength = 11;
         for (int d = 0; d < 11; ++d) moons[1].Phases << MoonPhase{(d * 8 / 11) % 8, int(std::lround(1.5 * std::cos(d * 2 * M_PI / 11)))};
-        out.text(folder + World + QStringLiteral(".003"), moondata::format(moons));
+        QStringList lines{QString::number(moons.size())};
+        for (const MoonAndTides& m : moons) {
+            lines << m.Name << QString::number(m.Parameter) << QString::number(m.CycleLength);
+            for (const MoonPhase& p : m.Phases) lines << QString::number(p.PhaseImage) << QString::number(p.TideStrength);
+        }
+        out.text(folder + World + QStringLiteral(".003"), lines);
     }
 
     // Weather, encounters and descriptions of each terrain.

@@ -1,5 +1,5 @@
 // Writes the sample program folder given on the command line, adding only
-// the files that are missing.
+// the files it never added there before.
 #include "Sample.h"
 
 #include <QGuiApplication>
@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     }
     const SampleFolder out(QString::fromLocal8Bit(argv[1]));
     writeBaseSample(out);
+    writeCreatureSample(out);  // before the game, whose groups roll these creatures
     writeUtilitySample(out);
     writeLibrarySample(out);
     writeEquipmentSample(out);
@@ -25,5 +26,10 @@ int main(int argc, char** argv)
     writeWorldSample(out);
     writeGURPSCharacterSample(out);
     std::printf("sample program folder %s: %d files added\n", qPrintable(out.root()), out.written());
+    if (!out.saveManifest()) {
+        std::fprintf(stderr, "orvane_sample: the list of added files could not be written to %s\n",
+                     qPrintable(out.root() + SampleFolder::ManifestName()));
+        return 1;
+    }
     return 0;
 }

@@ -1,0 +1,226 @@
+#include "game/GroupClock.h"
+
+#include "game/GameRecords.h"
+#include "platform/Numbers.h"
+
+#include <algorithm>
+
+namespace groupclock {
+
+ClockTime fromGroup(const Group& g)
+{
+    return ClockTime{g.Day, g.Month, g.Year, g.Hour, g.Minute, g.Round};
+}
+
+void toGroup(const ClockTime& t, Group& g)
+{
+    g.Day = t.Day;
+    g.Month = t.Month;
+    g.Year = t.Year;
+    g.Hour = t.Hour;
+    g.Minute = t.Minute;
+    g.Round = t.Round;
+}
+
+ClockTime clamped(const Calendar& cal, ClockTime t)
+{
+    t.Year = std::clamp(t.Year, kFirstYear, kLastYear);
+    t.Month = std::clamp(t.Month, 1, std::max(1, cal.monthCount()));
+    t.Day = std::clamp(t.Day, 1, std::max(1, cal.daysOf(t.Month)));
+    t.Hour = std::clamp(t.Hour, 0, std::max(0, cal.HoursPerDay - 1));
+    t.Minute = std::clamp(t.Minute, 0, std::max(0, cal.MinutesPerHour - 1));
+    t.Round = std::clamp(t.Round, 1, std::max(1, cal.RoundsPerMinute));
+    return t;
+}
+
+namespace {
+
+// Each helper moves the time by one unit with the carries above it and says
+// whether the result stays inside years 0 to 9999.
+bool yearUp(ClockTime& t) { return ++t.Year <= kLastYear; }
+bool yearDown(ClockTime& t) { return --t.Year >= kFirstYear; }
+
+bool monthUp(const Calendar& cal, ClockTime& t)
+{
+    if (++t.Month > cal.monthCount()) {
+        t.Month = 1;
+        return yearUp(t);
+    }
+    return true;
+}
+
+bool monthDown(const Calendar& cal, ClockTime& t)
+{
+    if (--t.Month < 1) {
+        t.Month = cal.monthCount();
+        return yearDown(t);
+    }
+    return true;
+}
+
+bool dayUp(const Calendar& cal, ClockTime& t)
+{
+    if (++t.Day > cal.daysOf(t.Month)) {
+        t.Day = 1;
+        return monthUp(cal, t);
+    }
+    return true;
+}
+
+bool dayDown(const Calendar& cal, ClockTime& t)
+{
+    if (--t.Day < 1) {
+        if (!monthDown(cal, t))
+            return false;
+        t.Day = cal.daysOf(t.Month);
+    }
+    return true;
+}
+
+bool hourUp(const Calendar& cal, ClockTime& t)
+{
+    if (++t.Hour > cal.HoursPerDay - 1) {
+        t.Hour = 0;
+        return dayUp(cal, t);
+    }
+    return true;
+}
+
+bool hourDown(const Calendar& cal, ClockTime& t)
+{
+    if (--t.Hour < 0) {
+        t.Hour = cal.HoursPerDay - 1;
+        return dayDown(cal, t);
+    }
+    return true;
+}
+
+bool minuteUp(const Calendar& cal, ClockTime& t)
+{
+    if (++t.Minute > cal.MinutesPerHour - 1) {
+        t.Minute = 0;
+        return hourUp(cal, t);
+    }
+    return true;
+}
+
+bool minuteDown(const Calendar& cal, ClockTime& t)
+{
+    if (--t.Minute < 0) {
+        t.Minute = cal.MinutesPerHour - 1;
+        return hourDown(cal, t);
+    }
+    return true;
+}
+
+bool roundUp(const Calendar& cal, ClockTime& t)
+{
+    if (++t.Round > cal.RoundsPerMinute) {
+        t.Round = 1;
+        return minuteUp(cal, t);
+    }
+    return true;
+}
+
+bool roundDown(const Calendar& cal, ClockTime& t)
+{
+    if (--t.Round < 1) {
+        t.Round = cal.RoundsPerMinute;
+        return minuteDown(cal, t);
+    }
+    return true;
+}
+
+} // namespace
+
+StepResult step(const Calendar& cal, ClockTime& t, ClockStep which)
+{
+    StepResult r;
+    if (cal.monthCount() < 1)
+        return r;
+    const ClockTime before = clamped(cal, t);
+    ClockTime next = before;
+    bool ok = false;
+    switch (which) {
+    case ClockStep::RoundUp: ok = roundUp(cal, next); break;
+    case ClockStep::RoundDown: ok = roundDown(cal, next); break;
+    case ClockStep::MinuteUp: ok = minuteUp(cal, next); break;
+    case ClockStep::MinuteDown: ok = minuteDown(cal, next); break;
+    case ClockStep::HourUp: ok = hourUp(cal, next); break;
+    case ClockStep::HourDown: ok = hourDown(cal, next); break;
+    case ClockStep::DayUp: ok = dayUp(cal, next); break;
+    case ClockStep::DayDown: ok = dayDown(cal, next); break;
+    case ClockStep::MonthUp: ok = monthUp(cal, next); break;
+    case ClockStep::MonthDown: ok = monthDown(cal, next); break;
+    case ClockStep::YearUp: ok = yearUp(next); break;
+    case ClockStep::YearDown: ok = yearDown(next); break;
+    }
+    if (!ok)
+        return r;
+    // A month or year step onto a shorter month keeps the day inside it.
+    next.Day = std::min(next.Day, cal.daysOf(next.Month));
+    r.done = true;
+    r.dayChanged = next.Day != before.Day || next.Month != before.Month || next.Year != before.Year;
+    switch (which) {
+    case ClockStep::RoundUp:
+    case ClockStep::RoundDown: r.carried = next.Minute != before.Minute; break;
+    case ClockStep::MinuteUp:
+    case ClockStep::MinuteDown: r.carried = next.Hour != before.Hour; break;
+    case ClockStep::HourUp:
+    case ClockStep::HourDown: r.carried = r.dayChanged; break;
+    case ClockStep::DayUp:
+    case ClockStep::DayDown: r.carried = next.Month != before.Month; break;
+    case ClockStep::MonthUp:
+    case ClockStep::MonthDown: r.carried = next.Year != before.Year; break;
+    case ClockStep::YearUp:
+    case ClockStep::YearDown: break;
+    }
+    t = next;
+    return r;
+}
+
+void applyRoundToMembers(QVector<GroupMember>& members)
+{
+    for (GroupMember& m : members) {
+        if (m.Stun > 0)
+            ++m.Stun;
+        m.CurrentShield = std::min(m.TotalShield, m.CurrentShield + m.ShieldRegeneration);
+        m.DistanceThisRound = 0;
+    }
+}
+
+QString enterDate(const Calendar& cal, ClockTime& t, DateField field, const QString& text)
+{
+    const char* what = field == DateField::Day ? "day" : field == DateField::Month ? "month" : "year";
+    const int highest = field == DateField::Year ? kLastYear : 99;
+    int value = 0;
+    if (!plat::TryStrToInt(text, value))
+        return QStringLiteral("The %1 inserted is not valid.").arg(QLatin1String(what));
+    if (value < 1 || value > highest)
+        return QStringLiteral("The %1 value must be between 1 and %2.").arg(QLatin1String(what)).arg(highest);
+    switch (field) {
+    case DateField::Day: t.Day = value; break;
+    case DateField::Month: t.Month = value; break;
+    case DateField::Year: t.Year = value; break;
+    }
+    t = clamped(cal, t);
+    return {};
+}
+
+QString dateKey(const ClockTime& t)
+{
+    return QStringLiteral("%1%2%3")
+        .arg(t.Year, 4, 10, QLatin1Char('0'))
+        .arg(t.Month, 2, 10, QLatin1Char('0'))
+        .arg(t.Day, 2, 10, QLatin1Char('0'));
+}
+
+QString dateLabel(const ClockTime& t)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(t.Year, 4, 10, QLatin1Char('0'))
+        .arg(t.Month, 2, 10, QLatin1Char('0'))
+        .arg(t.Day, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace groupclock

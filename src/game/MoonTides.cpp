@@ -1,0 +1,90 @@
+#include "game/MoonTides.h"
+
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+
+#include <climits>
+
+namespace moons {
+
+QString filePath(const QString& appFolder, const QString& worldName)
+{
+    if (!plat::isSafeComponent(worldName))
+        return {};
+    return plat::path(appFolder, "Worlds", worldName, worldName + QStringLiteral(".003"));
+}
+
+Result parse(const QStringList& lines, const QString& fileName)
+{
+    Result r;
+    int next = 0;
+    auto text = [&] { return next < lines.size() ? lines.at(next++) : (++next, QString()); };
+    auto fail = [&](int at, const QString& why) {
+        r.error = QStringLiteral("%1, line %2: %3").arg(fileName).arg(at + 1).arg(why);
+        return false;
+    };
+    auto number = [&](int& value, int least) {
+        const int at = next;
+        const QString t = text();
+        if (!plat::TryStrToInt(t, value))
+            return fail(at, QStringLiteral("'%1' is not a valid integer value").arg(t));
+        if (value < least)
+            return fail(at, QStringLiteral("the value must be at least %1").arg(least));
+        return true;
+    };
+    int count = 0;
+    if (!number(count, 0))
+        return r;
+    for (int k = 0; k < count; ++k) {
+        MoonAndTides m;
+        m.Name = text();
+        if (!number(m.Parameter, INT_MIN) || !number(m.CycleLength, 1))
+            return r;
+        // A cycle cannot have more entries than the file has lines left.
+        if (m.CycleLength > (lines.size() - next) / 2) {
+            fail(next, QStringLiteral("the file ends before the moon's cycle"));
+            return r;
+        }
+        m.Phases.resize(m.CycleLength);
+        for (MoonPhase& p : m.Phases)
+            if (!number(p.PhaseImage, INT_MIN) || !number(p.TideStrength, INT_MIN))
+                return r;
+        r.moons << m;
+    }
+    r.ok = true;
+    return r;
+}
+
+Result read(const QString& path)
+{
+    return parse(plat::readLines(path), plat::fileNameOf(path));
+}
+
+int entryFor(qint64 absoluteDay, int cycleLength)
+{
+    if (cycleLength < 1)
+        return 1;
+    if (absoluteDay >= 1 && absoluteDay <= cycleLength)
+        return int(absoluteDay);
+    qint64 r = absoluteDay % cycleLength;
+    if (r <= 0)
+        r += cycleLength;
+    return int(r);
+}
+
+MoonPhase phaseOn(const MoonAndTides& moon, qint64 absoluteDay)
+{
+    const int e = entryFor(absoluteDay, int(moon.Phases.size()));
+    return moon.Phases.isEmpty() ? MoonPhase{} : moon.Phases.at(e - 1);
+}
+
+int tideStrength(const QVector<MoonAndTides>& list, qint64 absoluteDay)
+{
+    int sum = 0;
+    for (const MoonAndTides& m : list)
+        sum += phaseOn(m, absoluteDay).TideStrength;
+    return sum;
+}
+
+} // namespace moons

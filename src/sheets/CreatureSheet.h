@@ -1,0 +1,172 @@
+#pragma once
+// What the two creature sheets (built-in and GURPS) have in common: a fixed
+// window of coloured pages, controls bound to the lines of the creature file
+// by their names, five description memos, the creature picture, row families
+// whose rows are exchanged by dragging, pages whose pick lists are filled the
+// first time they are shown, and the checks both sheets run on OK.
+//
+// Every flag (Changed, PageFilled) belongs to one window: editing or opening
+// one sheet never touches another open sheet.
+#include "library/EditorPattern.h"
+#include "library/EquipmentWindows.h"
+#include "sheets/ColouredTabSheet.h"
+#include "sheets/RowDrag.h"
+
+#include <QHash>
+#include <QVector>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+class TfrmProgressBar;
+
+namespace sheets {
+
+// The record layout a sheet edits.
+struct SheetLayout {
+    int fixedLines;
+    QString (*controlName)(int line);
+    const QStringList& (*markers)();
+    QString (*filePath)(const QString& appFolder, const QString& ruleSystem, const QString& name);
+    QString (*picturePath)(const QString& appFolder, const QString& ruleSystem, const QString& name);
+};
+
+// A family of like rows: the controls of row NN are the prefixes followed by
+// NN (two digits), in the order their texts are exchanged. The handle is the
+// control that is dragged and dropped onto.
+struct RowFamily {
+    QStringList prefixes;
+    int rows = 0;
+    int handle = 0;
+    bool dragAtPress = false;
+    QString handlePrefix() const { return prefixes.at(handle); }
+};
+
+// The grey picture a sheet shows until the record's picture or a chosen one
+// replaces it: 250 by 250 pixels, "Double-click" and "to insert image".
+const QByteArray& placeholderPicture();
+
+// Two digits: 7 -> "07".
+QString nn(int n);
+
+class TCreatureSheet : public lib::TRecordEditor {
+public:
+    // stem: "Creature" or "GURPSCreature" (control names edt<stem>Name ...).
+    TCreatureSheet(const QString& componentName, const QString& stem, const SheetLayout& layout,
+                   QWidget* parent = nullptr);
+
+    QString CreatureName;
+    // This window's lazily filled pages: set when the page's lists are filled.
+    QVector<bool> PageFilled;
+
+    QTabWidget* pageControl() const { return m_tabs; }
+    // A control by its name, or null.
+    QWidget* control(const QString& name) const { return m_controls.value(name); }
+    plat::TEdit* edit(const QString& name) const;
+    plat::TComboBox* combo(const QString& name) const;
+    // The text a control holds (edit, combo box or memo).
+    static QString textOf(const QWidget* w);
+    static void setTextOf(QWidget* w, const QString& text);
+    const QList<RowFamily>& families() const { return m_families; }
+    RowDragger* dragger() const { return m_dragger; }
+
+    // The change event of every field.
+    void CreatureChange() { markChanged(); }
+
+protected:
+    // --- building (constructors of the sheets) ---
+    TTabSheet* addPage(const QString& name, const QString& caption);
+    QGroupBox* addGroup(QWidget* parent, const QString& name, const QString& caption, const QRect& r);
+    QLabel* addText(QWidget* parent, const QString& text, const QRect& r, Qt::Alignment align = Qt::AlignLeft);
+    // An edit (or combo box) with its caption label of labelWidth left of it.
+    plat::TEdit* addEdit(QWidget* parent, const QString& name, const QString& label, int x, int y, int labelWidth,
+                         int width);
+    plat::TComboBox* addCombo(QWidget* parent, const QString& name, const QString& label, const QStringList& items,
+                              int x, int y, int labelWidth, int width);
+    // A description memo of section `section`, with its caption above it.
+    plat::TMemo* addMemo(QWidget* parent, const QString& name, const QString& label, int section, const QRect& r);
+    eqwin::TPictureBox* addPicture(QWidget* parent, const QString& name, const QRect& r);
+    QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, const QRect& r);
+    // Registers a row family: its handles drag and take drops.
+    void addFamily(const RowFamily& family);
+    // A page whose pick lists `fill` fills the first time it is shown.
+    void addLazyPage(QWidget* page, int flag, std::function<void()> fill);
+    // Finishes building: indexes the controls by name, watches every field,
+    // and adds the OK and Cancel buttons below the pages.
+    void finishBuilding();
+
+    // --- opening, loading, saving ---
+    // Runs the opening common to both sheets around the sheet's own steps.
+    // `load` has read the file; false leaves the sheet closed.
+    bool openSheet(const QString& captionPrefix, const std::function<void()>& beforeLoad,
+                   const std::function<void()>& afterLoad);
+    // Reads the creature file and picture into the controls; false (reported)
+    // when the file is missing or its name is not a usable file name.
+    bool LoadRecord();
+    // Writes the creature file and the picture under the name field's text.
+    // A record of that name that is not the opened file is refused.
+    bool SaveRecord();
+    bool WriteRecord() override { return SaveRecord(); }
+
+    // --- lists and rows ---
+    // Gives a pick list the names (keeping the text shown).
+    static void setList(plat::TComboBox* box, const QStringList& names);
+    // The drop of `source` onto row control `target` of a family: rows of
+    // one family only; exchanges the two rows' texts.
+    void dropOnRow(const RowFamily& family, QWidget* target, QWidget* source);
+    void SwapRows(const RowFamily& family, int t, int p);
+    // The sub-folders of the spell folder Data/<system>/Spells.
+    QString spellsFolder() const;
+    // A data sub-folder named by the user: empty when a part is not a usable
+    // single component.
+    QString dataPath(const QStringList& parts) const;
+    // The progress window of the frame (null without one).
+    TfrmProgressBar* progress() const;
+    void choosePicture();
+    // The show event of a page: a lazily filled page fills its lists the
+    // first time (with the page control hidden meanwhile).
+    void showPage(QWidget* page);
+
+    // --- checks shared by both sheets ---
+    static bool isWhole(const QString& text, int* value = nullptr);
+    // A movement rate: empty becomes "0"; else a whole number, not negative.
+    void rateCheck(lib::RecordChecks& c, plat::TEdit* e, const QString& word);
+    // A maneuverability class: empty, or from "A" to "Z" in character order.
+    void classCheck(lib::RecordChecks& c, plat::TComboBox* e, const QString& word);
+    // An optional whole number with an optional range test.
+    void optionalWhole(lib::RecordChecks& c, plat::TEdit* e, const QString& roundMessage,
+                       const std::function<bool(int)>& outOfRange = {}, const QString& rangeMessage = {});
+    // The ten attack rows and the sum of their chances.
+    void attackChecks(lib::RecordChecks& c, const QString& namePrefix, const QString& percPrefix, int rows);
+    // A description line equal to a section marker would not read back.
+    void memoChecks(lib::RecordChecks& c, const QStringList& words);
+
+    QString m_stem;
+    SheetLayout m_layout;
+    TPageControl* m_tabs = nullptr;
+    QList<TTabSheet*> m_pages;
+    QList<QGroupBox*> m_groups;
+    QVector<plat::TMemo*> m_memos;
+    eqwin::TPictureBox* m_picture = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QHash<QString, QWidget*> m_controls;
+    QList<RowFamily> m_families;
+    RowDragger* m_dragger = nullptr;
+
+private:
+    struct LazyPage {
+        QWidget* page;
+        int flag;
+        std::function<void()> fill;
+    };
+    void showPicture(const QString& path);
+
+    QList<LazyPage> m_lazy;
+    // False while the picture file could not be read: a save then leaves the
+    // file as it is instead of writing the placeholder over it.
+    bool m_writePicture = true;
+};
+
+} // namespace sheets

@@ -1,0 +1,426 @@
+// Every record writer of the shell and the library, with a folder standing
+// where its file goes: nothing on disk changes, one ERROR names the file and
+// the system's reason, and the window that tried stays open.
+#include "game/GameTestData.h"
+#include "game/GroupFile.h"
+#include "library/EditorPatternHarness.h"
+#include "library/EquipmentTestData.h"
+#include "library/Form_Equipment.h"
+#include "library/Form_GURPS_Equipment.h"
+#include "library/Form_GURPS_LoadAdvantage.h"
+#include "library/Form_GURPS_LoadSpell.h"
+#include "library/Form_GURPS_Spell.h"
+#include "library/Form_LoadRuleTable.h"
+#include "library/Form_LoadSpell.h"
+#include "library/Form_Spell.h"
+#include "library/Form_TableAirManeuverabilityClasses.h"
+#include "library/Form_TableCharacterCreatureDimensions.h"
+#include "library/Form_TableTradingCommoditiesBasePrices.h"
+#include "library/Form_TableWaterManeuverabilityClasses.h"
+#include "library/ManeuverabilityTable.h"
+#include "library/SpellFile.h"
+#include "platform/FileSystem.h"
+#include "platform/Numbers.h"
+#include "play/Form_GroupNotes.h"
+#include "shell/Form_NameGenerator.h"
+#include "shell/Form_SaveGame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+struct App : LibraryApp {
+    explicit App(const QString& system) : LibraryApp(system) {}
+    // Puts a folder where a file goes (the file, if any, is taken away first).
+    void folderInTheWay(const QString& rel) const
+    {
+        QFile::remove(pf.file(rel));
+        pf.mkdir(rel);
+    }
+    plat::TMdiChild* child(const QString& name) const { return frm->findChildForm(name); }
+    template <class T = QPushButton>
+    T* control(const QString& window, const QString& name) const
+    {
+        plat::TMdiChild* w = child(window);
+        return w ? w->findChild<T*>(name) : nullptr;
+    }
+    // A load dialog of the pattern: clicks the entry, then OK.
+    void load(QAction* entry, const QString& list, const QString& item, const QString& ok)
+    {
+        prompts.modal << [=](QDialog* d) {
+            clickItem(d->findChild<plat::TListBox*>(list), item);
+            d->findChild<QPushButton*>(ok)->click();
+        };
+        entry->trigger();
+    }
+    // Types at the end of a memo as the user would.
+    void typeInto(const QString& window, const QString& memo, const QString& text) const
+    {
+        auto* m = control<plat::TMemo>(window, memo);
+        ASSERT_NE(m, nullptr) << memo.toStdString();
+        m->moveCursor(QTextCursor::End);
+        QTest::keyClicks(m, text);
+    }
+    void press(const QString& window, const QString& button) const
+    {
+        auto* b = control(window, button);
+        ASSERT_NE(b, nullptr) << button.toStdString();
+        b->click();
+    }
+};
+
+struct Case {
+    const char* what;
+    const char* system;
+    // Lays out the records and opens the window; puts the folder in the way.
+    std::function<void(App&)> arrange;
+    // The user's save.
+    std::function<void(App&)> save;
+    // The file that cannot be written (relative to the program folder).
+    QString file;
+    // The window that tried is still open.
+    std::function<bool(App&)> stillOpen;
+};
+
+const QString kTav = "Data/Tavorin/";
+const QString kGurps = "Data/GURPS/";
+
+// An editor opened on a record, changed in its description and saved in place.
+Case editorInPlace(const char* what, const char* system, QString record, QStringList lines,
+                   std::function<void(App&)> open, QString window, QString memo, QString ok)
+{
+    const QString data = QStringLiteral("Data/") + system + '/';
+    return {what, system,
+            [=](App& app) {
+                app.pf.write(data + record, lines);
+                open(app);
+                ASSERT_NE(app.child(window), nullptr) << what;
+                app.folderInTheWay(data + record);
+                app.typeInto(window, memo, " More.");
+            },
+            [=](App& app) {
+                app.prompts.yes();
+                app.press(window, ok);
+            },
+            data + record, [=](App& app) { return app.child(window) != nullptr; }};
+}
+
+QStringList spell(const QString& cls, const QString& level, const QString& name)
+{
+    return {cls, "Fire", level, name, "ka ro", "1 round", "30 m", "one creature", "instant", "Burns."};
+}
+
+QStringList gspell(const QString& cls, const QString& college, const QString& name)
+{
+    return {cls, college, name, "2", "1 sec", "touch", "one", "1 min", "Warms the hands."};
+}
+
+template <class W>
+void openTable(App& app)
+{
+    auto* w = new W;
+    w->AppFolder = app.frm->Game.AppFolder;
+    w->RuleSystem = app.frm->Game.RuleSystem;
+    app.frm->addChild(w);
+    w->PreMDI();
+}
+
+template <class E>
+void openEquipment(App& app, const QString& name, const QString& category)
+{
+    auto* e = new E;
+    e->AppFolder = app.frm->Game.AppFolder;
+    e->RuleSystem = app.frm->Game.RuleSystem;
+    e->EquipmentName = name;
+    e->EquipmentCategory = category;
+    app.frm->addChild(e);
+    e->PreMDI();
+}
+
+TfrmNameGenerator* nameGenerator(App& app)
+{
+    const QString fantasy = "Utilities/Name Generator/Fantasy/";
+    app.pf.write(fantasy + "Index.dat", {"Dwarven"});
+    app.pf.write(fantasy + "Dwarven - Male.nam", {"Borin"});
+    app.pf.write(fantasy + "Dwarven - Female.nam", {"Hilde"});
+    app.pf.write(fantasy + "Dwarven - Last.nam", {"Ironhand"});
+    app.frm->resize(1000, 700);
+    app.frm->show();
+    app.frm->spdNameGenerator->click();
+    return dynamic_cast<TfrmNameGenerator*>(app.child("frmNameGenerator"));
+}
+
+QList<Case> cases()
+{
+    QList<Case> out;
+    out << editorInPlace("skill", "Tavorin", "Skills/Sword Craft.ski",
+                         {"Sword Craft", "3", "Fighting", "Strength", "Cutting."},
+                         [](App& app) { app.load(app.frm->cmdLoadSkill, "lstLoadSkill", "Sword Craft", "btnLoadSkillOK"); },
+                         "frmSkill", "memSkillDescription", "btnSkillOK");
+    out << editorInPlace("GURPS skill", "GURPS", "Skills/Tracking.ski",
+                         {"Tracking", "Perception", "Average", "Needs daylight", "Follows trails."},
+                         [](App& app) { app.load(app.frm->cmdLoadSkill, "lstLoadSkill", "Tracking", "btnLoadSkillOK"); },
+                         "frmGURPSSkill", "memGURPSSkillDescription", "btnGURPSSkillOK");
+    out << editorInPlace("advantage", "GURPS", "Advantages/Keen Eyes.adv", {"Keen Eyes", "2", "Physical", "Sees far."},
+                         [](App& app) {
+                             app.load(app.frm->cmdLoadAdvantage, "lstLoadAdvantage", "Keen Eyes", "btnLoadAdvantageOK");
+                         },
+                         "frmGURPSAdvantage", "memGURPSAdvantageDescription", "btnGURPSAdvantageOK");
+    out << editorInPlace("disadvantage", "GURPS", "Disadvantages/Bad Temper.dis",
+                         {"Bad Temper", "-10", "Mental", "Quick to anger."},
+                         [](App& app) {
+                             app.load(app.frm->cmdLoadDisadvantage, "lstLoadDisadvantage", "Bad Temper",
+                                      "btnLoadDisadvantageOK");
+                         },
+                         "frmGURPSDisadvantage", "memGURPSDisadvantageDescription", "btnGURPSDisadvantageOK");
+
+    out << editorInPlace("rule document", "Tavorin", "Tables and Rules/User/Dragons.rul",
+                         {"Dragons", "#RULE", "#DESCRIPTION", "Dragons breathe fire."},
+                         [](App& app) {
+                             app.load(app.frm->cmdLoadRuleTable, "lstLoadRuleTable", "Dragons", "btnLoadRuleTableOK");
+                         },
+                         "frmRuleTable", "memRuleDescription", "btnRuleOK");
+
+    // Saves that move a record: the folder stands at the new place, the old
+    // file stays as it was.
+    out << Case{"spell moved to another level", "Tavorin",
+                [](App& app) {
+                    for (const QString& l : SpellFile::LevelFolders()) app.pf.mkdir(app.data("Spells/Druid/" + l));
+                    app.write("Spells/Druid/03/Fire - Ember Touch.spe", spell("Druid", "03", "Ember Touch"));
+                    app.prompts.onModal<TfrmLoadSpell>([](TfrmLoadSpell* d) {
+                        pick(d->cmbLoadSpellClass, "Druid");
+                        pick(d->cmbLoadSpellLevel, "03");
+                        clickItem(d->lstLoadSpellSpells, "Fire - Ember Touch");
+                        d->btnLoadSpellOK->click();
+                    });
+                    app.frm->cmdLoadSpell->trigger();
+                    app.folderInTheWay(kTav + "Spells/Druid/05/Fire - Ember Touch.spe");
+                    pick(app.control<plat::TComboBox>("frmSpell", "cmbSpellLevel"), "05");
+                },
+                [](App& app) {
+                    app.prompts.yes();
+                    app.press("frmSpell", "btnSpellOK");
+                },
+                kTav + "Spells/Druid/05/Fire - Ember Touch.spe", [](App& app) { return app.child("frmSpell") != nullptr; }};
+    out << Case{"GURPS spell moved to another college", "GURPS",
+                [](App& app) {
+                    app.write("Spells/Hedge/Fire/Spark.spe", gspell("Hedge", "Fire", "Spark"));
+                    app.write("Spells/Hedge/Water/Dew.spe", gspell("Hedge", "Water", "Dew"));
+                    app.prompts.onModal<TfrmGURPSLoadSpell>([](TfrmGURPSLoadSpell* d) {
+                        pick(d->cmbGURPSLoadSpellClass, "Hedge");
+                        pick(d->cmbGURPSLoadSpellCollege, "Fire");
+                        clickItem(d->lstGURPSLoadSpellSpells, "Spark");
+                        d->btnGURPSLoadSpellOK->click();
+                    });
+                    app.frm->cmdLoadSpell->trigger();
+                    app.folderInTheWay(kGurps + "Spells/Hedge/Water/Spark.spe");
+                    ::typeInto(app.control<plat::TComboBox>("frmGURPSSpell", "cmbGURPSSpellCollege"), "Water");
+                },
+                [](App& app) {
+                    app.prompts.yes();
+                    app.press("frmGURPSSpell", "btnGURPSSpellOK");
+                },
+                kGurps + "Spells/Hedge/Water/Spark.spe", [](App& app) { return app.child("frmGURPSSpell") != nullptr; }};
+    for (const char* system : {"Tavorin", "GURPS"}) {
+        const bool gurps = QLatin1String(system) == QLatin1String("GURPS");
+        const QString window = gurps ? "frmGURPSEquipment" : "frmEquipment";
+        const QString data = QStringLiteral("Data/") + system + '/';
+        out << Case{gurps ? "GURPS equipment moved to another type" : "equipment moved to another type", system,
+                    [=](App& app) {
+                        plat::setDecimalSeparator(QLatin1Char('.'));
+                        app.pf.writeBytes("Graphics/NoImage_Small.jpg", jpegOf(Qt::gray));
+                        app.pf.write(data + "Equipment/Normal/Tent.equ",
+                                     gurps ? gurpsItem("Tent", "Normal") : builtinItem("Tent", "Normal"));
+                        app.pf.writeBytes(data + "Equipment/Normal/Tent.jpg", jpegOf(Qt::blue));
+                        if (gurps) openEquipment<TfrmGURPSEquipment>(app, "Tent", "Normal");
+                        else openEquipment<TfrmEquipment>(app, "Tent", "Normal");
+                        app.folderInTheWay(data + "Equipment/Construction/Tent.equ");
+                        app.control<plat::TRadioButton>(window, gurps ? "radGURPSEquipmentConstruction"
+                                                                      : "radEquipmentConstruction")
+                            ->click();
+                    },
+                    [=](App& app) {
+                        app.prompts.yes();
+                        app.press(window, gurps ? "btnGURPSEquipmentOK" : "btnEquipmentOK");
+                    },
+                    data + "Equipment/Construction/Tent.equ", [=](App& app) { return app.child(window) != nullptr; }};
+    }
+    out << Case{"advantage renamed", "GURPS",
+                [](App& app) {
+                    app.write("Advantages/Keen Eyes.adv", {"Keen Eyes", "2", "Physical", "Sees far."});
+                    app.folderInTheWay(kGurps + "Advantages/Eagle Eyes.adv");
+                },
+                [](App& app) {
+                    app.prompts.onModal<TfrmGURPSLoadAdvantage>([](TfrmGURPSLoadAdvantage* d) {
+                        clickItem(d->lstLoadAdvantage, "Keen Eyes");
+                        d->btnLoadAdvantageRename->click();
+                        // The dialog stays open after the failed rename.
+                        EXPECT_TRUE(d->isVisible());
+                        d->btnLoadAdvantageCancel->click();
+                    });
+                    app.prompts.type("Eagle Eyes");
+                    app.frm->cmdLoadAdvantage->trigger();
+                },
+                kGurps + "Advantages/Eagle Eyes.adv", [](App&) { return true; }};
+
+    // The program tables.
+    out << Case{"character and creature dimensions", "Tavorin",
+                [](App& app) {
+                    plat::setDecimalSeparator(QLatin1Char('.'));
+                    app.write("Tables and Rules/Main/Character and Creature Dimensions.tab",
+                              {"0.1", "0.5", "1", "2", "3", "6", "12", "25", "50"});
+                    app.frm->cmdTableCharacterCreatureDimensions->trigger();
+                    app.folderInTheWay(kTav + "Tables and Rules/Main/Character and Creature Dimensions.tab");
+                    auto* huge = app.control<QLineEdit>("frmTableCharacterCreatureDimensions", "edtTableHuge");
+                    huge->selectAll();
+                    QTest::keyClicks(huge, "7");
+                },
+                [](App& app) {
+                    app.prompts.yes();
+                    app.press("frmTableCharacterCreatureDimensions", "btnTableCharacterCreatureDimensionsOK");
+                },
+                kTav + "Tables and Rules/Main/Character and Creature Dimensions.tab",
+                [](App& app) { return app.child("frmTableCharacterCreatureDimensions") != nullptr; }};
+    out << Case{"trading commodities base prices", "Tavorin",
+                [](App& app) {
+                    app.write("Tables and Rules/Main/Trading Commodities Base Prices.tab", {"Wool", "12"});
+                    app.frm->cmdTableTradingCommoditiesBasePrices->trigger();
+                    app.folderInTheWay(kTav + "Tables and Rules/Main/Trading Commodities Base Prices.tab");
+                    auto* price = app.control<QLineEdit>("frmTableTradingCommoditiesBasePrices", "edtBasePrice0");
+                    price->selectAll();
+                    QTest::keyClicks(price, "13");
+                },
+                [](App& app) {
+                    app.prompts.yes();
+                    app.press("frmTableTradingCommoditiesBasePrices", "btnTableTradingCommoditiesBasePricesOK");
+                },
+                kTav + "Tables and Rules/Main/Trading Commodities Base Prices.tab",
+                [](App& app) { return app.child("frmTableTradingCommoditiesBasePrices") != nullptr; }};
+    for (const bool water : {true, false}) {
+        const QString file = kTav + "Tables and Rules/Main/" + (water ? "Water" : "Air") + " Maneuverability Class.tab";
+        const QString window = water ? "frmTableWaterManeuverabilityClasses" : "frmTableAirManeuverabilityClasses";
+        out << Case{water ? "water maneuverability classes" : "air maneuverability classes", "Tavorin",
+                    [=](App& app) {
+                        maneuverability::Sections s;
+                        s[0] = {"Turns on the spot."};
+                        app.pf.write(file, maneuverability::writeSections(s));
+                        if (water) openTable<TfrmTableWaterManeuverabilityClasses>(app);
+                        else openTable<TfrmTableAirManeuverabilityClasses>(app);
+                        app.folderInTheWay(file);
+                        auto* memo = app.child(window)->findChildren<plat::TMemo*>().value(0);
+                        ASSERT_NE(memo, nullptr);
+                        memo->moveCursor(QTextCursor::End);
+                        QTest::keyClicks(memo, " Slowly.");
+                    },
+                    [=](App& app) {
+                        app.prompts.yes();
+                        app.press(window, water ? "btnTableWaterManeuverabilityClassesOK"
+                                                : "btnTableAirManeuverabilityClassesOK");
+                    },
+                    file, [=](App& app) { return app.child(window) != nullptr; }};
+    }
+
+    // The name generator's files.
+    const QString fantasy = "Utilities/Name Generator/Fantasy/";
+    out << Case{"a name list", "Tavorin",
+                [=](App& app) {
+                    TfrmNameGenerator* gen = nameGenerator(app);
+                    ASSERT_NE(gen, nullptr);
+                    app.folderInTheWay(fantasy + "Dwarven - Male.nam");
+                    QTest::keyClicks(gen->edtFirstName, "Aki");
+                },
+                [](App& app) { app.press("frmNameGenerator", "btnFirstNameAdd"); },
+                fantasy + "Dwarven - Male.nam", [](App& app) { return app.child("frmNameGenerator") != nullptr; }};
+    out << Case{"a new name type's files", "Tavorin",
+                [=](App& app) {
+                    TfrmNameGenerator* gen = nameGenerator(app);
+                    ASSERT_NE(gen, nullptr);
+                    app.folderInTheWay(fantasy + "Gnomish - Female.nam");
+                    gen->cmbNameType->lineEdit()->clear();
+                    QTest::keyClicks(gen->cmbNameType->lineEdit(), "Gnomish");
+                },
+                [](App& app) { app.press("frmNameGenerator", "btnAddNameType"); },
+                fantasy + "Gnomish - Female.nam", [](App& app) { return app.child("frmNameGenerator") != nullptr; }};
+    out << Case{"the name types index", "Tavorin",
+                [=](App& app) {
+                    TfrmNameGenerator* gen = nameGenerator(app);
+                    ASSERT_NE(gen, nullptr);
+                    app.folderInTheWay(fantasy + "Index.dat");
+                    gen->cmbNameType->lineEdit()->clear();
+                    QTest::keyClicks(gen->cmbNameType->lineEdit(), "Gnomish");
+                },
+                [](App& app) { app.press("frmNameGenerator", "btnAddNameType"); },
+                fantasy + "Index.dat", [](App& app) { return app.child("frmNameGenerator") != nullptr; }};
+
+    // The current game.
+    out << Case{"a saved game", "Tavorin",
+                [](App& app) {
+                    app.prompts.type("Keep");
+                    app.frm->cmdNewGroup->trigger();
+                    app.folderInTheWay(kTav + "Games/Evening.gam");
+                },
+                [](App& app) {
+                    app.prompts.onModal<TfrmSaveGame>([](TfrmSaveGame* d) {
+                        QTest::keyClicks(d->edtSaveGame, "Evening");
+                        d->btnSaveGameOK->click();
+                    });
+                    app.frm->cmdSaveGame->trigger();
+                },
+                kTav + "Games/Evening.gam", [](App& app) { return app.frm->Game.LoadedGroups.size() == 1; }};
+    out << Case{"a saved group", "Tavorin",
+                [](App& app) { app.folderInTheWay(kTav + "Groups/Wardens.grp"); },
+                [](App& app) {
+                    Group g;
+                    g.Name = "Wardens";
+                    EXPECT_FALSE(SaveGroup(app.frm->Game.AppFolder, "Tavorin", g));
+                },
+                kTav + "Groups/Wardens.grp", [](App&) { return true; }};
+    out << Case{"group notes", "Tavorin",
+                [](App& app) {
+                    app.write("Groups/Wardens.txt", {"Owe the ferryman"});
+                    app.folderInTheWay(kTav + "Groups/Wardens.txt");
+                },
+                [](App& app) {
+                    auto* dlg = new TfrmGroupNotes(app.frm.get());
+                    dlg->AppFolder = app.frm->Game.AppFolder;
+                    dlg->RuleSystem = "Tavorin";
+                    dlg->GroupName = "Wardens";
+                    app.prompts.onModal<TfrmGroupNotes>([](TfrmGroupNotes* d) {
+                        QTest::keyClicks(d->memGroupNotes, "Paid him.");
+                        d->btnGroupNotesOK->click();
+                        // The notes stay in the dialog after the first failure.
+                        EXPECT_TRUE(d->isVisible());
+                        EXPECT_EQ(d->memGroupNotes->Text(), "Paid him.");
+                    });
+                    dlg->ShowModal();
+                },
+                kTav + "Groups/Wardens.txt", [](App&) { return true; }};
+    return out;
+}
+
+} // namespace
+
+TEST(WriteFailures, EveryWriterKeepsTheOldFilesAndNamesTheFileAndTheReason)
+{
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.what);
+        App app(QLatin1String(c.system));
+        c.arrange(app);
+        ASSERT_TRUE(app.pf.exists(c.file));
+        const auto before = app.pf.snapshot();
+        app.prompts.clear();
+        c.save(app);
+        app.settle();
+        EXPECT_EQ(app.pf.snapshot(), before);
+        EXPECT_EQ(app.prompts.titles("message"), QStringList({"ERROR"}));
+        const QString message = app.prompts.texts("message").value(0);
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(app.pf.file(c.file)))) << message.toStdString();
+        EXPECT_TRUE(message.contains(plat::folderInTheWayReason())) << message.toStdString();
+        EXPECT_TRUE(c.stillOpen(app));
+        EXPECT_EQ(app.prompts.unanswered, 0);
+    }
+}
