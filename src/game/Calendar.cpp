@@ -86,6 +86,13 @@ Result parse(const QStringList& lines, const QString& fileName)
         r.error = in.error;
         return r;
     }
+    // A count larger than the lines left fails at the first missing line
+    // without taking memory for months the file cannot hold.
+    if (months > (lines.size() - in.next) / 2) {
+        in.fail(int(lines.size()), QStringLiteral("the file ends before its months"));
+        r.error = in.error;
+        return r;
+    }
     cal.Months.resize(months);
     for (CalendarMonth& m : cal.Months) {
         m.Name = in.text();
@@ -98,6 +105,11 @@ Result parse(const QStringList& lines, const QString& fileName)
     int weekdays = 0;
     if (!in.number(unused, INT_MIN, QString()) ||
         !in.number(weekdays, 1, QStringLiteral("number of weekdays"))) {
+        r.error = in.error;
+        return r;
+    }
+    if (weekdays > lines.size() - in.next) {
+        in.fail(int(lines.size()), QStringLiteral("the file ends before its weekdays"));
         r.error = in.error;
         return r;
     }

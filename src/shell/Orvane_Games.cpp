@@ -10,6 +10,7 @@
 #include "shell/Form_LoadGame.h"
 #include "shell/Form_Orvane.h"
 #include "shell/Form_SaveGame.h"
+#include "shell/MapOpeners.h"
 #include "game/GameFile.h"
 #include "game/GroupLoad.h"
 
@@ -42,13 +43,11 @@ QString openWindowValue(const TfrmOrvane& frm, const QString& componentName, con
     return w ? w->property(property).toString() : QString();
 }
 
-// Reopening the map windows of a loaded game. The map windows are not part
-// of the program yet: the groups keep their world and location and nothing
-// opens.
+// Reopening the map windows of a loaded game. The location map is not part
+// of the program yet: its groups keep their location and nothing opens.
 void reopenWorldMap(TfrmOrvane& frm, const QString& world)
 {
-    Q_UNUSED(frm);
-    Q_UNUSED(world);
+    mapopen::openWorldMap(frm, world);
 }
 
 void reopenLocationMap(TfrmOrvane& frm, const QString& location)

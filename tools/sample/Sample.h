@@ -48,4 +48,5 @@ void writeEquipmentSample(const SampleFolder& out);  // equipment of both system
 void writeTableSample(const SampleFolder& out);      // the program tables
 void writeGroupSample(const SampleFolder& out);      // groups for the group window, with notes
 void writeCharacterSample(const SampleFolder& out);  // built-in characters (after equipment, before the game)
+void writeWorldSample(const SampleFolder& out);      // the world Erdmark, its tables, tokens and a game on it
 void writeGURPSCharacterSample(const SampleFolder& out);  // GURPS characters (after the equipment)

@@ -24,6 +24,7 @@ int main(int argc, char** argv)
     writeGameSample(out);
     writeTableSample(out);
     writeGroupSample(out);
+    writeWorldSample(out);
     writeGURPSCharacterSample(out);
     std::printf("sample program folder %s: %d files added\n", qPrintable(out.root()), out.written());
     if (!out.saveManifest()) {

@@ -1,0 +1,21 @@
+#pragma once
+// REMOVE GROUP: picks which of the groups standing on a hexagon is taken off
+// the map.
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+
+class TfrmRemoveGroup : public plat::TDialogForm {
+public:
+    explicit TfrmRemoveGroup(QWidget* parent = nullptr);
+    static TfrmRemoveGroup* instance(QWidget* from);
+
+    QString SelectedGroup;
+
+    plat::TListBox* lstRemoveGroup;  // filled by the opener
+    QPushButton* btnRemoveGroupOK;
+    QPushButton* btnRemoveGroupCancel;
+
+    void FormShow() override;
+    void btnRemoveGroupOKClick();
+    void btnRemoveGroupCancelClick();
+};

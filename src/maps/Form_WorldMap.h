@@ -1,0 +1,164 @@
+#pragma once
+// The world map window: one world as a map of hexagons in four tile layers,
+// with the tokens of the current game's groups that stand on it. Only one is
+// open at a time; other windows find it by the component name "frmWorldMap"
+// and read its WorldName (also kept as the property "WorldName").
+//
+// Opening: the opener sets AppFolder, RuleSystem, WorldName, Game and
+// GroupWindows, appends " - <world>" to the caption and calls PreMDI.
+#include "game/CurrentGame.h"
+#include "maps/GroupWindowsView.h"
+#include "maps/MapWidgets.h"
+#include "game/MoonTides.h"
+#include "maps/WorldMapFile.h"
+#include "maps/WorldMapLayout.h"
+#include "maps/WorldTileCache.h"
+#include "maps/WorldTileset.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+
+#include <QImage>
+
+class QAction;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QScrollBar;
+class QToolButton;
+class TfrmProgressBar;
+
+class TfrmWorldMap : public plat::TMdiChild {
+public:
+    explicit TfrmWorldMap(QWidget* parent = nullptr);
+    ~TfrmWorldMap() override;
+
+    // Set by the opener.
+    QString AppFolder;
+    QString RuleSystem;
+    QString WorldName;
+    CurrentGame* Game = nullptr;
+    maps::GroupWindowsView* GroupWindows = nullptr;
+    // The world's moons (empty without a moon data file).
+    QVector<MoonAndTides> Moons;
+
+    // The open map.
+    WorldMapData WorldHexagons;
+    WorldTilesets Tilesets;
+    QString WorldCalendarName;
+    int WorldMinutesPerHour = 0;
+    WorldMapPreset Preset;
+    QImage WorldMapBuffer;
+    int PointedViewColumn = 0;
+    int PointedViewRow = 0;
+    int LastPointedViewColumn = 0;
+    int LastPointedViewRow = 0;
+    int CurrentHexagonColumn = 0;  // from 1
+    int CurrentHexagonRow = 0;
+
+    // Controls.
+    QWidget* pnlTop;
+    QLabel* lblSearchTerrain;
+    plat::TEdit* edtFindTerrain;
+    QPushButton* btnFindTerrain;
+    QToolButton* spdWorldCalendar;
+    plat::TCheckBox* chkShowMapPreview;
+    plat::TCheckBox* chkShowTerrainDescription;
+    plat::TCheckBox* chkRandomizeTerrainDescription;
+    plat::TCheckBox* chkGenerateRandomEncounters;
+    QLabel* imgHexMouseMap;
+    maps::TPictureBox* imgWorld;
+    QScrollBar* scrHorizontal;
+    QScrollBar* scrVertical;
+    QWidget* pnlCorner;
+    maps::TStatusPanels* barStatus01;
+    maps::TStatusPanels* barStatus02;
+    QScrollArea* scrMapPreview;
+    maps::TPictureBox* imgMapPreview;
+    plat::TComboBox* cmbWorldMapTileset;
+    QMenu* popMapMenu;
+    QAction* cmdPlaceGroup;
+    QAction* cmdRemoveGroup;
+    QAction* cmdEnterMapLink;
+    QAction* cmdEnterLocationImage;
+    QAction* cmdShowTradeCommodities;
+
+    // Prepares and fills the window. False when the world could not be read:
+    // the error names the file and line, and the window closes.
+    bool PreMDI();
+
+    // Drawing and hit-testing.
+    void Draw(int firstColumn, int firstRow);
+    void MouseToTile(int x, int y);
+    void TileToArray(int viewColumn, int viewRow);
+    void DoMapPreview(int column, int row);
+    // The first column and row the view shows (from 1).
+    int horizontalPosition() const;
+    int verticalPosition() const;
+    // Sets both scroll positions (within their ranges) without drawing.
+    void setScrollPositions(int column, int row);
+
+    // Reading the world.
+    void LoadTerrainData();
+    bool LoadMoonAndTides();
+    bool LoadCalendar();
+
+    // Groups on the map.
+    void ActivateGroup();
+    // Moves the group's entry from (oldX, oldY) to (Group.X, Group.Y). A
+    // hexagon already holding three other groups refuses the group: its
+    // record goes back to the old hexagon, an ERROR says so, and false is
+    // returned (the caller then lets no time pass).
+    bool DoMapMovement(int groupIndex, int oldX, int oldY);
+    void RenameGroup(const QString& oldText, const QString& newText, int column, int row);
+
+    // Movement time and visibility.
+    void RecalculateGroupEstimatedMovementTime(int groupIndex, const QString& weather, bool terrainAffects);
+    int RecalculateMemberMovement(int groupIndex, int memberIndex, const QString& weather, bool terrainAffects);
+    void RecalculateVisibility(int groupIndex, bool isDay, const QString& weather);
+    void ShowTerrainDescription(int groupIndex);
+
+    // Handlers.
+    void FormClose() override;
+    // True when the key was used (the form sees every key first).
+    bool FormKeyDown(int key);
+    void imgWorldMouseEnter();
+    void imgWorldMouseMove(int x, int y, bool buttonOrShift);
+    void ScrollBarChange();
+    void chkShowMapPreviewClick();
+    void chkShowTerrainDescriptionClick();
+    // Before the popup menu opens at this point of the map.
+    void popMapMenuPopup(QPoint at);
+    void imgWorldClick(QPoint at);
+    void cmdPlaceGroupClick();
+    void cmdRemoveGroupClick();
+    void btnFindTerrainClick();
+    void imgMapPreviewMouseDown(int x, int y);
+
+    // The hint of the hexagon under the pointer (also imgWorld's tool tip).
+    QString DoMapHint();
+    // The cell of the current hexagon; null when it is off the map.
+    Hexagon* currentHexagon();
+
+    // The tile and token pictures read so far (tests).
+    const WorldTileCache& tileCache() const { return m_tiles; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void applyPreset();
+    void watchKeys(QWidget* w);
+    int groupCountAt(int column, int row) const;
+    Group* groupAt(int index);
+    // The open group window of a group, found by its caption.
+    maps::GroupWindowView* groupWindowOf(const Group& g);
+    void losePlacement(const QString& name);
+    void fail(const QString& error);
+    TfrmProgressBar* progressBar() const;
+
+    WorldTileCache m_tiles;
+    QImage m_preview;
+    bool m_open = false;
+    QHash<QString, int> m_groupIndex;  // group name -> its first index in LoadedGroups
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The four size presets of the world map window, chosen from the screen size.
+#include <QSize>
+
+#include <array>
+
+struct WorldMapPreset {
+    int number = 2;
+    int extraWidth = 0;   // of the map image and the back buffer
+    int extraHeight = 0;
+    int visibleColumns = 25;
+    int visibleRows = 14;
+    int centreOffsetX = 12;
+    int centreOffsetY = 6;
+    std::array<int, 4> statusWidths{60, 240, 240, 270};
+    int previewBoxShift = 0;    // left shift of chkShowMapPreview and chkShowTerrainDescription
+    int encounterBoxShift = 0;  // left shift of chkGenerateRandomEncounters and chkRandomizeTerrainDescription
+};
+
+// Tested in order: 1280 <= W < 1440 and 768 <= H <= 1024; 1440 <= W < 1680
+// and 900 <= H <= 1200; 1680 <= W <= 1920 and 1050 <= H < 1200; W >= 1920
+// and H >= 1200. A screen that matches none takes the largest preset whose
+// smallest screen (1280 x 768, 1440 x 900, 1680 x 1050, 1920 x 1200) fits in
+// it, and a screen smaller than all of them the first.
+WorldMapPreset worldMapPreset(QSize screen);
+
+// The design layout (preset 2): the map image 790 x 620 at (0, 53).
+constexpr int WorldImageWidth = 790;
+constexpr int WorldImageHeight = 620;
+constexpr int WorldTopPanelHeight = 53;
+constexpr int WorldBufferWidth = 830;
+constexpr int WorldBufferHeight = 640;
