@@ -3,24 +3,10 @@
 // map that shows its group's world. The maps do not know this interface; the
 // shell wraps each open world map window in one, and tests put a fake map in
 // its place.
+#include "game/MoonTides.h"
+
 #include <QString>
 #include <QVector>
-
-// One day of a moon's cycle: the phase picture (0 to 7) and the tide strength.
-struct MoonPhase {
-    int PhaseImage = 0;
-    int TideStrength = 0;
-    bool operator==(const MoonPhase&) const = default;
-};
-
-// One moon of a world, as the world's moon data file gives it.
-struct MoonAndTides {
-    QString Name;
-    int Parameter = 0;  // read, not used by play
-    int CycleLength = 0;
-    QVector<MoonPhase> Phases;
-    bool operator==(const MoonAndTides&) const = default;
-};
 
 class WorldMapView {
 public:

@@ -13,6 +13,7 @@
 #include "play/GroupWindowHost.h"
 #include "play/LocationMapView.h"
 #include "play/WorldMapView.h"
+#include "sheets/CharacterFile.h"
 #include "support/Fixture.h"
 
 #include <QCoreApplication>

@@ -383,6 +383,8 @@ struct Running {
         frm->FormShow();
         prompts.type("Keep");
         frm->cmdNewGroup->trigger();
+        // The new group opens its window; each load starts with none open.
+        frm->closeAllChildren();
     }
     struct Snapshot {
         Groups groups;

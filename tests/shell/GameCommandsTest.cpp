@@ -57,6 +57,9 @@ protected:
     {
         prompts.type(name);
         frm->cmdNewGroup->trigger();
+        // The new group's window opens; these tests start with no window
+        // open, so a load asks no question first.
+        frm->closeAllChildren();
     }
 
     // The state of the running game that a failure must leave alone.

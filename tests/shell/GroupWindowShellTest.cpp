@@ -1,6 +1,7 @@
 // The group window as the main window opens it: Groups > New and Load, the
 // group list, saving and loading a game with its window, and the group
 // window's commands that reach the main window's group list.
+#include "sheets/GURPSCharacterTestData.h"
 #include "game/GameTestData.h"
 #include "platform/ScriptedPrompts.h"
 #include "play/Form_Group.h"
@@ -196,7 +197,7 @@ TEST(ShellGURPS, MemberPictureOpensTheGurpsCharacterSheet)
     ProgramFolder pf;
     ScriptedPrompts prompts;
     writeConfig(pf, "GURPS");
-    pf.write("Data/GURPS/Characters/Ilsa.chr", recordLines(500, gurpsCharacterValues()));
+    pf.write("Data/GURPS/Characters/Ilsa.chr", gurpstest::characterFile("Ilsa"));
     pf.write("Data/GURPS/Groups/Gulls.grp", {"Character", "Ilsa", "Human"});
     auto frm = std::make_unique<TfrmOrvane>(pf.root());
     frm->FormShow();
