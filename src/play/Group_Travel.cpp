@@ -8,7 +8,6 @@
 #include "play/TravelRules.h"
 #include "play/WorldMapView.h"
 
-#include <QPointer>
 #include <QToolButton>
 
 void TfrmGroup::GroupMovementClick(QToolButton* sender)
@@ -41,10 +40,9 @@ void TfrmGroup::DoGroupMovement(const QString& direction)
     }
     group().X = to->x();
     group().Y = to->y();
-    map->DoMapMovement(index, oldX, oldY);
     // The map puts the group back where it was when it refuses the hexagon
     // (it has told why); then the clock does not run either.
-    if (!hasGroup() || (group().X == oldX && group().Y == oldY)) return;
+    if (!map->DoMapMovement(index, oldX, oldY) || !hasGroup()) return;
 
     // The crossing's time, as the estimate reads after the move.
     if (CalendarLoaded) {

@@ -42,16 +42,17 @@ public:
     QPoint full{-1, -1};
     QString terrainThere = QStringLiteral("Plains");
 
-    void DoMapMovement(int g, int oldX, int oldY) override
+    bool DoMapMovement(int g, int oldX, int oldY) override
     {
         Group& grp = game.LoadedGroups[g];
         calls << QStringLiteral("Move %1,%2>%3,%4").arg(oldX).arg(oldY).arg(grp.X).arg(grp.Y);
         if (QPoint(grp.X, grp.Y) == full) {
             grp.X = oldX;
             grp.Y = oldY;
-            return;
+            return false;
         }
         grp.TerrainName = terrainThere;
+        return true;
     }
     void RecalculateVisibility(int, bool isDay, const QString& weather) override
     {
