@@ -51,3 +51,4 @@ void writeCharacterSample(const SampleFolder& out);  // built-in characters (aft
 void writeWorldSample(const SampleFolder& out);      // the world Erdmark, its tables, tokens and a game on it
 void writeTownSample(const SampleFolder& out);       // the location Harbour Town (after the world)
 void writeGURPSCharacterSample(const SampleFolder& out);  // GURPS characters (after the equipment)
+void writeCalendarSample(const SampleFolder& out);  // two calendars of our own, Erdmark's calendar events
