@@ -24,11 +24,28 @@ void LocationTileCache::setAppFolder(const QString& appFolder)
     m_appFolder = appFolder;
     m_files.clear();
     m_relative.clear();
+    m_resolved.clear();
+    m_retry.clear();
 }
 
 void LocationTileCache::beginDraw()
 {
     ++m_draw;
+    for (const auto& k : m_retry) m_resolved.remove(k);
+    m_retry.clear();
+}
+
+template <class Resolve>
+const QImage* LocationTileCache::resolved(const QString& path, int code, Resolve resolve)
+{
+    const std::pair<QString, int> key{path, code};
+    const auto it = m_resolved.constFind(key);
+    if (it != m_resolved.constEnd()) return *it;
+    bool missing = false;
+    const QImage* img = resolve(missing);
+    m_resolved.insert(key, img);
+    if (missing || !img) m_retry << key;
+    return img;
 }
 
 const QImage* LocationTileCache::file(const QString& relPath, int orientation)
@@ -62,29 +79,38 @@ const QImage* LocationTileCache::graphic(const QString& name)
 
 const QImage* LocationTileCache::tile(int layer, const QString& path, int orientation)
 {
-    auto it = m_relative.constFind(path);
-    if (it == m_relative.constEnd())
-        it = m_relative.insert(path, safeRelative(path) ? QStringLiteral("Tilesets - Locations/") + plat::normalized(path)
-                                                        : QString());
-    const QImage* img = it->isEmpty() ? nullptr : file(*it, orientation);
-    if (img) return img;
-    return graphic(layer == 1 ? QStringLiteral("Location - No Tile01.bmp") : QStringLiteral("Location - No Tile02.bmp"));
+    const int o = orientation >= 0 && orientation <= 7 ? orientation : 0;
+    return resolved(path, layer * 8 + o, [&](bool& missing) -> const QImage* {
+        auto it = m_relative.constFind(path);
+        if (it == m_relative.constEnd())
+            it = m_relative.insert(path, safeRelative(path) ? QStringLiteral("Tilesets - Locations/")
+                                                                  + plat::normalized(path)
+                                                            : QString());
+        const QImage* img = it->isEmpty() ? nullptr : file(*it, o);
+        if (img) return img;
+        missing = true;
+        return graphic(layer == 1 ? QStringLiteral("Location - No Tile01.bmp")
+                                  : QStringLiteral("Location - No Tile02.bmp"));
+    });
 }
 
 const QImage* LocationTileCache::piece(const QString& path)
 {
-    if (path.isEmpty()) return graphic(QStringLiteral("NoData.bmp"));
-    const QString key = QStringLiteral("\x01") + path;
-    auto it = m_relative.constFind(key);
-    if (it == m_relative.constEnd())
-        it = m_relative.insert(key, safeRelative(path) ? QStringLiteral("Objects/") + plat::normalized(path) : QString());
-    const QImage* img = it->isEmpty() ? nullptr : file(*it, 0);
-    return img ? img : graphic(QStringLiteral("Location - No Tile01.bmp"));
+    return resolved(path, -1, [&](bool& missing) -> const QImage* {
+        if (path.isEmpty()) return graphic(QStringLiteral("NoData.bmp"));
+        const QString rel = safeRelative(path) ? QStringLiteral("Objects/") + plat::normalized(path) : QString();
+        const QImage* img = rel.isEmpty() ? nullptr : file(rel, 0);
+        if (img) return img;
+        missing = true;
+        return graphic(QStringLiteral("Location - No Tile01.bmp"));
+    });
 }
 
 const QImage* LocationTileCache::token(const QString& token)
 {
-    const QString name = token + QStringLiteral(".bmp");
-    if (!plat::isSafeComponent(name)) return nullptr;
-    return file(QStringLiteral("Tokens/Locations/") + name, 0);
+    return resolved(token, -2, [&](bool&) -> const QImage* {
+        const QString name = token + QStringLiteral(".bmp");
+        if (!plat::isSafeComponent(name)) return nullptr;
+        return file(QStringLiteral("Tokens/Locations/") + name, 0);
+    });
 }

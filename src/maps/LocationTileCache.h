@@ -53,4 +53,12 @@ private:
     std::unordered_map<QString, Entry> m_files;
     // (kind and path) -> the path below the program folder it names.
     QHash<QString, QString> m_relative;
+    // (path, code) -> the picture it was resolved to in this window, so that
+    // a drawing finds it with one lookup; code: layer * 8 + orientation for
+    // tiles, -1 for pieces, -2 for tokens. Keys whose file was missing are
+    // resolved again at the next drawing.
+    QHash<std::pair<QString, int>, const QImage*> m_resolved;
+    QList<std::pair<QString, int>> m_retry;
+    template <class Resolve>
+    const QImage* resolved(const QString& path, int code, Resolve resolve);
 };
