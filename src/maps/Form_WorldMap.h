@@ -133,6 +133,10 @@ public:
     void cmdPlaceGroupClick();
     void cmdRemoveGroupClick();
     void btnFindTerrainClick();
+    // The world calendar and the trade goods of the current hexagon
+    // (WorldMapDialogs.cpp).
+    void spdWorldCalendarClick();
+    void cmdShowTradeCommoditiesClick();
     void imgMapPreviewMouseDown(int x, int y);
 
     // The hint of the hexagon under the pointer (also imgWorld's tool tip).
@@ -148,6 +152,7 @@ protected:
 
 private:
     void applyPreset();
+    void connectDialogCommands();
     void watchKeys(QWidget* w);
     int groupCountAt(int column, int row) const;
     Group* groupAt(int index);

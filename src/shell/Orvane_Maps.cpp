@@ -1,13 +1,17 @@
 // The map openers: worlds, locations, the map links monitor.
 // Entries whose windows are not part of the program yet stay off.
 #include "maps/Form_LoadWorld.h"
+#include "maps/Form_MapLinksMonitor.h"
 #include "maps/Form_WorldMap.h"
+#include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "shell/Form_Orvane.h"
 #include "shell/MapGroupWindows.h"
 #include "shell/MapOpeners.h"
+
+#include <QToolButton>
 
 namespace mapopen {
 
@@ -36,6 +40,23 @@ TfrmWorldMap* openedWorldMap(const TfrmOrvane& frm)
 void TfrmOrvane::connectMapCommands()
 {
     bind(cmdLoadWorld, &TfrmOrvane::cmdLoadWorldClick);
+    bind(cmdMapLinksMonitor, &TfrmOrvane::ShowMapLinksMonitor);
+    connect(spdMapLinksMonitor, &QToolButton::clicked, this, [this] { plat::guarded([this] { ShowMapLinksMonitor(); }); });
+    spdMapLinksMonitor->setEnabled(true);
+}
+
+void TfrmOrvane::ShowMapLinksMonitor()
+{
+    if (findChildForm(QStringLiteral("frmMapLinksMonitor"))) return;
+    auto* monitor = new TfrmMapLinksMonitor;
+    monitor->AppFolder = Game.AppFolder;
+    monitor->OpenWorld = [this](const QString& world) {
+        for (plat::TMdiChild* c : childFormsWithPrefix(QStringLiteral("frmWorldMap"))) c->Close();
+        mapopen::openWorldMap(*this, world);
+    };
+    // Locations open once the location map window is part of the program.
+    addChild(monitor);
+    monitor->PreMDI();
 }
 
 void TfrmOrvane::cmdLoadWorldClick()
