@@ -41,14 +41,11 @@ TfrmWorldTradingGoods::TfrmWorldTradingGoods(QWidget* parent)
         const struct {
             const char* caption;
             int left, width;
-        } headers[] = {{"Trade commodities", 0, 180}, {"Base price", 185, 75}, {"% of base price", 265, 100},
+        } headers[] = {{"Trade commodities", 0, 180}, {"Base price", 185, 75}, {"% of base price", 265, 104},
                        {"Final price", 370, 70}};
         for (const auto& h : headers) {
             auto* l = new QLabel(QLatin1String(h.caption), inner);
             l->setGeometry(x + h.left, 6, h.width, 16);
-            QFont f = l->font();
-            f.setBold(true);
-            l->setFont(f);
         }
         for (int i = 0; i < 15; ++i) {
             const int row = half * 15 + i + 1;
