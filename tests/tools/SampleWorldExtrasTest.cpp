@@ -1,7 +1,6 @@
-// The sample world's trade commodity tables and calendar events, read back
-// through the program's own readers from a freshly generated program folder.
+// The sample world's trade commodity tables, events and links, read back
+// through the world dialogs' own readers from a freshly generated program folder.
 #include "game/CalendarEvents.h"
-#include "game/DayEvents.h"
 #include "library/BasePricesTable.h"
 #include "maps/MapLinksTree.h"
 #include "maps/TradeGoods.h"
@@ -43,10 +42,12 @@ TEST(SampleWorldExtras, TradeTablesPriceEveryRowAndEventsListOnTheirDates)
         }
     }
 
+    // The world calendar lists the sample events by date.
     const calevents::Lists l = calevents::entries(pf.root(), "Erdmark");
-    EXPECT_EQ(l.oneTime.first(), "1021-04-12 - Market day");
-    EXPECT_EQ(l.recurrent.size(), 4);
-    EXPECT_TRUE(dayevents::read(pf.root(), "Erdmark", "10210421 - Spring fair").recurrent);
+    ASSERT_GE(l.oneTime.size(), 2);
+    EXPECT_EQ(l.oneTime.first(), "1021-04-13 - The Herring Fleet Returns");
+    EXPECT_GE(l.recurrent.size(), 4);
+    EXPECT_EQ(l.recurrent.first(), "0000-01-01 - New Year");
 
     // The links monitor finds the town's link to its location map.
     maplinks::Tree tree("Worlds", maplinks::Kind::World);

@@ -1,6 +1,5 @@
-// The sample world's trade commodity tables (one per place that trades) and
-// its calendar events, one-time and recurrent, around the sample game's
-// date (12 April 1021 of the Default Modern calendar).
+// The sample world's trade commodity tables: one per place that trades, each
+// commodity with the percentage of its base price it fetches there.
 #include "Sample.h"
 
 namespace {
@@ -35,31 +34,6 @@ const Trade Trades[] = {
     {"Mountains", {{"Iron ingots", 75}, {"Tin ingots", 85}, {"Gold dust", 95}, {"Marble", 60}, {"Furs", 85}}},
 };
 
-struct Event {
-    const char* base;  // "YYYYMMDD - name"
-    bool recurrent;
-    QStringList text;
-};
-
-const Event Events[] = {
-    {"10210412 - Market day", false,
-     {"Harbour Town holds its spring market today. Traders from the villages crowd the quay;",
-      "prices of grain and wool in the town are a tenth lower until nightfall."}},
-    {"10210415 - The grain ship", false,
-     {"A deep-bellied ship from the southern coast ties up at Harbour Town with wheat and wine.",
-      "Its captain is looking for guards for the voyage back."}},
-    {"10210502 - Council at the Keep", false,
-     {"The lords of the island meet at Greywater Keep. The road from Stonecross is watched", "by riders of the Keep."}},
-    {"10210101 - New Year", true, {"Bonfires on every hill; the taverns stay open all night."}},
-    {"10210421 - Spring fair", true,
-     {"Millbrook's spring fair: the mill wheel is dressed with ribbons and the first lambs are sold.",
-      "A wrestling match on the green is open to all comers."}},
-    {"10210624 - Midsummer", true, {"The shortest night. Herb gatherers climb the Grey Fells before dawn."}},
-    {"10211031 - Night of lanterns", true,
-     {"Lanterns are set on the water of the three rivers to light the way of the drowned.",
-      "Nobody on Erdmark puts out to sea tonight."}},
-};
-
 } // namespace
 
 void writeWorldExtrasSample(const SampleFolder& out)
@@ -70,8 +44,4 @@ void writeWorldExtrasSample(const SampleFolder& out)
         out.text(Folder + QStringLiteral("Trade Commodities/") + QString::fromUtf8(t.place) + QStringLiteral(".trd"),
                  lines);
     }
-    for (const Event& e : Events)
-        out.text(Folder + (e.recurrent ? QStringLiteral("Events/Recurrent/") : QStringLiteral("Events/"))
-                     + QString::fromUtf8(e.base) + QStringLiteral(".evt"),
-                 e.text);
 }
