@@ -86,19 +86,11 @@ public:
         QString groupName;
     };
     // Shows the RANDOM ENCOUNTER dialog of group play proposing a creature,
-    // with the text above it; none when the game master cancels. A view
-    // without the dialog offers no encounter.
+    // with the text above it; none when the game master cancels.
     virtual std::optional<EncounterChoice> AskEncounter(const QString& appFolder, const QString& ruleSystem,
-                                                        const QString& creature, const QString& text)
-    {
-        Q_UNUSED(appFolder);
-        Q_UNUSED(ruleSystem);
-        Q_UNUSED(creature);
-        Q_UNUSED(text);
-        return std::nullopt;
-    }
+                                                        const QString& creature, const QString& text) = 0;
     // Adds a new group's name to the main window's group list.
-    virtual void addGroupListItem(const QString& name) { Q_UNUSED(name); }
+    virtual void addGroupListItem(const QString& name) = 0;
 };
 
 // "GROUP - <name>", the caption by which a group's window is found.
