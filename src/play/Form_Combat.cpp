@@ -57,12 +57,12 @@ bool isWhole(const QString& text)
 TfrmCombat::TfrmCombat(QWidget* parent) : TDialogForm(QStringLiteral("frmCombat"), parent)
 {
     setWindowTitle(QStringLiteral("COMBAT"));
-    setFixedSize(860, 640);
+    setFixedSize(860, 668);
 
     // Available targets.
     grpCombatTargets = new QGroupBox(QStringLiteral("Available targets"), this);
     grpCombatTargets->setObjectName(QStringLiteral("grpCombatTargets"));
-    grpCombatTargets->setGeometry(8, 6, 210, 318);
+    grpCombatTargets->setGeometry(8, 6, 210, 330);
     lblCombatGroups = label(grpCombatTargets, "lblCombatGroups", QStringLiteral("Select a group:"), QRect(8, 20, 190, 18));
     lstCombatGroups = new plat::TListBox(grpCombatTargets);
     lstCombatGroups->setObjectName(QStringLiteral("lstCombatGroups"));
@@ -73,12 +73,12 @@ TfrmCombat::TfrmCombat(QWidget* parent) : TDialogForm(QStringLiteral("frmCombat"
     lstCombatMembers = new plat::TListBox(grpCombatTargets);
     lstCombatMembers->setObjectName(QStringLiteral("lstCombatMembers"));
     lstCombatMembers->Sorted = true;
-    lstCombatMembers->setGeometry(8, 184, 194, 126);
+    lstCombatMembers->setGeometry(8, 184, 194, 138);
 
     // Dice bag: one row a die.
     grpCombatDice = new QGroupBox(QStringLiteral("Dice bag"), this);
     grpCombatDice->setObjectName(QStringLiteral("grpCombatDice"));
-    grpCombatDice->setGeometry(8, 330, 210, 262);
+    grpCombatDice->setGeometry(8, 344, 210, 274);
     struct Die {
         int faces;
         const char* hint;
@@ -120,7 +120,7 @@ TfrmCombat::TfrmCombat(QWidget* parent) : TDialogForm(QStringLiteral("frmCombat"
     // Attacker.
     grpCombatAttacker = new QGroupBox(QStringLiteral("Attacker:"), this);
     grpCombatAttacker->setObjectName(QStringLiteral("grpCombatAttacker"));
-    grpCombatAttacker->setGeometry(226, 6, 310, 390);
+    grpCombatAttacker->setGeometry(226, 6, 310, 414);
     label(grpCombatAttacker, QString(), QStringLiteral("Using weapon:"), QRect(8, 22, 100, 18));
     cmbCombatUsingWeapon = new plat::TComboBox(true, grpCombatAttacker);
     cmbCombatUsingWeapon->setObjectName(QStringLiteral("cmbCombatUsingWeapon"));
@@ -150,42 +150,42 @@ TfrmCombat::TfrmCombat(QWidget* parent) : TDialogForm(QStringLiteral("frmCombat"
     };
     y = 74;
     for (const Pair& p : pairs) {
-        label(grpCombatAttacker, QString(), QString::fromUtf8(p.caption), QRect(8, y + 2, 120, 18));
-        *p.value = edit(grpCombatAttacker, QLatin1String(p.valueName), QRect(130, y, 80, 23), true);
-        if (p.modifier) *p.modifier = edit(grpCombatAttacker, QLatin1String(p.modifierName), QRect(216, y, 80, 23), true);
-        y += 27;
+        label(grpCombatAttacker, QString(), QString::fromUtf8(p.caption), QRect(8, y + 2, 140, 18));
+        *p.value = edit(grpCombatAttacker, QLatin1String(p.valueName), QRect(150, y, 72, 23), true);
+        if (p.modifier) *p.modifier = edit(grpCombatAttacker, QLatin1String(p.modifierName), QRect(228, y, 72, 23), true);
+        y += 25;
     }
     lblCombatEquipmentDamage = label(grpCombatAttacker, "lblCombatEquipmentDamage", QStringLiteral("Damage:"),
-                                     QRect(8, y + 2, 120, 18));
-    edtCombatEquipmentDamage = edit(grpCombatAttacker, QStringLiteral("edtCombatEquipmentDamage"), QRect(130, y, 166, 23), true);
-    y += 27;
+                                     QRect(8, y + 2, 140, 18));
+    edtCombatEquipmentDamage = edit(grpCombatAttacker, QStringLiteral("edtCombatEquipmentDamage"), QRect(150, y, 150, 23), true);
+    y += 25;
     lblCombatEquipmentCriticalHit = label(grpCombatAttacker, "lblCombatEquipmentCriticalHit",
-                                          QStringLiteral("Critical hit:"), QRect(8, y + 2, 120, 18));
+                                          QStringLiteral("Critical hit:"), QRect(8, y + 2, 140, 18));
     edtCombatEquipmentCriticalHit =
-        edit(grpCombatAttacker, QStringLiteral("edtCombatEquipmentCriticalHit"), QRect(130, y, 166, 23), true);
-    y += 27;
+        edit(grpCombatAttacker, QStringLiteral("edtCombatEquipmentCriticalHit"), QRect(150, y, 150, 23), true);
+    y += 25;
     lblCombatEquipmentCriticalDamage = label(grpCombatAttacker, "lblCombatEquipmentCriticalDamage",
-                                             QStringLiteral("Critical damage:"), QRect(8, y + 2, 120, 18));
+                                             QStringLiteral("Critical damage:"), QRect(8, y + 2, 140, 18));
     edtCombatEquipmentCriticalDamage =
-        edit(grpCombatAttacker, QStringLiteral("edtCombatEquipmentCriticalDamage"), QRect(130, y, 166, 23), true);
-    y += 33;
+        edit(grpCombatAttacker, QStringLiteral("edtCombatEquipmentCriticalDamage"), QRect(150, y, 150, 23), true);
+    y += 31;
     m_weaponRows = {lblCombatEquipmentDamage,         edtCombatEquipmentDamage,         lblCombatEquipmentCriticalHit,
                     edtCombatEquipmentCriticalHit,    lblCombatEquipmentCriticalDamage, edtCombatEquipmentCriticalDamage,
                     chkCombatAttackerProficient};
-    label(grpCombatAttacker, QString(), QStringLiteral("Attack die roll:"), QRect(8, y + 2, 120, 18));
-    edtCombatAttackerDieRoll = edit(grpCombatAttacker, QStringLiteral("edtCombatAttackerDieRoll"), QRect(130, y, 80, 23), false);
-    y += 27;
-    label(grpCombatAttacker, QString(), QStringLiteral("Attack bonus/penalty:"), QRect(8, y + 2, 120, 18));
+    label(grpCombatAttacker, QString(), QStringLiteral("Attack die roll:"), QRect(8, y + 2, 140, 18));
+    edtCombatAttackerDieRoll = edit(grpCombatAttacker, QStringLiteral("edtCombatAttackerDieRoll"), QRect(150, y, 72, 23), false);
+    y += 25;
+    label(grpCombatAttacker, QString(), QStringLiteral("Attack bonus/penalty:"), QRect(8, y + 2, 140, 18));
     edtCombatAttackerAttackBonusPenalty =
-        edit(grpCombatAttacker, QStringLiteral("edtCombatAttackerAttackBonusPenalty"), QRect(130, y, 80, 23), false);
-    y += 27;
-    label(grpCombatAttacker, QString(), QStringLiteral("Attack value:"), QRect(8, y + 2, 120, 18));
-    edtCombatAttackValue = edit(grpCombatAttacker, QStringLiteral("edtCombatAttackValue"), QRect(130, y, 80, 23), true);
+        edit(grpCombatAttacker, QStringLiteral("edtCombatAttackerAttackBonusPenalty"), QRect(150, y, 72, 23), false);
+    y += 25;
+    label(grpCombatAttacker, QString(), QStringLiteral("Attack value:"), QRect(8, y + 2, 140, 18));
+    edtCombatAttackValue = edit(grpCombatAttacker, QStringLiteral("edtCombatAttackValue"), QRect(150, y, 72, 23), true);
 
     // Defender.
     grpCombatDefender = new QGroupBox(QStringLiteral("Defender:"), this);
     grpCombatDefender->setObjectName(QStringLiteral("grpCombatDefender"));
-    grpCombatDefender->setGeometry(544, 6, 308, 390);
+    grpCombatDefender->setGeometry(544, 6, 308, 414);
     struct Row {
         const char* caption;
         plat::TEdit** value;
@@ -218,7 +218,7 @@ TfrmCombat::TfrmCombat(QWidget* parent) : TDialogForm(QStringLiteral("frmCombat"
     // Combat summary.
     grpCombatSummary = new QGroupBox(QStringLiteral("Combat summary"), this);
     grpCombatSummary->setObjectName(QStringLiteral("grpCombatSummary"));
-    grpCombatSummary->setGeometry(226, 400, 626, 192);
+    grpCombatSummary->setGeometry(226, 426, 626, 192);
     QLabel** results[] = {&lblCombatResult01, &lblCombatResult02, &lblCombatResult03, &lblCombatResult04,
                           &lblCombatResult05};
     y = 20;
@@ -232,23 +232,27 @@ TfrmCombat::TfrmCombat(QWidget* parent) : TDialogForm(QStringLiteral("frmCombat"
     lblCombatResult01->setFont(bold);
     y = 114;
     QList<QWidget*> summary;
-    auto summaryEdit = [&](const QString& caption, const QString& name, int x, int row, bool readOnly) {
-        summary << label(grpCombatSummary, QString(), caption, QRect(x, row + 2, 130, 18));
-        plat::TEdit* e = edit(grpCombatSummary, name, QRect(x + 132, row, 60, 23), readOnly);
+    // Three columns: the damage typed, what it does, the experience.
+    const int labelWidth[] = {105, 172, 132};
+    const int columnLeft[] = {8, 180, 422};
+    auto summaryEdit = [&](const QString& caption, const QString& name, int column, int row, bool readOnly) {
+        const int x = columnLeft[column];
+        summary << label(grpCombatSummary, QString(), caption, QRect(x, row + 2, labelWidth[column], 18));
+        plat::TEdit* e = edit(grpCombatSummary, name, QRect(x + labelWidth[column] + 2, row, 56, 23), readOnly);
         summary << e;
         return e;
     };
-    edtCombatAttackDamage = summaryEdit(QStringLiteral("Attack damage:"), QStringLiteral("edtCombatAttackDamage"), 8, y, false);
+    edtCombatAttackDamage = summaryEdit(QStringLiteral("Attack damage:"), QStringLiteral("edtCombatAttackDamage"), 0, y, false);
     edtCombatDamageToDefender =
-        summaryEdit(QStringLiteral("Damage to defender:"), QStringLiteral("edtCombatDamageToDefender"), 210, y, true);
+        summaryEdit(QStringLiteral("Damage to defender:"), QStringLiteral("edtCombatDamageToDefender"), 1, y, true);
     edtCombatGainableExperience =
-        summaryEdit(QStringLiteral("Gainable experience:"), QStringLiteral("edtCombatGainableExperience"), 412, y, true);
+        summaryEdit(QStringLiteral("Gainable experience:"), QStringLiteral("edtCombatGainableExperience"), 2, y, true);
     y += 27;
-    edtCombatStunDamage = summaryEdit(QStringLiteral("Stun damage:"), QStringLiteral("edtCombatStunDamage"), 8, y, false);
+    edtCombatStunDamage = summaryEdit(QStringLiteral("Stun damage:"), QStringLiteral("edtCombatStunDamage"), 0, y, false);
     edtCombatDamageToDefenderShield = summaryEdit(QStringLiteral("Damage to defender shield:"),
-                                                  QStringLiteral("edtCombatDamageToDefenderShield"), 210, y, true);
+                                                  QStringLiteral("edtCombatDamageToDefenderShield"), 1, y, true);
     edtCombatExperienceModifier =
-        summaryEdit(QStringLiteral("Modifier:"), QStringLiteral("edtCombatExperienceModifier"), 412, y, false);
+        summaryEdit(QStringLiteral("Modifier:"), QStringLiteral("edtCombatExperienceModifier"), 2, y, false);
     y += 27;
     spdCombatExperienceAdd = speed(grpCombatSummary, QStringLiteral("spdCombatExperienceAdd"), QStringLiteral("+"),
                                    QString(), QRect(8, y, 28, 23));
@@ -263,18 +267,18 @@ TfrmCombat::TfrmCombat(QWidget* parent) : TDialogForm(QStringLiteral("frmCombat"
     summary << spdCombatExperienceAdd << spdCombatExperienceSubtract << spdCombatExperienceDivide
             << spdCombatExperienceMultiply << spdCombatExperiencePercentage;
     edtCombatExperienceGained =
-        summaryEdit(QStringLiteral("Experienced gained:"), QStringLiteral("edtCombatExperienceGained"), 412, y, false);
+        summaryEdit(QStringLiteral("Experienced gained:"), QStringLiteral("edtCombatExperienceGained"), 2, y, false);
     m_summary = summary;
 
     btnCombatCalculateResults = new QPushButton(QStringLiteral("CALCULATE COMBAT RESULTS"), this);
     btnCombatCalculateResults->setObjectName(QStringLiteral("btnCombatCalculateResults"));
-    btnCombatCalculateResults->setGeometry(226, 602, 240, 29);
+    btnCombatCalculateResults->setGeometry(226, 628, 240, 29);
     btnCombatApply = new QPushButton(QStringLiteral("Apply"), this);
     btnCombatApply->setObjectName(QStringLiteral("btnCombatApply"));
-    btnCombatApply->setGeometry(662, 602, 90, 29);
+    btnCombatApply->setGeometry(662, 628, 90, 29);
     btnCombatCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btnCombatCancel->setObjectName(QStringLiteral("btnCombatCancel"));
-    btnCombatCancel->setGeometry(760, 602, 90, 29);
+    btnCombatCancel->setGeometry(760, 628, 90, 29);
     CancelButton = btnCombatCancel;
     Cancelled = true;
     btnCombatApply->setEnabled(false);
