@@ -118,10 +118,14 @@ void TfrmGroup::spdGroupForceRandomEncounterClick()
     const int line = encounters::tableLine(roll);
     // 4. Day or night by the group's clock and calendar.
     Calendar cal;
-    const QString calendarPath = calendarfile::filePath(AppFolder, g.CalendarName);
-    if (!calendarPath.isEmpty() && plat::fileExists(calendarPath)) {
-        const calendarfile::Result read = calendarfile::read(calendarPath);
-        if (read.ok) cal = read.calendar;
+    if (CalendarLoaded) {
+        cal = GroupCalendar;
+    } else {
+        const QString calendarPath = calendarfile::filePath(AppFolder, g.CalendarName);
+        if (!calendarPath.isEmpty() && plat::fileExists(calendarPath)) {
+            const calendarfile::Result read = calendarfile::read(calendarPath);
+            if (read.ok) cal = read.calendar;
+        }
     }
     const bool day = calendar::isDay(cal, spnGroupHour->Value());
     // 5. The table of the group's terrain for that time of day.

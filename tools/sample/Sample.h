@@ -53,3 +53,4 @@ void writeGURPSCharacterSample(const SampleFolder& out);  // GURPS characters (a
 // The random encounter tables of a world, and the terrains they cover.
 void writeEncounterSample(const SampleFolder& out, const QString& world);
 QStringList sampleEncounterTerrains();
+void writeCalendarSample(const SampleFolder& out);  // two calendars of our own, Erdmark's calendar events

@@ -25,6 +25,7 @@ int main(int argc, char** argv)
     writeTableSample(out);
     writeGroupSample(out);
     writeWorldSample(out);
+    writeCalendarSample(out);
     writeGURPSCharacterSample(out);
     std::printf("sample program folder %s: %d files added\n", qPrintable(out.root()), out.written());
     if (!out.saveManifest()) {
