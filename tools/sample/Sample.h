@@ -50,5 +50,8 @@ void writeGroupSample(const SampleFolder& out);      // groups for the group win
 void writeCharacterSample(const SampleFolder& out);  // built-in characters (after equipment, before the game)
 void writeWorldSample(const SampleFolder& out);      // the world Erdmark, its tables, tokens and a game on it
 void writeGURPSCharacterSample(const SampleFolder& out);  // GURPS characters (after the equipment)
+// The random encounter tables of a world, and the terrains they cover.
+void writeEncounterSample(const SampleFolder& out, const QString& world);
+QStringList sampleEncounterTerrains();
 void writeCalendarSample(const SampleFolder& out);  // two calendars of our own, Erdmark's calendar events
 void writeWorldExtrasSample(const SampleFolder& out);  // trade commodities of the world's places
