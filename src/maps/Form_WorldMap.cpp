@@ -61,8 +61,6 @@ TfrmWorldMap::TfrmWorldMap(QWidget* parent) : TMdiChild(QStringLiteral("frmWorld
     spdWorldCalendar = named(new QToolButton(pnlTop), "spdWorldCalendar");
     spdWorldCalendar->setToolTip(QStringLiteral("World calendar"));
     spdWorldCalendar->setText(QStringLiteral("\u25A6"));
-    // The world calendar is not part of the program yet.
-    spdWorldCalendar->setEnabled(false);
     chkShowMapPreview = named(new plat::TCheckBox(QStringLiteral("Show map preview"), pnlTop), "chkShowMapPreview");
     chkShowTerrainDescription =
         named(new plat::TCheckBox(QStringLiteral("Show terrain description"), pnlTop), "chkShowTerrainDescription");
@@ -109,8 +107,6 @@ TfrmWorldMap::TfrmWorldMap(QWidget* parent) : TMdiChild(QStringLiteral("frmWorld
     cmdEnterLocationImage = item("Enter location image...", "cmdEnterLocationImage");
     cmdShowTradeCommodities = item("Show trade commodities...", "cmdShowTradeCommodities");
     cmdShowTradeCommodities->setVisible(false);
-    // Trade goods are not part of the program yet.
-    cmdShowTradeCommodities->setEnabled(false);
     connectLinkCommands();
 
     applyPreset();
@@ -135,6 +131,7 @@ TfrmWorldMap::TfrmWorldMap(QWidget* parent) : TMdiChild(QStringLiteral("frmWorld
     };
     QObject::connect(cmdPlaceGroup, &QAction::triggered, this, [this] { plat::guarded([&] { cmdPlaceGroupClick(); }); });
     QObject::connect(cmdRemoveGroup, &QAction::triggered, this, [this] { plat::guarded([&] { cmdRemoveGroupClick(); }); });
+    connectDialogCommands();
     imgMapPreview->OnMouseDown = [this](QMouseEvent* e) {
         if (e->button() == Qt::LeftButton && e->buttons() == Qt::LeftButton
             && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))

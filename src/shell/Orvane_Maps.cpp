@@ -2,7 +2,9 @@
 // Entries whose windows are not part of the program yet stay off.
 #include "maps/Form_LoadLocation.h"
 #include "maps/Form_LoadWorld.h"
+#include "maps/Form_MapLinksMonitor.h"
 #include "maps/Form_WorldMap.h"
+#include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
@@ -10,6 +12,8 @@
 #include "shell/MapGroupWindows.h"
 #include "shell/LocationMapLink.h"
 #include "shell/MapOpeners.h"
+
+#include <QToolButton>
 
 namespace mapopen {
 
@@ -40,6 +44,24 @@ void TfrmOrvane::connectMapCommands()
 {
     bind(cmdLoadWorld, &TfrmOrvane::cmdLoadWorldClick);
     bind(cmdLoadLocation, &TfrmOrvane::cmdLoadLocationClick);
+    bind(cmdMapLinksMonitor, &TfrmOrvane::ShowMapLinksMonitor);
+    connect(spdMapLinksMonitor, &QToolButton::clicked, this, [this] { plat::guarded([this] { ShowMapLinksMonitor(); }); });
+    spdMapLinksMonitor->setEnabled(true);
+}
+
+void TfrmOrvane::ShowMapLinksMonitor()
+{
+    if (findChildForm(QStringLiteral("frmMapLinksMonitor"))) return;
+    auto* monitor = new TfrmMapLinksMonitor;
+    monitor->AppFolder = Game.AppFolder;
+    monitor->OpenWorld = [this](const QString& world) {
+        for (plat::TMdiChild* c : childFormsWithPrefix(QStringLiteral("frmWorldMap"))) c->Close();
+        mapopen::openWorldMap(*this, world);
+    };
+    // A location opens unpopulated, as a map link opens it.
+    monitor->OpenLocation = [this](const QString& location) { mapopen::openLocationMap(*this, location, false); };
+    addChild(monitor);
+    monitor->PreMDI();
 }
 
 void TfrmOrvane::cmdLoadWorldClick()

@@ -27,6 +27,7 @@ int main(int argc, char** argv)
     writeWorldSample(out);
     writeTownSample(out);
     writeCalendarSample(out);
+    writeWorldExtrasSample(out);
     writeGURPSCharacterSample(out);
     std::printf("sample program folder %s: %d files added\n", qPrintable(out.root()), out.written());
     if (!out.saveManifest()) {

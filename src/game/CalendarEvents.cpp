@@ -1,0 +1,127 @@
+#include "game/CalendarEvents.h"
+
+#include "game/DayEvents.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+
+namespace calevents {
+
+QString entryOf(const QString& base)
+{
+    return base.mid(0, 4) + QLatin1Char('-') + base.mid(4, 2) + QLatin1Char('-') + base.mid(6, 2) + base.mid(8);
+}
+
+QString baseOfEntry(const QString& entry)
+{
+    return entry.mid(0, 4) + entry.mid(5, 2) + entry.mid(8, 2) + entry.mid(10);
+}
+
+QString dateLabel(int year, int month, int day)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(year, 4, 10, QLatin1Char('0'))
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(day, 2, 10, QLatin1Char('0'));
+}
+
+Lists entries(const QString& appFolder, const QString& worldName)
+{
+    const dayevents::EventLists files = dayevents::list(appFolder, worldName);
+    Lists l;
+    for (const QString& b : files.oneTime) l.oneTime << entryOf(b);
+    for (const QString& b : files.recurrent) l.recurrent << entryOf(b);
+    plat::sortNames(l.oneTime);
+    plat::sortNames(l.recurrent);
+    return l;
+}
+
+EditorStart editorStart(const QString& eventName)
+{
+    EditorStart s;
+    s.date = eventName.left(10);
+    s.name = eventName.mid(13);
+    s.baseName = dayevents::baseName(s.date, s.name);
+    return s;
+}
+
+QString replaceQuestion()
+{
+    return QStringLiteral("Another event with this name already exists on this date. Would you like to replace it?");
+}
+
+QString writeFailedMessage(const QString& baseName)
+{
+    return QStringLiteral("The event \"%1\" could not be saved.").arg(baseName);
+}
+
+namespace {
+
+// The file of an event of either kind, empty when there is none.
+QString existingFile(const QString& appFolder, const QString& worldName, const QString& base, bool recurrent)
+{
+    const QString p = dayevents::eventPath(appFolder, worldName, base, recurrent);
+    return !p.isEmpty() && plat::fileExists(p) ? p : QString();
+}
+
+} // namespace
+
+SaveResult save(const QString& appFolder, const QString& worldName, const QString& originalBase,
+                const QString& date, const QString& name, bool recurrent, const QStringList& lines,
+                const std::function<bool()>& confirmReplace)
+{
+    if (!dayevents::nameIsValid(name))
+        return SaveResult::BadName;
+    const QString base = dayevents::baseName(date, name);
+    const bool renamed = base != originalBase;
+    const bool sameFile = base.compare(originalBase, Qt::CaseInsensitive) == 0;
+
+    if (renamed && !sameFile) {
+        const bool taken = !existingFile(appFolder, worldName, base, false).isEmpty()
+                           || !existingFile(appFolder, worldName, base, true).isEmpty();
+        if (taken && confirmReplace && !confirmReplace())
+            return SaveResult::Declined;
+    }
+    if (renamed && sameFile) {
+        // Only the letter case changed: rename the files in place first, so
+        // the files keep the name as typed.
+        for (bool kind : {false, true}) {
+            const QString old = existingFile(appFolder, worldName, originalBase, kind);
+            if (!old.isEmpty())
+                plat::renameFile(old, dayevents::eventPath(appFolder, worldName, base, kind));
+        }
+    }
+    if (!dayevents::save(appFolder, worldName, base, recurrent, lines))
+        return SaveResult::WriteFailed;
+    if (renamed && !sameFile) {
+        for (bool kind : {false, true}) {
+            const QString old = existingFile(appFolder, worldName, originalBase, kind);
+            if (!old.isEmpty())
+                plat::deleteFile(old);
+        }
+    }
+    return SaveResult::Saved;
+}
+
+bool removeEntry(const QString& appFolder, const QString& worldName, const QString& entry, bool recurrent)
+{
+    const QString p = existingFile(appFolder, worldName, baseOfEntry(entry), recurrent);
+    return !p.isEmpty() && plat::deleteFile(p);
+}
+
+DayRemoval removeDayEvent(const QString& appFolder, const QString& worldName, const Lists& lists, int year, int month,
+                          int day, const QString& name)
+{
+    DayRemoval r;
+    const QString date = dateLabel(year, month, day);
+    r.oneTime = removeEntry(appFolder, worldName, date + QStringLiteral(" - ") + name, false);
+    // A recurrent event marks its month and day in every year: the one that
+    // marks this day is deleted, whatever year it was entered for.
+    const QString monthDay = date.mid(5) + QStringLiteral(" - ") + name;
+    for (const QString& e : lists.recurrent)
+        if (e.mid(5) == monthDay && removeEntry(appFolder, worldName, e, true))
+            r.recurrent = true;
+    return r;
+}
+
+} // namespace calevents

@@ -1,0 +1,61 @@
+// The sample world's trade commodity tables, events and links, read back
+// through the world dialogs' own readers from a freshly generated program folder.
+#include "game/CalendarEvents.h"
+#include "library/BasePricesTable.h"
+#include "maps/MapLinksTree.h"
+#include "maps/TradeGoods.h"
+#include "maps/WorldMapFile.h"
+#include "platform/FileSystem.h"
+#include "support/Fixture.h"
+
+#include <QProcess>
+#include <QSet>
+#include <gtest/gtest.h>
+
+TEST(SampleWorldExtras, TradeTablesPriceEveryRowAndEventsListOnTheirDates)
+{
+    ProgramFolder pf;
+    QProcess p;
+    p.start(QStringLiteral(ORVANE_SAMPLE_PROGRAM), {pf.root()});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0);
+
+    // Every place with a table is a terrain of the map, and every commodity
+    // has a price in both rule systems.
+    WorldMapData map;
+    ASSERT_TRUE(worldmapfile::read(worldmapfile::mapPath(pf.root(), "Erdmark"), "Erdmark", map).ok);
+    QSet<QString> terrains;
+    for (const Hexagon& h : map.Cells) terrains.insert(h.TerrainName);
+    const QStringList tables = plat::listFiles(pf.file("Worlds/Erdmark/Trade Commodities"), "*.trd");
+    EXPECT_GE(tables.size(), 8);
+    for (const QString& system : {QStringLiteral("Tavorin"), QStringLiteral("GURPS")}) {
+        const BasePricesTable prices = BasePricesTable::load(BasePricesTable::path(pf.root(), system));
+        for (const QString& file : tables) {
+            const QString place = file.chopped(4);
+            EXPECT_TRUE(terrains.contains(place)) << place.toStdString();
+            const auto priced =
+                tradegoods::price(tradegoods::read(tradegoods::filePath(pf.root(), "Erdmark", place)), prices);
+            EXPECT_TRUE(priced.error.isEmpty()) << place.toStdString();
+            for (const auto& row : priced.rows)
+                EXPECT_EQ(row.name.isEmpty(), row.finalPrice.isEmpty()) << place.toStdString() << " "
+                                                                         << row.name.toStdString();
+        }
+    }
+
+    // The world calendar lists the sample events by date.
+    const calevents::Lists l = calevents::entries(pf.root(), "Erdmark");
+    ASSERT_GE(l.oneTime.size(), 2);
+    EXPECT_EQ(l.oneTime.first(), "1021-04-13 - The Herring Fleet Returns");
+    EXPECT_GE(l.recurrent.size(), 4);
+    EXPECT_EQ(l.recurrent.first(), "0000-01-01 - New Year");
+
+    // The links monitor finds the town's link to its location map.
+    maplinks::Tree tree("Worlds", maplinks::Kind::World);
+    maplinks::Walk walk;
+    maplinks::build(tree, {"Erdmark"}, maplinks::folderReader(pf.root()), maplinks::folderImageTest(pf.root()), {},
+                    walk);
+    ASSERT_GE(tree.count(), 3);
+    const int town = tree.childNamed(1, maplinks::Kind::Location, "Harbour Town");
+    ASSERT_GE(town, 0);
+    EXPECT_EQ(tree.node(town).icon, maplinks::LocationIcon);
+}
