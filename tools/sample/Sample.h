@@ -50,3 +50,4 @@ void writeGroupSample(const SampleFolder& out);      // groups for the group win
 void writeCharacterSample(const SampleFolder& out);  // built-in characters (after equipment, before the game)
 void writeWorldSample(const SampleFolder& out);      // the world Erdmark, its tables, tokens and a game on it
 void writeGURPSCharacterSample(const SampleFolder& out);  // GURPS characters (after the equipment)
+void writeObjectSample(const SampleFolder& out);     // the object library of the location maps
