@@ -4,6 +4,7 @@
 #include "game/GameRecords.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 struct CurrentGame {
@@ -18,6 +19,9 @@ struct CurrentGame {
     int GroupCounter = 0;
     // Lets the group window show the day's calendar event.
     bool DayChanged = true;
+    // Locations whose population was created in this game: a location is
+    // populated once per game, however often its map is opened.
+    QStringList PopulatedLocations;
 
     // The data folder of the rule system in use: AppFolder + "Data/<system>/".
     QString dataFolder() const;

@@ -109,8 +109,9 @@ TfrmWorldMap::TfrmWorldMap(QWidget* parent) : TMdiChild(QStringLiteral("frmWorld
     cmdEnterLocationImage = item("Enter location image...", "cmdEnterLocationImage");
     cmdShowTradeCommodities = item("Show trade commodities...", "cmdShowTradeCommodities");
     cmdShowTradeCommodities->setVisible(false);
-    // Map links, location images and trade goods are not part of the program yet.
-    for (QAction* a : {cmdEnterMapLink, cmdEnterLocationImage, cmdShowTradeCommodities}) a->setEnabled(false);
+    // Trade goods are not part of the program yet.
+    cmdShowTradeCommodities->setEnabled(false);
+    connectLinkCommands();
 
     applyPreset();
 

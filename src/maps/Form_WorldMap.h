@@ -8,6 +8,7 @@
 // GroupWindows, appends " - <world>" to the caption and calls PreMDI.
 #include "game/CurrentGame.h"
 #include "maps/GroupWindowsView.h"
+#include "maps/LocationMapHost.h"
 #include "maps/MapWidgets.h"
 #include "game/MoonTides.h"
 #include "maps/WorldMapFile.h"
@@ -39,6 +40,8 @@ public:
     QString WorldName;
     CurrentGame* Game = nullptr;
     maps::GroupWindowsView* GroupWindows = nullptr;
+    // Map links and location images open windows through the main window.
+    maps::LocationMapHost* Host = nullptr;
     // The world's moons (empty without a moon data file).
     QVector<MoonAndTides> Moons;
 
@@ -132,6 +135,9 @@ public:
     void imgWorldClick(QPoint at);
     void cmdPlaceGroupClick();
     void cmdRemoveGroupClick();
+    // Map links and location images of a hexagon (WorldMapLinks.cpp).
+    void cmdEnterMapLinkClick();
+    void cmdEnterLocationImageClick();
     void btnFindTerrainClick();
     void imgMapPreviewMouseDown(int x, int y);
 
@@ -148,6 +154,7 @@ protected:
 
 private:
     void applyPreset();
+    void connectLinkCommands();
     void watchKeys(QWidget* w);
     int groupCountAt(int column, int row) const;
     Group* groupAt(int index);

@@ -527,24 +527,10 @@ void TfrmGroup::EnterLocationMemberCenter(const QString& groupName, const QStrin
             if (m.Name == memberName) member = &m;
     }
     if (!member || member->LocationName.isEmpty()) return;
-    const QString location = member->LocationName;
+    // Fixed offsets, not the screen preset's.
     const int column = grouprules::firstShown(member->X, 12);
     const int row = grouprules::firstShown(member->Y, 4);
-    LocationMapView* map = nullptr;
-    const QList<LocationMapView*> open = Host->locationMaps();
-    if (!open.isEmpty()) {
-        map = open.first();
-        if (map->LocationName() != location) {
-            map->CloseMap();
-            map = nullptr;
-        }
-    }
-    if (!map) {
-        bool named = false;
-        for (const Group& g : game.LoadedGroups)
-            if (g.Name == location) named = true;
-        map = Host->openLocationMap(location, !named);
-    }
+    LocationMapView* map = bringUpLocationMap(member->LocationName);
     if (!map) return;
     map->Draw(column, row);
     map->SetScroll(column, row);

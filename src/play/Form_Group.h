@@ -228,6 +228,14 @@ public:
     // Brings the member's location map into view, centred on the member.
     void EnterLocationMemberCenter(const QString& groupName, const QString& memberName);
 
+    // --- Members on the location map (Group_LocationMoves.cpp) ---
+    // The four arrow buttons of a member panel: one square north, east,
+    // south or west ("N", "E", "S", "W").
+    void MemberMovementClick(QWidget* sender);
+    void DoMemberMovement(const QString& direction, int memberIndex);
+    // The centre button of a member panel: its location map, scrolled to it.
+    void MemberCenterClick(QWidget* sender);
+
     // The group's world map among the open map windows: the one showing
     // Group.WorldName; null when none is open.
     WorldMapView* groupWorldMap() const;
@@ -253,6 +261,9 @@ private:
     void destroyLastPanel();
     // The location map showing a location; null when none is open.
     LocationMapView* locationMapOf(const QString& location) const;
+    // The open location map on `location`, replacing one on another location
+    // or opening one; null when it could not be opened.
+    LocationMapView* bringUpLocationMap(const QString& location);
     int loadedGroupCount() const;
     void addMemberFromRecord(GroupMember member);
     void setHeaderFromRecord();

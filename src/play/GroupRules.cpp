@@ -1,4 +1,5 @@
 #include "play/GroupRules.h"
+#include "game/GroupNames.h"
 #include "library/EquipmentFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
@@ -121,8 +122,7 @@ int rateWithFactor(int rate, double factor)
 
 bool NameValidity(const QString& name)
 {
-    static const QString forbidden = QStringLiteral("\\/:*?\"<>|.");
-    return std::none_of(name.begin(), name.end(), [](QChar c) { return forbidden.contains(c); });
+    return groupnames::NameValidity(name);
 }
 
 int indexAfterPrefix(const QString& componentName, const QString& prefix)

@@ -240,6 +240,12 @@ void TfrmGroup::buildMemberPanel(int i)
         plat::onClick(up, [this, up] { MemberSwapUpClick(up); });
         plat::onClick(down, [this, down] { MemberSwapDownClick(down); });
     }
+    for (QToolButton* b : {p.spdMemberMoveUp, p.spdMemberMoveRight, p.spdMemberMoveDown, p.spdMemberMoveLeft})
+        plat::onClick(b, [this, b] { MemberMovementClick(b); });
+    {
+        QToolButton* centre = p.spdMemberCenter;
+        plat::onClick(centre, [this, centre] { MemberCenterClick(centre); });
+    }
 
     // The lower row: transport, rates and the weapon in hand.
     p.lblMemberTransport = panelLabel(panel, QStringLiteral("lblMemberTransport") + n, QStringLiteral("Transport:"), 9, 105, 200);

@@ -18,8 +18,10 @@ public:
     virtual int ScrollRow() const = 0;
     virtual void SetScroll(int firstColumn, int firstRow) = 0;
 
-    // The caller has stored the member's new column and row.
-    virtual void DoMapMovement(int groupIndex, int memberIndex, int oldColumn, int oldRow) = 0;
+    // The caller has stored the member's new column and row. False when the
+    // map refused the square (another member stands there): the member is
+    // back on (oldColumn, oldRow) and the user was told why.
+    virtual bool DoMapMovement(int groupIndex, int memberIndex, int oldColumn, int oldRow) = 0;
     virtual void ShowTerrainDescription(int groupIndex, int memberIndex) = 0;
     virtual bool ShowTerrainDescriptionChecked() const = 0;
     // Relabels the member on square (column, row) with another group's name.

@@ -464,6 +464,7 @@ void TfrmOrvane::cmdChangeRPGSystemClick()
     SetCaption();
     ShowSystemControls();
     Game.LoadedGroups.clear();
+    Game.PopulatedLocations.clear();
     cmbGroupList->clearAll();
     // Initiative entries name groups of the game that was just emptied.
     cmbInitiative->clearAll();

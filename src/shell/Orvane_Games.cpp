@@ -52,8 +52,8 @@ void reopenWorldMap(TfrmOrvane& frm, const QString& world)
 
 void reopenLocationMap(TfrmOrvane& frm, const QString& location)
 {
-    Q_UNUSED(frm);
-    Q_UNUSED(location);
+    // The saved groups already hold whoever lives there: no population.
+    mapopen::openLocationMap(frm, location, false);
 }
 
 void saveGame(TfrmOrvane& frm)
@@ -112,6 +112,7 @@ void loadGame(TfrmOrvane& frm, const QString& name)
 
     game.GroupCounter = int(saved.LoadedGroups.size());
     game.LoadedGroups = saved.LoadedGroups;
+    game.PopulatedLocations.clear();
     for (const Group& g : game.LoadedGroups) frm.cmbGroupList->addItem(g.Name);
     frm.cmbGroupList->setText(saved.GroupListText);
 

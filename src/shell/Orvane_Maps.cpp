@@ -1,5 +1,6 @@
 // The map openers: worlds, locations, the map links monitor.
 // Entries whose windows are not part of the program yet stay off.
+#include "maps/Form_LoadLocation.h"
 #include "maps/Form_LoadWorld.h"
 #include "maps/Form_WorldMap.h"
 #include "platform/FileSystem.h"
@@ -7,6 +8,7 @@
 #include "platform/Prompts.h"
 #include "shell/Form_Orvane.h"
 #include "shell/MapGroupWindows.h"
+#include "shell/LocationMapLink.h"
 #include "shell/MapOpeners.h"
 
 namespace mapopen {
@@ -19,6 +21,7 @@ TfrmWorldMap* openWorldMap(TfrmOrvane& frm, const QString& world)
     map->WorldName = world;
     map->Game = &frm.Game;
     map->GroupWindows = ShellGroupWindows::of(frm);
+    map->Host = ShellLocationMapHost::of(frm);
     map->setWindowTitle(map->windowTitle() + QStringLiteral(" - ") + world);
     frm.addChild(map);
     return map->PreMDI() ? map : nullptr;
@@ -36,6 +39,7 @@ TfrmWorldMap* openedWorldMap(const TfrmOrvane& frm)
 void TfrmOrvane::connectMapCommands()
 {
     bind(cmdLoadWorld, &TfrmOrvane::cmdLoadWorldClick);
+    bind(cmdLoadLocation, &TfrmOrvane::cmdLoadLocationClick);
 }
 
 void TfrmOrvane::cmdLoadWorldClick()
@@ -54,4 +58,22 @@ void TfrmOrvane::cmdLoadWorldClick()
     dlg->ShowModal();
     if (dlg->Cancelled || dlg->SelectedName.isEmpty()) return;
     mapopen::openWorldMap(*this, dlg->SelectedName);
+}
+
+void TfrmOrvane::cmdLoadLocationClick()
+{
+    // The location map needs the four layer files of the program's own tileset.
+    bool missing = false;
+    for (int n = 1; n <= 4; ++n) {
+        const QString rel = QStringLiteral("Tilesets - Locations\\Tavorin 2.x\\Layer%1.cfg").arg(n);
+        if (plat::fileExists(plat::path(Game.AppFolder, rel))) continue;
+        missing = true;
+        plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("ERROR: A needed file (%1) was not found.").arg(rel));
+    }
+    if (missing) return;
+    TfrmLoadLocation* dlg = dialog<TfrmLoadLocation>();
+    dlg->AppFolder = Game.AppFolder;
+    dlg->ShowModal();
+    if (dlg->Cancelled || dlg->SelectedName.isEmpty()) return;
+    mapopen::openLocationMap(*this, dlg->SelectedName, mapopen::shouldPopulate(*this, dlg->SelectedName));
 }

@@ -96,9 +96,25 @@ public:
         column = c;
         row = r;
     }
-    void DoMapMovement(int, int, int, int) override {}
-    void ShowTerrainDescription(int, int) override {}
-    bool ShowTerrainDescriptionChecked() const override { return false; }
+    // Squares taken by other members: a step there is refused.
+    QList<QPoint> taken;
+    bool showDescriptions = false;
+    CurrentGame* game = nullptr;
+    bool DoMapMovement(int g, int m, int oldX, int oldY) override
+    {
+        calls << QStringLiteral("DoMapMovement %1,%2 from %3,%4").arg(g).arg(m).arg(oldX).arg(oldY);
+        if (!game) return true;
+        GroupMember& member = game->LoadedGroups[g].Members[m];
+        if (!taken.contains(QPoint(member.X, member.Y))) return true;
+        member.X = oldX;
+        member.Y = oldY;
+        return false;
+    }
+    void ShowTerrainDescription(int g, int m) override
+    {
+        calls << QStringLiteral("ShowTerrainDescription %1,%2").arg(g).arg(m);
+    }
+    bool ShowTerrainDescriptionChecked() const override { return showDescriptions; }
     void MoveMember(const QString& oldGroup, const QString& newGroup, int c, int r) override
     {
         calls << QStringLiteral("MoveMember %1|%2|%3,%4").arg(oldGroup, newGroup).arg(c).arg(r);

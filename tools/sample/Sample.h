@@ -49,5 +49,6 @@ void writeTableSample(const SampleFolder& out);      // the program tables
 void writeGroupSample(const SampleFolder& out);      // groups for the group window, with notes
 void writeCharacterSample(const SampleFolder& out);  // built-in characters (after equipment, before the game)
 void writeWorldSample(const SampleFolder& out);      // the world Erdmark, its tables, tokens and a game on it
+void writeTownSample(const SampleFolder& out);       // the location Harbour Town (after the world)
 void writeGURPSCharacterSample(const SampleFolder& out);  // GURPS characters (after the equipment)
 void writeObjectSample(const SampleFolder& out);     // the object library of the location maps

@@ -25,6 +25,7 @@ int main(int argc, char** argv)
     writeTableSample(out);
     writeGroupSample(out);
     writeWorldSample(out);
+    writeTownSample(out);
     writeGURPSCharacterSample(out);
     writeObjectSample(out);
     std::printf("sample program folder %s: %d files added\n", qPrintable(out.root()), out.written());

@@ -1,0 +1,151 @@
+#pragma once
+// The location map window: one location (a town, a building, a dungeon) as a
+// grid of 40 x 40 squares in four tile layers with up to two objects per
+// square and the tokens of the group members standing on it. Only one is
+// open at a time; other windows find it by the component name
+// "frmLocationMap" and its LocationName (also the property "LocationName").
+//
+// Opening: the opener sets AppFolder, RuleSystem, LocationName,
+// PopulateOnOpen, Game, GroupWindows and Host, appends " - <location>" to the
+// caption and calls PreMDI.
+#include "game/CurrentGame.h"
+#include "maps/GroupWindowsView.h"
+#include "maps/LocationGeometry.h"
+#include "maps/LocationMapFile.h"
+#include "maps/LocationMapHost.h"
+#include "maps/LocationTileCache.h"
+#include "maps/MapWidgets.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+
+#include <QImage>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QScrollBar;
+class TfrmProgressBar;
+
+class TfrmLocationMap : public plat::TMdiChild {
+public:
+    explicit TfrmLocationMap(QWidget* parent = nullptr);
+    ~TfrmLocationMap() override;
+
+    // Set by the opener.
+    QString AppFolder;
+    QString RuleSystem;
+    QString LocationName;
+    bool PopulateOnOpen = false;
+    CurrentGame* Game = nullptr;
+    maps::GroupWindowsView* GroupWindows = nullptr;
+    maps::LocationMapHost* Host = nullptr;
+
+    // The open map.
+    LocationMapData LocationSquares;
+    LocationTilesets Tilesets;
+    QStringList SizeLimits;  // the first nine lines of the dimensions table
+    locgeo::LocationMapPreset Preset;
+    QImage LocationBackBuffer;
+    locgeo::ViewSquare CursorViewSquare;
+    locgeo::ViewSquare LastViewSquare;
+    locgeo::ViewSquare CursorSquare;  // from 1
+
+    // Controls.
+    QWidget* pnlTop;
+    QLabel* lblSearchTerrain;
+    plat::TEdit* edtFindTerrain;
+    QPushButton* btnFindTerrain;
+    plat::TCheckBox* chkShowMapPreview;
+    plat::TCheckBox* chkShowTerrainDescription;
+    plat::TCheckBox* chkRandomizeTerrainDescription;
+    plat::TCheckBox* chkShowMemberSize;
+    maps::TPictureBox* imgLocation;
+    QScrollBar* scrHorizontal;
+    QScrollBar* scrVertical;
+    QWidget* pnlCorner;
+    maps::TStatusPanels* barStatus;
+    QScrollArea* scrMapPreview;
+    maps::TPictureBox* imgMapPreview;
+    plat::TComboBox* cmbLocationMapTileset;
+    QMenu* popMapMenu;
+    QAction* cmdPlaceGroupMember;
+    QAction* cmdRemoveGroupMember;
+    QAction* cmdEnterMapLink;
+    QAction* cmdEnterLocationImage;
+    QAction* N1;
+    QAction* cmdInsertObject;
+    QAction* cmdRefreshObjects;
+    QAction* cmdSwitchObjects;
+    QAction* N2;
+    // The nine commands of object 1 and of object 2: move up, down, left,
+    // right, rotate left, right, send back, bring forward, delete.
+    QList<QAction*> Object1Commands;
+    QAction* N3;
+    QList<QAction*> Object2Commands;
+
+    // Prepares and fills the window. False when the location could not be
+    // read: the error names the file and line, and the window closes.
+    bool PreMDI();
+
+    // Drawing and hit-testing.
+    void Draw(int firstColumn, int firstRow);
+    void MouseToTile(int x, int y);
+    void TileToArray(int viewColumn, int viewRow);
+    void DoMapPreview(int column, int row);
+    int horizontalPosition() const;
+    int verticalPosition() const;
+    // Sets both scroll positions (within their ranges) without drawing.
+    void setScrollPositions(int column, int row);
+    // The hint of CursorSquare (also imgLocation's tool tip).
+    QString DoMapHint();
+    // The square under the pointer when the popup opened; null off the map.
+    Square* cursorSquare();
+
+    // Reading the location.
+    void LoadTerrainData();
+
+    // Members on the map.
+    void ActivateMembers();
+    // The group window stored the member's new square; false when the map
+    // refused it (the member is back on its old square and was told why).
+    bool DoMapMovement(int groupIndex, int memberIndex, int oldColumn, int oldRow);
+    void MoveMember(const QString& oldGroupName, const QString& newGroupName, int column, int row);
+    void RemoveMember(int column, int row);
+    void RenameGroup(const QString& oldText, const QString& newText, int column, int row);
+    void ShowTerrainDescription(int groupIndex, int memberIndex);
+
+    // Handlers.
+    void FormClose() override;
+    bool FormKeyDown(int key);
+    void ScrollBarChange();
+    void imgLocationMouseEnter();
+    void imgLocationMouseMove(int x, int y, bool buttonOrShift);
+    void chkShowMapPreviewClick();
+    void chkShowMemberSizeClick();
+    void btnFindTerrainClick();
+    void imgMapPreviewMouseDown(int x, int y);
+    void popMapMenuPopup(QPoint at);
+    void cmdPlaceGroupMemberClick();
+    void cmdRemoveGroupMemberClick();
+    void cmdEnterLocationImageClick();
+    void cmdEnterMapLinkClick();
+
+    const LocationTileCache& tileCache() const { return m_tiles; }
+    bool isOpen() const { return m_open; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void applyPreset();
+    void watchKeys(QWidget* w);
+    void fail(const QString& error);
+    TfrmProgressBar* progressBar() const;
+    void setMemberButtons(const QString& groupName, int memberIndex, bool withCentre, bool enabled);
+    Group* groupAt(int index);
+
+    LocationTileCache m_tiles;
+    QImage m_preview;
+    bool m_open = false;
+};
