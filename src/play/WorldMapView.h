@@ -23,8 +23,10 @@ public:
     virtual void SetScroll(int firstColumn, int firstRow) = 0;
 
     // The caller has stored the group's new column and row; the map moves
-    // its token, stores the new terrain and redraws.
-    virtual void DoMapMovement(int groupIndex, int oldColumn, int oldRow) = 0;
+    // its token, stores the new terrain and redraws. False when the map
+    // refused the step (the hexagon holds three groups already): the group's
+    // record is back on the old hexagon and no time may pass.
+    virtual bool DoMapMovement(int groupIndex, int oldColumn, int oldRow) = 0;
     // Writes "Day"/"Night" and the visibility into the group window.
     virtual void RecalculateVisibility(int groupIndex, bool isDay, const QString& weatherKind) = 0;
     // Sets Group.EstimatedMovementTime (and may show the group's rate).

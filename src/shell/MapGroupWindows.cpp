@@ -1,5 +1,6 @@
 #include "shell/MapGroupWindows.h"
 #include "shell/Form_Orvane.h"
+#include "shell/MapAdapters.h"
 
 ShellGroupWindows::ShellGroupWindows(TfrmOrvane& frm) : QObject(&frm), m_frm(frm)
 {
@@ -14,15 +15,18 @@ ShellGroupWindows* ShellGroupWindows::of(TfrmOrvane& frm)
     return new ShellGroupWindows(frm);
 }
 
-// The group window is not part of the program yet: no group window is open.
 QList<maps::GroupWindowView*> ShellGroupWindows::openGroupWindows()
 {
-    return {};
+    QList<maps::GroupWindowView*> out;
+    for (plat::TMdiChild* c : m_frm.childFormsWithPrefix(QStringLiteral("frmGroup")))
+        if (maps::GroupWindowView* view = mapjoin::groupWindowView(c)) out << view;
+    return out;
 }
 
 maps::GroupWindowView* ShellGroupWindows::findByCaption(const QString& caption)
 {
-    Q_UNUSED(caption);
+    for (plat::TMdiChild* c : m_frm.childFormsWithPrefix(QStringLiteral("frmGroup")))
+        if (c->windowTitle() == caption) return mapjoin::groupWindowView(c);
     return nullptr;
 }
 

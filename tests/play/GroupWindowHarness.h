@@ -48,7 +48,7 @@ public:
         column = c;
         row = r;
     }
-    void DoMapMovement(int, int, int) override {}
+    bool DoMapMovement(int, int, int) override { return true; }
     void RecalculateVisibility(int, bool, const QString&) override {}
     void RecalculateGroupEstimatedMovementTime(int g, const QString&, bool) override
     {
