@@ -247,13 +247,4 @@ bool slotClearFor(const ObjectGrid& grid, const QRect& area, int slot, const Obj
     return true;
 }
 
-QString objectPicture(const ObjectLibrary& lib, const ObjectSlot& slot, int layer)
-{
-    if (slot.Spec.isEmpty() || layer < 1 || layer > 4) return QString();
-    if (slot.Spec.at(0) != QChar(u'0' + layer)) return QString();
-    if (slot.Piece.isEmpty()) return plat::path(lib.appFolder(), QStringLiteral("Graphics"), QStringLiteral("NoData.bmp"));
-    if (lib.pieceExists(slot.Piece)) return lib.pieceFile(slot.Piece);
-    return plat::path(lib.appFolder(), QStringLiteral("Graphics"), QStringLiteral("Location - No Tile01.bmp"));
-}
-
 } // namespace mapobj

@@ -164,9 +164,4 @@ void removeObject(ObjectGrid& grid, const QString& cls, const QString& object, c
 // nothing but, at most, the placement `self`.
 bool slotClearFor(const ObjectGrid& grid, const QRect& area, int slot, const ObjectSpec* self);
 
-// What the map drawing lays over a square right after tile layer `layer`
-// (1 to 4) for one slot: the picture file to draw with fuchsia transparent,
-// or empty when the slot draws nothing there.
-QString objectPicture(const ObjectLibrary& lib, const ObjectSlot& slot, int layer);
-
 } // namespace mapobj

@@ -1,5 +1,5 @@
 // Object specs, views and piece numbering, writing and removing objects in
-// the squares of a map, and what the map drawing lays over a square.
+// the squares of a map.
 #include "maps/MapObjects.h"
 #include "ObjectLibraryData.h"
 #include "platform/Errors.h"
@@ -205,37 +205,4 @@ TEST(RemovingObjects, ComparesClassAndObjectExactly)
     EXPECT_EQ(specClass(g.slot(1, 0, 1).Spec), "C");
     EXPECT_EQ(specClass(g.slot(2, 0, 1).Spec), "a");
     EXPECT_FALSE(g.slot(0, 0, 2).empty());
-}
-
-TEST(DrawingObjects, PictureAfterEachLayer)
-{
-    ProgramFolder pf;
-    objtest::addView(pf, "Furniture", "Chair", 1, 1, 1);
-    const ObjectLibrary lib(pf.root());
-    const QString piece = "Furniture\\Chair\\01\\0001.bmp";
-    const struct {
-        ObjectSlot slot;
-        int layer;
-        QString expected;  // relative to the program folder; empty = not drawn
-    } cases[] = {
-        {{piece, "2#Furniture\\Chair:01|0?0"}, 2, "Objects/Furniture/Chair/01/0001.bmp"},
-        {{piece, "2#Furniture\\Chair:01|0?0"}, 1, ""},
-        {{piece, "2#Furniture\\Chair:01|0?0"}, 3, ""},
-        // A spec without a piece shows the no-data picture.
-        {{"", "4#Furniture\\Chair:01|0?0"}, 4, "Graphics/NoData.bmp"},
-        // A piece removed from the library after it was placed.
-        {{"Furniture\\Chair\\01\\0002.bmp", "1#Furniture\\Chair:01|0?0"}, 1, "Graphics/Location - No Tile01.bmp"},
-        // Never drawn: no spec, or an after layer that is not 1 to 4.
-        {{piece, ""}, 1, ""},
-        {{piece, "0#Furniture\\Chair:01|0?0"}, 1, ""},
-        {{piece, "5#Furniture\\Chair:01|0?0"}, 4, ""},
-        {{piece, "x#Furniture\\Chair:01|0?0"}, 1, ""},
-    };
-    for (const auto& c : cases) {
-        const QString got = objectPicture(lib, c.slot, c.layer);
-        if (c.expected.isEmpty())
-            EXPECT_EQ(got, "") << c.slot.Spec.toStdString() << " layer " << c.layer;
-        else
-            EXPECT_TRUE(plat::samePath(got, pf.file(c.expected))) << got.toStdString();
-    }
 }

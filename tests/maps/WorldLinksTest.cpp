@@ -11,6 +11,7 @@
 #include "shell/Form_Orvane.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
