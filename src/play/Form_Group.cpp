@@ -1,5 +1,6 @@
 #include "play/Form_Group.h"
 #include "game/CurrentGame.h"
+#include "game/Weather.h"
 #include "library/EquipmentFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
@@ -25,18 +26,6 @@ using groupglyphs::Glyph;
 
 namespace {
 
-// The 15 weather kinds in the order of the weather box's items.
-const QStringList& weatherKinds()
-{
-    static const QStringList kinds{
-        QStringLiteral("Sunny"),        QStringLiteral("Partly cloudy"), QStringLiteral("Windy"),
-        QStringLiteral("Cloudy"),       QStringLiteral("Rainy"),         QStringLiteral("Thunderstorm"),
-        QStringLiteral("Hurricane"),    QStringLiteral("Foggy"),         QStringLiteral("Snowy"),
-        QStringLiteral("Blizzard"),     QStringLiteral("Artic storm"),   QStringLiteral("Scorching sun"),
-        QStringLiteral("Desert storm"), QStringLiteral("Meteor shower"), QStringLiteral("Acid rain")};
-    return kinds;
-}
-
 constexpr int kSpeed = 28;  // a speed button's side
 
 } // namespace
@@ -45,6 +34,7 @@ TfrmGroup::TfrmGroup(QWidget* parent) : TMdiChild(QStringLiteral("frmGroup"), pa
 {
     setWindowTitle(QStringLiteral("GROUP"));
     buildHeader();
+    wireClock();
     scrGroup = new QScrollArea(this);
     scrGroup->setObjectName(QStringLiteral("scrGroup"));
     scrGroup->setWidgetResizable(false);
@@ -222,7 +212,7 @@ void TfrmGroup::buildHeader()
     lblGroupDayOrNight->hide();
     cmbGroupWeather = new plat::TComboBox(false, cal);
     cmbGroupWeather->setObjectName(QStringLiteral("cmbGroupWeather"));
-    cmbGroupWeather->addItems(weatherKinds());
+    cmbGroupWeather->addItems(weather::kinds());
     cmbGroupWeather->setItemIndex(-1);
     cmbGroupWeather->setGeometry(8, 144, 150, 24);
     cmbGroupWeather->setEnabled(false);
@@ -485,36 +475,6 @@ void TfrmGroup::FormClose()
         else number(edtGroupForcedMovementRate->Text(), g.ForcedMovementRate);
     }
     writeBackMembers();
-}
-
-void TfrmGroup::LoadCalendar()
-{
-    // The calendar is loaded when the header takes the group's values: on
-    // opening, and when the world map places the group while the window is
-    // open. The clock then shows the group's date, so that closing the window
-    // writes that date back and not the idle header's.
-    HeaderFilled = true;
-    if (!hasGroup()) return;
-    const Group& g = group();
-    spnGroupDay->setValue(g.Day);
-    spnGroupMonth->setValue(g.Month);
-    spnGroupYear->setValue(g.Year);
-    spnGroupHour->setValue(g.Hour);
-    spnGroupMinute->setValue(g.Minute);
-    spnGroupRound->setValue(g.Round);
-}
-
-void TfrmGroup::RecalculateWeather(const QString& terrainName)
-{
-    Q_UNUSED(terrainName);
-}
-
-void TfrmGroup::LoadEvents()
-{
-}
-
-void TfrmGroup::RecalculateMoonAndTides()
-{
 }
 
 void TfrmGroup::EnterLocationMemberCenter(const QString& groupName, const QString& memberName)

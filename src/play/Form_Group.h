@@ -8,18 +8,26 @@
 // The window keeps its group's record (LoadedGroups[GroupIndex]) current:
 // the member edits write the record at once, and closing the window writes
 // every value back (not after the group was disbanded).
+#include "game/Calendar.h"
 #include "game/GameRecords.h"
+#include "game/GroupClock.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
 #include <QVector>
+#include <optional>
 
 class GroupWindowHost;
 class LocationMapView;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QScrollArea;
+class TfrmGroupEvents;
+class TfrmGroupMoonPhases;
+class TfrmShowEvent;
+class TfrmWeatherDescription;
 class QToolButton;
 class WorldMapView;
 struct CurrentGame;
@@ -217,14 +225,75 @@ public:
     void LoadMemberWeaponInUse(plat::TComboBox* sender);
 
     // --- What the maps call on the open window ---
-    // The clock, weather, events and moon come with the group clock; until
-    // then these leave the header as it is. LoadCalendar marks the header as
-    // holding the group's values (the world map calls it when it places the
-    // group), so that closing writes the header back.
+    // LoadCalendar marks the header as holding the group's values (the world
+    // map calls it when it places the group), shows the group's date in the
+    // clock and reads the calendar named by the calendar box's hint.
     void LoadCalendar();
+    // Rolls the weather from the weather table of a terrain of the group's
+    // world, then recomputes the rates and the movement time.
     void RecalculateWeather(const QString& terrainName);
+    // Lists the world's calendar event files.
     void LoadEvents();
+    // The tide strength of the group's day from the moons of its world map.
     void RecalculateMoonAndTides();
+
+    // --- Clock and calendar (Group_Clock.cpp) ---
+    // The calendar of the shown group; valid while CalendarLoaded.
+    Calendar GroupCalendar;
+    bool CalendarLoaded = false;
+    // The pop-up menus of the day, month and year spins.
+    QMenu *pmnGroupDay, *pmnGroupMonth, *pmnGroupYear, *pmnGroupWeather;
+    void RecalculateDayMonthName();
+    void SpinRoundUp();
+    void SpinRoundDown();
+    void SpinMinuteUp();
+    void SpinMinuteDown();
+    void SpinHourUp();
+    void SpinHourDown();
+    void SpinDayUp();
+    void SpinDayDown();
+    void SpinMonthUp();
+    void SpinMonthDown();
+    void SpinYearUp();
+    void SpinYearDown();
+    void cmdGrpupChangeDayClick();
+    void cmdGroupChangeMonthClick();
+    void cmdGroupChangeYearClick();
+    // The clock as the spins show it.
+    ClockTime clockTime() const;
+    // "Group events": the timed events dialog.
+    void spdGroupEventsClick();
+    // The timed events after each up step of the clock.
+    void ProcessRoundEvents();
+    void ProcessMinuteEvents();
+    void ProcessHourEvents();
+    void ProcessDayEvents();
+    void ProcessMonthEvents();
+    void ProcessYearEvents();
+
+    // --- Weather, day and night, visibility (Group_Weather.cpp) ---
+    void cmbGroupWeatherChange();
+    void cmdGroupShowWeatherDescriptionClick();
+    // Day from DayStartHour up to NightStartHour by the hour spin.
+    bool isDay() const;
+    void RecalculateDayNight();
+    void RecalculateVisibility();
+
+    // --- Moon, tides and calendar events of the day (Group_DayEvents.cpp) ---
+    // Shows the calendar event of the group's date when DayChanged allows it.
+    void FindEvent();
+    void btnGroupMoonPhasesClick();
+    // Opens the moon and tide strength table.
+    void edtGroupTideStrengthDblClick();
+    // The event viewer, created on first use and kept with the window.
+    TfrmShowEvent* showEventDialog();
+
+    // --- Travel (Group_Travel.cpp) ---
+    // The six direction buttons: the sender's name gives the direction, or
+    // a random one while the group is lost.
+    void GroupMovementClick(QToolButton* sender);
+    // One hexagon in a direction ("N", "NE", "SE", "S", "SW", "NW").
+    void DoGroupMovement(const QString& direction);
     // Brings the member's location map into view, centred on the member.
     void EnterLocationMemberCenter(const QString& groupName, const QString& memberName);
 
@@ -242,6 +311,28 @@ public:
 
 private:
     void buildHeader();
+    // Connects the spins' arrows, their pop-up menus and the weather, moon
+    // and travel controls.
+    void wireClock();
+    // One step of the clock from the spins; false when refused.
+    bool clockStep(ClockStep which, StepResult* result = nullptr);
+    void setClock(const ClockTime& t);
+    // A date typed into a pop-up: into the spins and the record.
+    void setDate(const std::optional<ClockTime>& t);
+    // The weekday label and the tides after the date changed.
+    void dayNameAndTides();
+    // After a day, month or year step: the day's name, tides, weather,
+    // visibility and calendar event.
+    void afterDateStep(bool rollWeather);
+    // Shows every timed event that fell due.
+    void fireEvents(const QStringList& texts);
+    // The member panels show the stun and shields of their records.
+    void showMembersRoundValues();
+    // The world's moon data file exists.
+    bool hasMoonData() const;
+    QString weatherKindShown() const;
+    // The weather box's hint: the kind and its options file's modifiers.
+    void updateWeatherHint();
     void buildMemberPanel(int i);
     // The member a panel control belongs to, from its component name; -1 when none.
     int memberOf(const QWidget* control, const QString& prefix) const;
@@ -277,4 +368,8 @@ private:
     // Set while PreMDI writes the header.
     bool m_settingUp = false;
     int m_scrollHeight = DesignedScrollHeight;
+    TfrmShowEvent* m_showEvent = nullptr;
+    TfrmWeatherDescription* m_weatherDescription = nullptr;
+    TfrmGroupMoonPhases* m_moonPhases = nullptr;
+    TfrmGroupEvents* m_groupEvents = nullptr;
 };

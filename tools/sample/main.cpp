@@ -26,6 +26,7 @@ int main(int argc, char** argv)
     writeGroupSample(out);
     writeWorldSample(out);
     writeTownSample(out);
+    writeCalendarSample(out);
     writeGURPSCharacterSample(out);
     writeObjectSample(out);
     std::printf("sample program folder %s: %d files added\n", qPrintable(out.root()), out.written());

@@ -1,0 +1,47 @@
+#include "play/Form_WeatherDescription.h"
+#include "game/Weather.h"
+#include "platform/FileSystem.h"
+#include "platform/TextFile.h"
+
+#include <QLabel>
+#include <QTextCursor>
+
+TfrmWeatherDescription::TfrmWeatherDescription(QWidget* parent)
+    : TDialogForm(QStringLiteral("frmWeatherDescription"), parent)
+{
+    setWindowTitle(QStringLiteral("WEATHER DESCRIPTION"));
+    setFixedSize(400, 330);
+    imgWeatherDescription = new QLabel(this);
+    imgWeatherDescription->setObjectName(QStringLiteral("imgWeatherDescription"));
+    imgWeatherDescription->setGeometry(10, 10, 112, 49);
+    lblWeatherDescriptionType = new QLabel(this);
+    lblWeatherDescriptionType->setObjectName(QStringLiteral("lblWeatherDescriptionType"));
+    lblWeatherDescriptionType->setGeometry(134, 10, 256, 49);
+    QFont bold = lblWeatherDescriptionType->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 3);
+    lblWeatherDescriptionType->setFont(bold);
+    memWeatherDescription = new plat::TMemo(this);
+    memWeatherDescription->setObjectName(QStringLiteral("memWeatherDescription"));
+    memWeatherDescription->setGeometry(10, 68, 380, 214);
+    memWeatherDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    btnWeatherDescriptionOK = new QPushButton(QStringLiteral("OK"), this);
+    btnWeatherDescriptionOK->setObjectName(QStringLiteral("btnWeatherDescriptionOK"));
+    btnWeatherDescriptionOK->setGeometry(157, 292, 85, 27);
+    plat::onClick(btnWeatherDescriptionOK, [this] { btnWeatherDescriptionOKClick(); });
+}
+
+void TfrmWeatherDescription::FormShow()
+{
+    lblWeatherDescriptionType->setText(WeatherName);
+    QStringList lines;
+    const QString file = weather::optionsPath(AppFolder, WeatherName);
+    if (!file.isEmpty() && plat::fileExists(file)) lines = weather::parseOptions(plat::readLines(file)).description;
+    memWeatherDescription->setLines(lines);
+    memWeatherDescription->moveCursor(QTextCursor::Start);
+}
+
+void TfrmWeatherDescription::btnWeatherDescriptionOKClick()
+{
+    Close();
+}
