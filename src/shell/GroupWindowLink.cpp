@@ -1,4 +1,6 @@
 #include "shell/GroupWindowLink.h"
+#include "maps/Form_LocationMap.h"
+#include "shell/LocationMapLink.h"
 #include "library/EquipmentOpeners.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -59,8 +61,10 @@ QList<WorldMapView*> OrvaneGroupHost::worldMaps()
 QList<LocationMapView*> OrvaneGroupHost::locationMaps()
 {
     QList<LocationMapView*> out;
-    for (plat::TMdiChild* c : m_frm.childFormsWithPrefix(QStringLiteral("frmLocationMap")))
+    for (plat::TMdiChild* c : m_frm.childFormsWithPrefix(QStringLiteral("frmLocationMap"))) {
         if (auto* view = dynamic_cast<LocationMapView*>(c)) out << view;
+        else if (auto* map = dynamic_cast<TfrmLocationMap*>(c)) out << LocationMapAdapter::of(*map);
+    }
     return out;
 }
 
@@ -72,9 +76,8 @@ WorldMapView* OrvaneGroupHost::openWorldMap(const QString& world)
 
 LocationMapView* OrvaneGroupHost::openLocationMap(const QString& location, bool populateOnOpen)
 {
-    Q_UNUSED(location);
-    Q_UNUSED(populateOnOpen);
-    return nullptr;
+    TfrmLocationMap* map = mapopen::openLocationMap(m_frm, location, populateOnOpen);
+    return map ? LocationMapAdapter::of(*map) : nullptr;
 }
 
 std::optional<QString> OrvaneGroupHost::chooseCharacter(const QStringList& leaveOut)

@@ -6,6 +6,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 ShellLocationMapHost::ShellLocationMapHost(TfrmOrvane& frm) : QObject(&frm), m_frm(frm)
 {
@@ -39,6 +40,13 @@ void ShellLocationMapHost::ShowGroupMember(const QString& groupName, const QStri
 void ShellLocationMapHost::addChildWindow(plat::TMdiChild* child)
 {
     m_frm.addChild(child);
+    // Opened from a popup menu: when the menu closes, the focus goes back to
+    // the map, which would come to the front over the new window. The new
+    // window is brought to the front once that has happened.
+    QTimer::singleShot(0, child, [child] {
+        if (QMdiSubWindow* w = child->subWindow())
+            if (QMdiArea* area = w->mdiArea()) area->setActiveSubWindow(w);
+    });
 }
 
 TfrmLocationMap* ShellLocationMapHost::openLocationMap(const QString& location, bool populateOnOpen)

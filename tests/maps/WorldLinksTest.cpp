@@ -106,8 +106,10 @@ protected:
             EXPECT_EQ(d->lblEnterMapLink->text(), "Please select a group:");
             const int row = d->lstEnterMapLink->indexOf(group);
             ASSERT_GE(row, 0);
-            QTest::mouseDClick(d->lstEnterMapLink->viewport(), Qt::LeftButton, {},
-                               d->lstEnterMapLink->visualItemRect(d->lstEnterMapLink->item(row)).center());
+            EXPECT_FALSE(d->btnEnterMapLinkOK->isEnabled());
+            QTest::mouseClick(d->lstEnterMapLink->viewport(), Qt::LeftButton, {},
+                              d->lstEnterMapLink->visualItemRect(d->lstEnterMapLink->item(row)).center());
+            d->btnEnterMapLinkOK->click();
         });
         map->popMapMenuPopup(hexgeo::hexagonOrigin(x + 1, y + 1, 1, 1) + QPoint(20, 20));
         ASSERT_TRUE(map->cmdEnterMapLink->isVisible());

@@ -1,7 +1,9 @@
 // The location map in the program: LOCATIONS > Load..., a member placed on a
 // road, walking to its gate with the group window's arrows, following the
 // gate's link into the town, and walking on there.
+#include "game/GameFile.h"
 #include "game/GameTestData.h"
+#include "game/GroupLoad.h"
 #include "maps/Form_EnterMapLink.h"
 #include "maps/Form_LoadLocation.h"
 #include "maps/Form_LocationMap.h"
@@ -10,6 +12,7 @@
 #include "platform/ScriptedPrompts.h"
 #include "play/Form_Group.h"
 #include "play/Form_LoadGroup.h"
+#include "shell/Form_LoadGame.h"
 #include "shell/Form_Orvane.h"
 
 #include <QAction>
@@ -185,4 +188,40 @@ TEST_F(LocationShell, AMemberWalksToTheGateFollowsItsLinkAndWalksOnInTheTown)
     EXPECT_EQ(QPoint(anna().X, anna().Y), QPoint(2, 7));
     EXPECT_EQ(prompts.last(), "\"Orc1\" already stands on that square. \"Anna\" cannot move there.");
     EXPECT_EQ(map()->LocationSquares.at(3, 7).Member, "Town?Orc1");
+}
+
+TEST_F(LocationShell, LoadingAGameReopensItsLocationWithItsMembersAndNoNewPopulation)
+{
+    GroupLoadResult scouts = loadGroupFile(pf.root(), "Tavorin", "Scouts");
+    ASSERT_TRUE(scouts.ok) << scouts.error.toStdString();
+    GroupMember& a = scouts.group.Members[0];
+    a.LocationName = "Town";
+    a.LocationColumns = 40;
+    a.LocationRows = 30;
+    a.X = 4;
+    a.Y = 4;
+    a.Token = "Tavorin - Blue";
+    SavedGame saved;
+    saved.LoadedGroups << scouts.group;
+    saved.GroupListText = "Scouts";
+    saved.ShownGroup = "Scouts";
+    saved.LocationShown = "Town";
+    pf.write("Data/Tavorin/Games/In Town.gam", gamefile::format(saved));
+
+    prompts.onModal<TfrmLoadGame>([](TfrmLoadGame* d) {
+        clickItem(d->lstLoadGame, d->lstLoadGame->item(0)->text());
+        d->btnLoadGameOK->click();
+    });
+    frm->cmdLoadGame->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(map(), nullptr) << prompts.last().toStdString();
+    EXPECT_EQ(map()->LocationName, "Town");
+    EXPECT_EQ(map()->LocationSquares.at(4, 4).Member, "Scouts?Anna");
+    // The saved game holds whoever lives there: the Orc entry adds nobody.
+    EXPECT_EQ(frm->Game.LoadedGroups.size(), 1);
+    EXPECT_TRUE(map()->LocationSquares.at(3, 7).Member.isEmpty());
+    // The group window opened on the loaded group has Anna's location buttons on.
+    ASSERT_NE(group(), nullptr);
+    EXPECT_TRUE(group()->findChild<QToolButton*>("spdMemberMoveUp0")->isEnabled());
+    EXPECT_FALSE(group()->findChild<QToolButton*>("spdMemberMoveUp1")->isEnabled());
 }
