@@ -121,6 +121,15 @@ public:
     void RecalculateVisibility(int groupIndex, bool isDay, const QString& weather);
     void ShowTerrainDescription(int groupIndex);
 
+    // Random encounters (WorldEncounters.cpp): the check after a move of the
+    // group at groupIndex, and the creation of the encountered group on its
+    // hexagon, filled from the creature files.
+    void CheckRandomEncounters(int groupIndex, bool isDay);
+    void GenerateRandomEncounter(const QString& creatureName, int count, const QString& newGroupName, int groupIndex);
+    // The chance in percent of an encounter on the group's hexagon; none when
+    // the table is missing or no layer of the hexagon has a tileset entry.
+    std::optional<int> encounterChance(int groupIndex, bool isDay) const;
+
     // Handlers.
     void FormClose() override;
     // True when the key was used (the form sees every key first).

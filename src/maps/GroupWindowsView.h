@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace maps {
 
@@ -77,6 +78,19 @@ public:
     // Opens the window of the named group through the main window, closing
     // any other group window first.
     virtual void ShowGroup(const QString& groupName) = 0;
+
+    // What the game master confirmed in the RANDOM ENCOUNTER dialog.
+    struct EncounterChoice {
+        QString creature;
+        QString numberAppearing;  // as typed; the map converts it
+        QString groupName;
+    };
+    // Shows the RANDOM ENCOUNTER dialog of group play proposing a creature,
+    // with the text above it; none when the game master cancels.
+    virtual std::optional<EncounterChoice> AskEncounter(const QString& appFolder, const QString& ruleSystem,
+                                                        const QString& creature, const QString& text) = 0;
+    // Adds a new group's name to the main window's group list.
+    virtual void addGroupListItem(const QString& name) = 0;
 };
 
 // "GROUP - <name>", the caption by which a group's window is found.

@@ -244,6 +244,7 @@ void TfrmGroup::buildHeader()
             for (QToolButton* other : {spdGroupIsLost, spdGroupEvents, spdGroupForceRandomEncounter})
                 if (other != b) other->setChecked(false);
         });
+    plat::onClick(spdGroupForceRandomEncounter, [this] { spdGroupForceRandomEncounterClick(); });
     plat::onClick(spdGroupOnGround, [this] { spdGroupOnGroundClick(); });
     plat::onClick(spdGroupOnWater, [this] { spdGroupOnWaterClick(); });
     plat::onClick(spdGroupOnAir, [this] { spdGroupOnAirClick(); });

@@ -20,6 +20,10 @@
 class GroupWindowHost;
 class LocationMapView;
 class QButtonGroup;
+class TfrmCombat;
+class TfrmEncounter;
+class TfrmManageExperience;
+class TfrmMoraleCheck;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -224,6 +228,22 @@ public:
     void LoadMemberTransport(plat::TComboBox* sender);
     void LoadMemberWeaponInUse(plat::TComboBox* sender);
 
+    // --- Encounters, combat, morale and experience (Group_Combat.cpp) ---
+    // Shows the group's world, proposes a creature from the encounter table
+    // of its terrain and, when confirmed, lets the world map create the group.
+    void spdGroupForceRandomEncounterClick();
+    void MemberAttack(QWidget* sender);
+    void MemberMoraleClick(QWidget* sender);
+    void MemberExperienceClick(QWidget* sender);
+    // The picture's hint of a character: its experience and the next level's.
+    void ShowExperience(QWidget* sender);
+    // Connects the combat buttons and the picture hint of panel i.
+    void connectCombatControls(int i);
+    TfrmEncounter* encounterDialog();
+    TfrmCombat* combatDialog();
+    TfrmMoraleCheck* moraleDialog();
+    TfrmManageExperience* experienceDialog();
+
     // --- What the maps call on the open window ---
     // LoadCalendar marks the header as holding the group's values (the world
     // map calls it when it places the group), shows the group's date in the
@@ -368,6 +388,11 @@ private:
     // Set while PreMDI writes the header.
     bool m_settingUp = false;
     int m_scrollHeight = DesignedScrollHeight;
+    // The window's own dialogs where the host keeps none.
+    TfrmEncounter* m_encounter = nullptr;
+    TfrmCombat* m_combat = nullptr;
+    TfrmMoraleCheck* m_morale = nullptr;
+    TfrmManageExperience* m_experience = nullptr;
     TfrmShowEvent* m_showEvent = nullptr;
     TfrmWeatherDescription* m_weatherDescription = nullptr;
     TfrmGroupMoonPhases* m_moonPhases = nullptr;

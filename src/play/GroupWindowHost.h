@@ -11,7 +11,11 @@
 
 struct CurrentGame;
 class LocationMapView;
+class TfrmCombat;
+class TfrmEncounter;
 class TfrmGroupNotes;
+class TfrmManageExperience;
+class TfrmMoraleCheck;
 class TfrmMoveGroupMember;
 class WorldMapView;
 
@@ -52,4 +56,10 @@ public:
     // The dialogs of group play, created once and kept for the whole run.
     virtual TfrmMoveGroupMember* moveMemberDialog() = 0;
     virtual TfrmGroupNotes* notesDialog() = 0;
+    // The encounter, combat, morale and experience dialogs; a host that keeps
+    // none returns null and the group window keeps its own.
+    virtual TfrmEncounter* encounterDialog() { return nullptr; }
+    virtual TfrmCombat* combatDialog() { return nullptr; }
+    virtual TfrmMoraleCheck* moraleDialog() { return nullptr; }
+    virtual TfrmManageExperience* experienceDialog() { return nullptr; }
 };

@@ -225,6 +225,7 @@ void TfrmGroup::buildMemberPanel(int i)
         p.media->addButton(b);
         plat::onClick(b, [this, b] { MemberMovementTypeClick(b); });
     }
+    connectCombatControls(i);
     if (gurps) {
         p.spdMemberExperience->hide();
         p.spdMemberAttack->hide();

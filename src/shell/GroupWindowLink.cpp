@@ -4,8 +4,12 @@
 #include "library/EquipmentOpeners.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "play/Form_Combat.h"
+#include "play/Form_Encounter.h"
 #include "play/Form_Group.h"
 #include "play/Form_GroupNotes.h"
+#include "play/Form_ManageExperience.h"
+#include "play/Form_MoraleCheck.h"
 #include "play/Form_MoveGroupMember.h"
 #include "play/LocationMapView.h"
 #include "play/WorldMapView.h"
@@ -135,4 +139,24 @@ TfrmMoveGroupMember* OrvaneGroupHost::moveMemberDialog()
 TfrmGroupNotes* OrvaneGroupHost::notesDialog()
 {
     return m_frm.dialog<TfrmGroupNotes>();
+}
+
+TfrmEncounter* OrvaneGroupHost::encounterDialog()
+{
+    return m_frm.dialog<TfrmEncounter>();
+}
+
+TfrmCombat* OrvaneGroupHost::combatDialog()
+{
+    return m_frm.dialog<TfrmCombat>();
+}
+
+TfrmMoraleCheck* OrvaneGroupHost::moraleDialog()
+{
+    return m_frm.dialog<TfrmMoraleCheck>();
+}
+
+TfrmManageExperience* OrvaneGroupHost::experienceDialog()
+{
+    return m_frm.dialog<TfrmManageExperience>();
 }

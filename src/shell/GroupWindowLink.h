@@ -29,6 +29,10 @@ public:
     void openEquipmentEditor(const QString& name, const QString& category) override;
     TfrmMoveGroupMember* moveMemberDialog() override;
     TfrmGroupNotes* notesDialog() override;
+    TfrmEncounter* encounterDialog() override;
+    TfrmCombat* combatDialog() override;
+    TfrmMoraleCheck* moraleDialog() override;
+    TfrmManageExperience* experienceDialog() override;
 
 private:
     // The open group window, beside which sheets and editors open.

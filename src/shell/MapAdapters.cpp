@@ -76,20 +76,15 @@ void WorldMapAdapter::ShowTerrainDescription(int groupIndex)
     m_map.ShowTerrainDescription(groupIndex);
 }
 
-// Random encounters are not part of the world map yet: no encounter happens.
 void WorldMapAdapter::CheckRandomEncounters(int groupIndex, bool isDay)
 {
-    Q_UNUSED(groupIndex);
-    Q_UNUSED(isDay);
+    m_map.CheckRandomEncounters(groupIndex, isDay);
 }
 
 void WorldMapAdapter::GenerateRandomEncounter(const QString& creatureName, int count, const QString& newGroupName,
                                               int metGroupIndex)
 {
-    Q_UNUSED(creatureName);
-    Q_UNUSED(count);
-    Q_UNUSED(newGroupName);
-    Q_UNUSED(metGroupIndex);
+    m_map.GenerateRandomEncounter(creatureName, count, newGroupName, metGroupIndex);
 }
 
 void WorldMapAdapter::RenameGroup(const QString& oldText, const QString& newText, int column, int row)

@@ -17,6 +17,9 @@ public:
     QList<maps::GroupWindowView*> openGroupWindows() override;
     maps::GroupWindowView* findByCaption(const QString& caption) override;
     void ShowGroup(const QString& groupName) override;
+    std::optional<EncounterChoice> AskEncounter(const QString& appFolder, const QString& ruleSystem,
+                                                const QString& creature, const QString& text) override;
+    void addGroupListItem(const QString& name) override;
 
 private:
     TfrmOrvane& m_frm;

@@ -176,6 +176,18 @@ public:
         return i < 0 ? nullptr : windows.at(i);
     }
     void ShowGroup(const QString& name) override { shown << name; }
+
+    // The encounter dialog's answer (none: cancelled) and what it was shown.
+    std::optional<EncounterChoice> encounter;
+    QStringList asked;  // "<creature>|<text>"
+    QStringList listed;  // names added to the main window's group list
+    std::optional<EncounterChoice> AskEncounter(const QString&, const QString&, const QString& creature,
+                                                const QString& text) override
+    {
+        asked << creature + "|" + text;
+        return encounter;
+    }
+    void addGroupListItem(const QString& name) override { listed << name; }
 };
 
 } // namespace worldtest

@@ -61,7 +61,10 @@ public:
     }
     void ShowTerrainDescription(int) override {}
     void CheckRandomEncounters(int, bool) override {}
-    void GenerateRandomEncounter(const QString&, int, const QString&, int) override {}
+    void GenerateRandomEncounter(const QString& creature, int count, const QString& name, int met) override
+    {
+        calls << QStringLiteral("GenerateRandomEncounter %1|%2|%3|%4").arg(creature).arg(count).arg(name).arg(met);
+    }
     void RenameGroup(const QString& oldText, const QString& newText, int c, int r) override
     {
         calls << QStringLiteral("RenameGroup %1|%2|%3,%4").arg(oldText, newText).arg(c).arg(r);

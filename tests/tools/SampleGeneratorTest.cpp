@@ -93,3 +93,34 @@ TEST(SampleGenerator, WhatTheUserMovedRenamedOrDeletedStaysGoneWhileNewSampleFil
     EXPECT_TRUE(pf.read(kManifest).contains(spell));
     EXPECT_TRUE(pf.read(kManifest).contains(skill));
 }
+
+TEST(SampleGenerator, EveryTerrainHasEncounterTablesNamingBothBestiaries)
+{
+    ProgramFolder pf;
+    runGenerator(pf);
+    // Every terrain of the sample world has a weather table: each has
+    // encounter tables by day and by night as well.
+    const QStringList weather = QDir(pf.file("Worlds/Erdmark/Weather")).entryList({"*.wea"}, QDir::Files);
+    ASSERT_GE(weather.size(), 8);
+    for (const QString& w : weather) {
+        const QString terrain = w.chopped(4);
+        for (const QString& suffix : {QStringLiteral("_D.enc"), QStringLiteral("_N.enc")}) {
+            const QString rel = "Worlds/Erdmark/Random Encounters/" + terrain + suffix;
+            ASSERT_TRUE(pf.exists(rel)) << rel.toStdString();
+            const QStringList lines = pf.read(rel);
+            EXPECT_EQ(lines.size(), 18) << rel.toStdString();
+            bool tavorin = false, gurps = false;
+            for (const QString& creature : lines) {
+                const bool t = pf.exists("Data/Tavorin/Creatures/" + creature + ".mon");
+                const bool g = pf.exists("Data/GURPS/Creatures/" + creature + ".mon");
+                EXPECT_TRUE(t || g) << rel.toStdString() << ": " << creature.toStdString();
+                tavorin |= t;
+                gurps |= g;
+            }
+            EXPECT_TRUE(tavorin && gurps) << rel.toStdString();
+            // The first band (throws 1 to 9) meets a built-in creature, the second a GURPS one.
+            EXPECT_TRUE(pf.exists("Data/Tavorin/Creatures/" + lines.value(0) + ".mon")) << rel.toStdString();
+            EXPECT_TRUE(pf.exists("Data/GURPS/Creatures/" + lines.value(1) + ".mon")) << rel.toStdString();
+        }
+    }
+}

@@ -52,4 +52,7 @@ void writeWorldSample(const SampleFolder& out);      // the world Erdmark, its t
 void writeTownSample(const SampleFolder& out);       // the location Harbour Town (after the world)
 void writeGURPSCharacterSample(const SampleFolder& out);  // GURPS characters (after the equipment)
 void writeObjectSample(const SampleFolder& out);     // the object library of the location maps
+// The random encounter tables of a world, and the terrains they cover.
+void writeEncounterSample(const SampleFolder& out, const QString& world);
+QStringList sampleEncounterTerrains();
 void writeCalendarSample(const SampleFolder& out);  // two calendars of our own, Erdmark's calendar events

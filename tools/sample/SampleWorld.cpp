@@ -316,16 +316,6 @@ QStringList weatherTable(Terrain t)
     return out;
 }
 
-QStringList encounterTable(bool day, Terrain t)
-{
-    QStringList out;
-    for (int i = 0; i < 18; ++i) {
-        const bool toad = (t == Desert || t == Hills) ? i % 3 != 2 : (i % 4 == 3);
-        out << ((toad != !day) ? QStringLiteral("Cinder Toad") : QStringLiteral("Marsh Wolf"));
-    }
-    return out;
-}
-
 } // namespace
 
 void writeWorldSample(const SampleFolder& out)
@@ -494,14 +484,12 @@ void writeWorldSample(const SampleFolder& out)
         out.text(folder + World + QStringLiteral(".003"), lines);
     }
 
-    // Weather, encounters and descriptions of each terrain.
+    // Encounter tables of every terrain, towns included.
+    writeEncounterSample(out, World);
+    // Weather and descriptions of each terrain.
     for (int t = Sea; t <= Desert; ++t) {
         const QString name = QLatin1String(TerrainNames[t]);
         out.text(folder + "Weather/" + name + ".wea", weatherTable(Terrain(t)));
-        if (t != Sea) {
-            out.text(folder + "Random Encounters/" + name + "_D.enc", encounterTable(true, Terrain(t)));
-            out.text(folder + "Random Encounters/" + name + "_N.enc", encounterTable(false, Terrain(t)));
-        }
     }
     for (const Town& town : towns) out.text(folder + "Weather/" + town.name + ".wea", weatherTable(Grassland));
     const QList<std::pair<QString, QStringList>> descriptions{

@@ -1,0 +1,175 @@
+#include "play/Form_Encounter.h"
+#include "game/Encounters.h"
+#include "platform/FileSystem.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+#include "platform/Random.h"
+#include "play/GroupRules.h"
+#include "play/GroupWidgets.h"
+
+#include <QLabel>
+
+namespace {
+QLabel* label(QWidget* parent, const char* name, const QString& text, QRect at)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(at);
+    return l;
+}
+} // namespace
+
+TfrmEncounter::TfrmEncounter(QWidget* parent) : TDialogForm(QStringLiteral("frmEncounter"), parent)
+{
+    setWindowTitle(QStringLiteral("RANDOM ENCOUNTER"));
+    setFixedSize(330, 222);
+    lblEncounter = label(this, "lblEncounter", QString(), QRect(10, 8, 310, 62));
+    lblEncounter->setWordWrap(true);
+    lblEncounter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblEncounterNumAppearing = label(this, "lblEncounterNumAppearing", QStringLiteral("Num. appearing:"),
+                                     QRect(10, 80, 100, 21));
+    edtEncounterNumAppearing = new plat::TEdit(this);
+    edtEncounterNumAppearing->setObjectName(QStringLiteral("edtEncounterNumAppearing"));
+    edtEncounterNumAppearing->setGeometry(115, 78, 60, 23);
+    lblEncounterCreature = label(this, "lblEncounterCreature", QStringLiteral("Creature:"), QRect(10, 112, 100, 21));
+    cmbEncounterCreature = new plat::TComboBox(true, this);
+    cmbEncounterCreature->setObjectName(QStringLiteral("cmbEncounterCreature"));
+    cmbEncounterCreature->Sorted = true;
+    cmbEncounterCreature->setGeometry(115, 110, 205, 23);
+    lblEncounterGroupName = label(this, "lblEncounterGroupName", QStringLiteral("Group name:"), QRect(10, 144, 100, 21));
+    edtEncounterGroupName = new plat::TEdit(this);
+    edtEncounterGroupName->setObjectName(QStringLiteral("edtEncounterGroupName"));
+    edtEncounterGroupName->setGeometry(115, 142, 205, 23);
+    btnEncounterGenerate = new QPushButton(QStringLiteral("Generate"), this);
+    btnEncounterGenerate->setObjectName(QStringLiteral("btnEncounterGenerate"));
+    btnEncounterGenerate->setGeometry(72, 184, 85, 27);
+    btnEncounterCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnEncounterCancel->setObjectName(QStringLiteral("btnEncounterCancel"));
+    btnEncounterCancel->setGeometry(173, 184, 85, 27);
+    flbEncounter = new plat::TListBox(this);
+    flbEncounter->setObjectName(QStringLiteral("flbEncounter"));
+    flbEncounter->Sorted = true;
+    flbEncounter->hide();
+    CancelButton = btnEncounterCancel;
+    Cancelled = true;
+
+    groupwidgets::installKeyFilter(edtEncounterNumAppearing, &TfrmEncounter::CheckKey);
+    cmbEncounterCreature->OnChange = [this] { cmbEncounterCreatureChange(); };
+    cmbEncounterCreature->OnClick = [this] { cmbEncounterCreatureChange(); };
+    plat::onClick(btnEncounterGenerate, [this] { btnEncounterGenerateClick(); });
+    plat::onClick(btnEncounterCancel, [this] { btnEncounterCancelClick(); });
+}
+
+void TfrmEncounter::FormShow()
+{
+    plat::Randomize();
+    edtEncounterNumAppearing->setText(QString());
+    // The creature files of the rule system, without their extension.
+    const QString folder = plat::path(AppFolder, QStringLiteral("Data"), RuleSystem, QStringLiteral("Creatures"));
+    flbEncounter->clear();
+    cmbEncounterCreature->clearAll();
+    if (plat::isSafeComponent(RuleSystem)) {
+        for (const QString& file : plat::listFiles(folder, QStringLiteral("*.mon"))) {
+            flbEncounter->addItem(file);
+            cmbEncounterCreature->addItem(plat::baseNameOf(file));
+        }
+    }
+    cmbEncounterCreature->setText(CreatureName);
+    // The number appearing: a throw up to the creature's most appearing.
+    const QString path = encounters::creaturePath(AppFolder, RuleSystem, CreatureName);
+    const bool known = !path.isEmpty() && plat::fileExists(path);
+    // The group name row shows for a creature that has a file, as the
+    // creature change shows it.
+    lblEncounterGroupName->setVisible(known);
+    edtEncounterGroupName->setVisible(known);
+    if (known) {
+        const QString most = encounters::maxAppearingText(AppFolder, RuleSystem, CreatureName);
+        edtEncounterNumAppearing->setText(encounters::numberAppearing(most, [](int n) { return plat::RollDie(n); }));
+    }
+    edtEncounterGroupName->setText(encounters::proposedGroupName(GroupCounter));
+}
+
+void TfrmEncounter::cmbEncounterCreatureChange()
+{
+    // The creature now shown in the combo decides, not the one proposed.
+    const QString creature = cmbEncounterCreature->Text();
+    const QString path = encounters::creaturePath(AppFolder, RuleSystem, creature);
+    const bool known = !path.isEmpty() && plat::fileExists(path);
+    lblEncounterGroupName->setVisible(known);
+    edtEncounterGroupName->setVisible(known);
+    if (!known) return;
+    edtEncounterNumAppearing->setText(encounters::maxAppearingText(AppFolder, RuleSystem, creature));
+}
+
+void TfrmEncounter::btnEncounterGenerateClick()
+{
+    Cancelled = false;
+    const QString creature = cmbEncounterCreature->Text();
+    const QString path = encounters::creaturePath(AppFolder, RuleSystem, creature);
+    if (path.isEmpty() || !plat::fileExists(path)) {
+        if (!plat::AskYesNo(QStringLiteral("WARNING"),
+                            QStringLiteral("The creature specified does not exists. This is not a problem but no "
+                                           "random encounter data will be generated. Do you wish to continue?")))
+            Cancelled = true;
+    }
+    const QString name = edtEncounterGroupName->Text();
+    if (!Cancelled && (!NameValidity(name) || (!name.trimmed().isEmpty() && !plat::isSafeComponent(name)))) {
+        plat::ShowMessage(QStringLiteral("ERROR"),
+                          QStringLiteral("Group name must not contain the following characters: \\ / : * ? \" < > | ."));
+        Cancelled = true;
+    }
+    // A group's name is its file name: it cannot be empty.
+    if (!Cancelled && name.trimmed().isEmpty()) {
+        plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("Group name must be inserted."));
+        Cancelled = true;
+    }
+    // Two loaded groups whose names differ only in letter case would share one group file.
+    if (!Cancelled) {
+        for (const QString& loaded : LoadedGroupNames)
+            if (loaded.compare(name, Qt::CaseInsensitive) == 0) {
+                plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("A group with same name is already loaded."));
+                Cancelled = true;
+                break;
+            }
+    }
+    // The count must be a number before the dialog closes, or the encounter would be lost.
+    int count = 0;
+    if (!Cancelled && !plat::TryStrToInt(edtEncounterNumAppearing->Text(), count)) {
+        plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("Number appearing must be a round number."));
+        Cancelled = true;
+    }
+    if (!Cancelled) Close();
+}
+
+void TfrmEncounter::btnEncounterCancelClick()
+{
+    Cancelled = true;
+    Close(QDialog::Rejected);
+}
+
+void TfrmEncounter::CheckKey(QChar& key)
+{
+    const bool digit = key.unicode() >= '1' && key.unicode() <= '9';
+    if (!digit && key != QChar(8)) key = QChar();
+}
+
+bool TfrmEncounter::NameValidity(const QString& name)
+{
+    return grouprules::NameValidity(name);
+}
+
+QString TfrmEncounter::ChosenCreature() const
+{
+    return cmbEncounterCreature->Text();
+}
+
+int TfrmEncounter::NumberAppearing() const
+{
+    return plat::StrToInt(edtEncounterNumAppearing->Text());
+}
+
+QString TfrmEncounter::ChosenGroupName() const
+{
+    return edtEncounterGroupName->Text();
+}
