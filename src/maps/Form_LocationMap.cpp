@@ -154,6 +154,7 @@ TfrmLocationMap::TfrmLocationMap(QWidget* parent) : TMdiChild(QStringLiteral("fr
     bindAction(cmdRemoveGroupMember, &TfrmLocationMap::cmdRemoveGroupMemberClick);
     bindAction(cmdEnterMapLink, &TfrmLocationMap::cmdEnterMapLinkClick);
     bindAction(cmdEnterLocationImage, &TfrmLocationMap::cmdEnterLocationImageClick);
+    bindObjectCommands();
     imgMapPreview->OnMouseDown = [this](QMouseEvent* e) {
         if (e->button() == Qt::LeftButton && e->buttons() == Qt::LeftButton
             && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
@@ -666,6 +667,7 @@ void TfrmLocationMap::popMapMenuPopup(QPoint at)
     cmdPlaceGroupMember->setVisible(!here && anyMember);
     N1->setVisible(!here && anyMember);
     cmdRemoveGroupMember->setVisible(here);
+    showObjectCommands(*s);
     cmdEnterMapLink->setVisible(here && !s->MapLink.isEmpty() && !s->LinkTarget.isEmpty());
     cmdEnterLocationImage->setVisible(
         plat::isSafeComponent(s->TerrainName) && plat::isSafeComponent(LocationName)

@@ -20,12 +20,18 @@
 
 #include <QImage>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QMenu;
 class QScrollArea;
 class QScrollBar;
 class TfrmProgressBar;
+namespace mapobj {
+class ObjectGrid;
+class ObjectLibrary;
+}
 
 class TfrmLocationMap : public plat::TMdiChild {
 public:
@@ -130,6 +136,21 @@ public:
     void cmdRemoveGroupMemberClick();
     void cmdEnterLocationImageClick();
     void cmdEnterMapLinkClick();
+    // Object commands (LocationObjects.cpp); each acts on CursorSquare.
+    void cmdInsertObjectClick();
+    void cmdRefreshObjectsClick();
+    void cmdSwitchObjectsClick();
+    // The direction comes from the item's name (cmdMoveObject1Up ...).
+    void MoveObject1(const QString& itemName);
+    void MoveObject2(const QString& itemName);
+    void RotateObject1(const QString& itemName);
+    void RotateObject2(const QString& itemName);
+    void cmdSendObject1BackClick();
+    void cmdSendObject2BackClick();
+    void cmdBringObject1ForwardClick();
+    void cmdBringObject2ForwardClick();
+    void cmdDeleteObject1Click();
+    void cmdDeleteObject2Click();
 
     const LocationTileCache& tileCache() const { return m_tiles; }
     bool isOpen() const { return m_open; }
@@ -138,6 +159,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void bindObjectCommands();
+    // Shows the object items that apply to the square.
+    void showObjectCommands(const Square& s);
+    // Runs an object command on the clicked square; redraws when it changed
+    // the map.
+    bool objectCommand(const std::function<bool(mapobj::ObjectGrid&, const mapobj::ObjectLibrary&, QPoint)>& command);
     void applyPreset();
     void watchKeys(QWidget* w);
     void fail(const QString& error);

@@ -298,8 +298,8 @@ TEST_F(LocationMapTest, PlacingAndTakingOffMembersThroughThePopup)
     auto* groupWindow = windows.open(0, "GROUP - Guards");
 
     // A square with a member offers to take it off; an empty one to place one.
-    EXPECT_EQ(popupAt(map, {45, 45}), QStringList({"Remove group member"}));
-    EXPECT_EQ(popupAt(map, {8 * 40 + 5, 5}), QStringList({"Place group member..."}));
+    EXPECT_EQ(popupAt(map, {45, 45}), QStringList({"Remove group member", "Insert object..."}));
+    EXPECT_EQ(popupAt(map, {8 * 40 + 5, 5}), QStringList({"Place group member...", "Insert object..."}));
 
     // Placing Anna on (9, 1) with the black token: her old square is cleared.
     prompts.onModal<TfrmPlaceGroupMember>([](TfrmPlaceGroupMember* d) {
@@ -422,7 +422,7 @@ TEST_F(LocationMapTest, AMemberFollowsALinkWithinTheLocation)
     anna.Y = 2;  // on the gate linked to the Town's Yard
     TfrmLocationMap* map = open("Town");
     ASSERT_TRUE(opened);
-    EXPECT_EQ(popupAt(map, {7 * 40 + 5, 2 * 40 + 5}), QStringList({"Remove group member", "Enter map link..."}));
+    EXPECT_EQ(popupAt(map, {7 * 40 + 5, 2 * 40 + 5}), QStringList({"Remove group member", "Enter map link...", "Insert object..."}));
     prompts.onModal<TfrmEnterMapLink>([](TfrmEnterMapLink* d) {
         EXPECT_EQ(d->lblEnterMapLink->text(), "Please select a member:");
         EXPECT_FALSE(d->btnEnterMapLinkOK->isEnabled());
@@ -452,7 +452,7 @@ TEST_F(LocationMapTest, LocationImagesStepAndZoomWithinBounds)
     TfrmLocationMap* map = open("Town");
     ASSERT_TRUE(opened);
     EXPECT_EQ(popupAt(map, {5 * 40 + 5, 5}),
-              QStringList({"Place group member...", "Enter location image..."}).mid(1));  // no member loaded
+              QStringList({"Place group member...", "Enter location image...", "Insert object..."}).mid(1));  // no member loaded
     map->cmdEnterLocationImage->trigger();
     auto* viewer = dynamic_cast<TfrmLocationImage*>(frm->findChildForm("frmLocationImage"));
     ASSERT_NE(viewer, nullptr);

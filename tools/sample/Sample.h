@@ -51,6 +51,7 @@ void writeCharacterSample(const SampleFolder& out);  // built-in characters (aft
 void writeWorldSample(const SampleFolder& out);      // the world Erdmark, its tables, tokens and a game on it
 void writeTownSample(const SampleFolder& out);       // the location Harbour Town (after the world)
 void writeGURPSCharacterSample(const SampleFolder& out);  // GURPS characters (after the equipment)
+void writeObjectSample(const SampleFolder& out);     // the object library of the location maps
 // The random encounter tables of a world, and the terrains they cover.
 void writeEncounterSample(const SampleFolder& out, const QString& world);
 QStringList sampleEncounterTerrains();

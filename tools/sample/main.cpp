@@ -29,6 +29,7 @@ int main(int argc, char** argv)
     writeCalendarSample(out);
     writeWorldExtrasSample(out);
     writeGURPSCharacterSample(out);
+    writeObjectSample(out);
     std::printf("sample program folder %s: %d files added\n", qPrintable(out.root()), out.written());
     if (!out.saveManifest()) {
         std::fprintf(stderr, "orvane_sample: the list of added files could not be written to %s\n",
