@@ -245,6 +245,7 @@ void TfrmGroup::buildHeader()
                 if (other != b) other->setChecked(false);
         });
     plat::onClick(spdGroupForceRandomEncounter, [this] { spdGroupForceRandomEncounterClick(); });
+    plat::onClick(spdGroupCenter, [this] { spdGroupCenterClick(); });
     plat::onClick(spdGroupOnGround, [this] { spdGroupOnGroundClick(); });
     plat::onClick(spdGroupOnWater, [this] { spdGroupOnWaterClick(); });
     plat::onClick(spdGroupOnAir, [this] { spdGroupOnAirClick(); });

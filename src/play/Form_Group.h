@@ -312,6 +312,8 @@ public:
     // The six direction buttons: the sender's name gives the direction, or
     // a random one while the group is lost.
     void GroupMovementClick(QToolButton* sender);
+    // Centres the world map on the group, opening it on the group's world when needed.
+    void spdGroupCenterClick();
     // One hexagon in a direction ("N", "NE", "SE", "S", "SW", "NW").
     void DoGroupMovement(const QString& direction);
     // Brings the member's location map into view, centred on the member.
@@ -375,6 +377,8 @@ private:
     // The open location map on `location`, replacing one on another location
     // or opening one; null when it could not be opened.
     LocationMapView* bringUpLocationMap(const QString& location);
+    // The world map window of a world: others are closed, one is opened when none shows it.
+    WorldMapView* bringUpWorldMap(const QString& world);
     int loadedGroupCount() const;
     void addMemberFromRecord(GroupMember member);
     void setHeaderFromRecord();

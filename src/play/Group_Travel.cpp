@@ -4,6 +4,7 @@
 #include "platform/Prompts.h"
 #include "platform/Random.h"
 #include "play/Form_Group.h"
+#include "play/GroupRules.h"
 #include "play/GroupWindowHost.h"
 #include "play/TravelRules.h"
 #include "play/WorldMapView.h"
@@ -73,4 +74,32 @@ void TfrmGroup::DoGroupMovement(const QString& direction)
     // An encounter may open another group's window in place of this one:
     // nothing of this window is used after it.
     if (map->GenerateRandomEncountersChecked()) map->CheckRandomEncounters(index, isDay());
+}
+
+WorldMapView* TfrmGroup::bringUpWorldMap(const QString& world)
+{
+    WorldMapView* map = nullptr;
+    for (WorldMapView* open : Host->worldMaps()) {
+        if (open->WorldName() == world && !map) map = open;
+        else open->CloseMap();
+    }
+    return map ? map : Host->openWorldMap(world);
+}
+
+void TfrmGroup::spdGroupCenterClick()
+{
+    if (!hasGroup()) return;
+    const Group g = group();
+    if (g.WorldName.isEmpty()) {
+        plat::ShowMessage(QStringLiteral("WARNING"), QStringLiteral("The group has not been assigned to any map yet."));
+        return;
+    }
+    if (!bringUpWorldMap(g.WorldName)) return;
+    const int column = grouprules::firstShown(g.X, WorldCentreOffsetX);
+    const int row = grouprules::firstShown(g.Y, WorldCentreOffsetY);
+    for (WorldMapView* map : Host->worldMaps()) {
+        map->Draw(column, row);
+        map->SetScroll(column, row);
+        map->ActivateMap();
+    }
 }

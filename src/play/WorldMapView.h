@@ -50,4 +50,6 @@ public:
 
     // Closes the map window (its own close handling runs).
     virtual void CloseMap() = 0;
+    // Makes the map window the active child window.
+    virtual void ActivateMap() = 0;
 };

@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace mapjoin {
 
@@ -110,6 +112,14 @@ bool WorldMapAdapter::GenerateRandomEncountersChecked() const
 void WorldMapAdapter::CloseMap()
 {
     m_map.Close();
+}
+
+void WorldMapAdapter::ActivateMap()
+{
+    if (QMdiSubWindow* w = m_map.subWindow()) {
+        if (QMdiArea* area = w->mdiArea()) area->setActiveSubWindow(w);
+    }
+    m_map.setFocus();
 }
 
 // --- The group window as the maps see it ---

@@ -42,6 +42,7 @@ public:
     bool ShowTerrainDescriptionChecked() const override;
     bool GenerateRandomEncountersChecked() const override;
     void CloseMap() override;
+    void ActivateMap() override;
 
 private:
     TfrmWorldMap& m_map;

@@ -77,6 +77,7 @@ public:
         calls << QStringLiteral("CloseMap");
         Close();
     }
+    void ActivateMap() override { calls << QStringLiteral("Activate"); }
 };
 
 class FakeLocationMap : public plat::TMdiChild, public LocationMapView {

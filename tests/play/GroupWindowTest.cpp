@@ -409,6 +409,50 @@ TEST_F(GroupWindowTest, CentringOnAMemberBringsItsLocationMapIntoView)
     EXPECT_EQ(frame().opened.last(), "location Harbour Watch 0");
 }
 
+TEST_F(GroupWindowTest, CentringOnTheGroupBringsItsWorldMapIntoView)
+{
+    // A group on no world: the button is off, and the command itself says why.
+    {
+        TfrmGroup* w = open(loaded("Wardens"));
+        EXPECT_FALSE(w->spdGroupCenter->isEnabled());
+        prompts.clear();
+        w->spdGroupCenterClick();
+        EXPECT_EQ(prompts.titles("message"), QStringList({"WARNING"}));
+        EXPECT_EQ(prompts.last(), "The group has not been assigned to any map yet.");
+        EXPECT_TRUE(frame().opened.isEmpty());
+        w->Close();
+        frame().settle();
+    }
+
+    // On a world: its map opens with the window; the user closes it and
+    // opens another world, then centres on the group: the other map is
+    // closed and the group's world opened, drawn from the group's hexagon
+    // less the preset's offsets.
+    pf.mkdir("Worlds/Orlen");
+    Group g = loaded("Wardens");
+    g.WorldName = "Orlen";
+    g.X = 40;
+    g.Y = 2;
+    TfrmGroup* w = open(g);
+    ASSERT_TRUE(w->spdGroupCenter->isEnabled());
+    for (WorldMapView* map : frame().worldMaps()) map->CloseMap();
+    frame().settle();
+    frame().opened.clear();
+    FakeWorldMap* other = frame().worldMap("Fort");
+    QTest::mouseClick(w->spdGroupCenter, Qt::LeftButton);
+    EXPECT_EQ(other->calls, QStringList({"CloseMap"}));
+    EXPECT_EQ(frame().opened, QStringList({"world Orlen"}));
+    frame().settle();
+    ASSERT_EQ(frame().worldMaps().size(), 1);
+    auto* orlen = dynamic_cast<FakeWorldMap*>(frame().worldMaps().first());
+    const int column = std::max(1, 40 - w->WorldCentreOffsetX);
+    EXPECT_EQ(orlen->calls, QStringList({QString("Draw %1,1").arg(column), "Activate"}));
+    EXPECT_EQ(QPoint(orlen->column, orlen->row), QPoint(column, 1));
+    // Open on the group's world already: drawn again, nothing opened.
+    QTest::mouseClick(w->spdGroupCenter, Qt::LeftButton);
+    EXPECT_EQ(frame().opened.size(), 1);
+}
+
 TEST_F(GroupWindowTest, PlacedWhileOpenTheHeaderWritesTheGroupsDateBack)
 {
     TfrmGroup* w = open(loaded("Wardens"));
