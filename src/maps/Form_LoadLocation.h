@@ -2,18 +2,11 @@
 // LOAD LOCATION: lists the locations (sub-folders of Locations) and shows the
 // description and preview picture of the one clicked. A location without a
 // description file cannot be chosen with OK.
-#include "platform/Controls.h"
-#include "platform/Forms.h"
+#include "maps/MapChooser.h"
 
-class QLabel;
-class QScrollArea;
-
-class TfrmLoadLocation : public plat::TDialogForm {
+class TfrmLoadLocation : public maps::TMapChooser {
 public:
     explicit TfrmLoadLocation(QWidget* parent = nullptr);
-
-    QString AppFolder;     // set by the opener
-    QString SelectedName;  // the entry last clicked; kept between showings
 
     QLabel* lblLoadLocation;
     plat::TListBox* lstLoadLocation;
@@ -26,9 +19,8 @@ public:
     QPushButton* btnLoadLocationOK;
     QPushButton* btnLoadLocationCancel;
 
-    void FormShow() override;
-    void lstLoadLocationClick();
-    void lstLoadLocationDblClick();
-    void btnLoadLocationOKClick();
-    void btnLoadLocationCancelClick();
+    void lstLoadLocationClick() { listClick(); }
+    void lstLoadLocationDblClick() { listDblClick(); }
+    void btnLoadLocationOKClick() { okClick(); }
+    void btnLoadLocationCancelClick() { cancelClick(); }
 };

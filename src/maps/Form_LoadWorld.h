@@ -2,18 +2,11 @@
 // LOAD WORLD: lists the worlds (sub-folders of Worlds) and shows the
 // description and preview picture of the one clicked. A world without a
 // description file cannot be chosen with OK.
-#include "platform/Controls.h"
-#include "platform/Forms.h"
+#include "maps/MapChooser.h"
 
-class QLabel;
-class QScrollArea;
-
-class TfrmLoadWorld : public plat::TDialogForm {
+class TfrmLoadWorld : public maps::TMapChooser {
 public:
     explicit TfrmLoadWorld(QWidget* parent = nullptr);
-
-    QString AppFolder;     // set by the opener
-    QString SelectedName;  // the entry last clicked; kept between showings
 
     QLabel* lblLoadWorld;
     plat::TListBox* lstLoadWorld;
@@ -26,9 +19,8 @@ public:
     QPushButton* btnLoadWorldOK;
     QPushButton* btnLoadWorldCancel;
 
-    void FormShow() override;
-    void lstLoadWorldClick();
-    void lstLoadWorldDblClick();
-    void btnLoadWorldOKClick();
-    void btnLoadWorldCancelClick();
+    void lstLoadWorldClick() { listClick(); }
+    void lstLoadWorldDblClick() { listDblClick(); }
+    void btnLoadWorldOKClick() { okClick(); }
+    void btnLoadWorldCancelClick() { cancelClick(); }
 };

@@ -1,0 +1,114 @@
+#include "maps/MapChooser.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/Picture.h"
+#include "platform/Prompts.h"
+#include "platform/TextFile.h"
+
+#include <QLabel>
+#include <QScrollArea>
+
+namespace maps {
+
+TMapChooser::TMapChooser(const Kind& kind, QWidget* parent) : TDialogForm(kind.componentName, parent), m_kind(kind)
+{
+    setWindowTitle(kind.caption);
+    setFixedSize(640, 470);
+    const QString& stem = kind.controlStem;
+    m_listLabel = new QLabel(kind.listCaption, this);
+    m_listLabel->setObjectName(QStringLiteral("lbl") + stem);
+    m_listLabel->setGeometry(10, 8, 200, 16);
+    m_list = new plat::TListBox(this);
+    m_list->setObjectName(QStringLiteral("lst") + stem);
+    m_list->Sorted = true;
+    m_list->setGeometry(10, 28, 200, 392);
+    m_folders = new plat::TListBox(this);
+    m_folders->setObjectName(QStringLiteral("dlb") + stem);
+    m_folders->hide();
+    m_descriptionLabel = new QLabel(QStringLiteral("Description:"), this);
+    m_descriptionLabel->setObjectName(QStringLiteral("lbl") + stem + QStringLiteral("Description"));
+    m_descriptionLabel->setGeometry(222, 8, 400, 16);
+    m_description = new plat::TMemo(this);
+    m_description->setObjectName(QStringLiteral("mem") + stem + QStringLiteral("Description"));
+    m_description->setGeometry(222, 28, 408, 130);
+    m_description->setReadOnly(true);
+    m_description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_previewLabel = new QLabel(QStringLiteral("Map preview:"), this);
+    m_previewLabel->setObjectName(QStringLiteral("lblMapPreview"));
+    m_previewLabel->setGeometry(222, 166, 400, 16);
+    m_previewArea = new QScrollArea(this);
+    m_previewArea->setObjectName(QStringLiteral("scrMapPreview"));
+    m_previewArea->setGeometry(222, 186, 408, 234);
+    m_preview = new QLabel();
+    m_preview->setObjectName(QStringLiteral("imgMapPreview"));
+    m_previewArea->setWidget(m_preview);
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("btn") + stem + QStringLiteral("OK"));
+    m_ok->setGeometry(225, 432, 85, 27);
+    m_ok->setEnabled(false);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("btn") + stem + QStringLiteral("Cancel"));
+    m_cancel->setGeometry(330, 432, 85, 27);
+    CancelButton = m_cancel;
+
+    m_list->OnClick = [this] { listClick(); };
+    m_list->OnDblClick = [this] { listDblClick(); };
+    plat::onClick(m_ok, [this] { okClick(); });
+    plat::onClick(m_cancel, [this] { cancelClick(); });
+}
+
+void TMapChooser::FormShow()
+{
+    Cancelled = false;
+    const QStringList maps = plat::listFolders(plat::path(AppFolder, m_kind.folder));
+    m_folders->clear();
+    m_folders->addItems(maps);
+    m_list->clear();
+    m_list->addItems(maps);
+    if (m_list->count() > 0) m_list->setItemIndex(0);
+    m_description->setLines(QStringList());
+    m_preview->hide();
+    m_ok->setEnabled(false);
+}
+
+void TMapChooser::listClick()
+{
+    if (m_list->ItemIndex() < 0) return;
+    SelectedName = m_list->SelectedText();
+    m_description->setLines(QStringList());
+    const QString description = m_kind.descriptionPath(AppFolder, SelectedName);
+    if (plat::isSafeComponent(SelectedName) && plat::fileExists(description)) {
+        m_description->setLines(plat::readLines(description));
+        m_description->moveCursor(QTextCursor::Start);
+        // A map without a preview picture can still be chosen; the preview stays empty.
+        plat::TPicture pic;
+        if (pic.loadFromFile(m_kind.picturePath(AppFolder, SelectedName))) m_preview->setPixmap(pic.pixmap());
+        else m_preview->setPixmap(QPixmap());
+        m_preview->adjustSize();
+        m_ok->setEnabled(true);
+    } else {
+        plat::ShowMessage(QStringLiteral("ERROR"), m_kind.missingDescription);
+    }
+    m_preview->show();
+}
+
+void TMapChooser::listDblClick()
+{
+    Cancelled = false;
+    Close();
+}
+
+void TMapChooser::okClick()
+{
+    Cancelled = false;
+    Close();
+}
+
+void TMapChooser::cancelClick()
+{
+    Cancelled = true;
+    m_preview->hide();
+    Close(QDialog::Rejected);
+}
+
+} // namespace maps
