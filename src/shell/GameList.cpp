@@ -44,16 +44,26 @@ public:
     }
 };
 
-// Entries that begin with the name use a tab stop at 130 pixels, entries that
-// begin with the date one wide enough for the whole date.
-void setTabStop(plat::TListBox* list, bool nameFirst)
+// Entries that begin with the name use a tab stop at 130 pixels, moved right
+// as far as the longest name needs while the date still fits beside it;
+// entries that begin with the date use one wide enough for the whole date.
+void setTabStop(plat::TListBox* list, const QVector<Entry>& entries, bool nameFirst)
 {
     auto* delegate = dynamic_cast<TabStopDelegate*>(list->itemDelegate());
     if (!delegate) {
         delegate = new TabStopDelegate(list);
         list->setItemDelegate(delegate);
     }
-    delegate->tabStop = nameFirst ? 130 : std::max(60, list->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) + 16);
+    const QFontMetrics fm = list->fontMetrics();
+    if (nameFirst) {
+        int widest = 0;
+        for (const Entry& e : entries) widest = std::max(widest, fm.horizontalAdvance(e.name));
+        const int dateWidth = fm.horizontalAdvance(QLocale().toString(QDate(2000, 12, 28), QLocale::ShortFormat));
+        const int room = list->viewport()->width() - dateWidth - 12;
+        delegate->tabStop = std::max(130, std::min(widest + 16, room));
+    } else {
+        delegate->tabStop = std::max(60, fm.horizontalAdvance(QStringLiteral("0000/00/00")) + 16);
+    }
     list->viewport()->update();
 }
 } // namespace
@@ -84,7 +94,7 @@ void fill(plat::TListBox* list, QVector<Entry> entries, bool nameFirst)
             return byName(a, b);
         });
     }
-    setTabStop(list, nameFirst);
+    setTabStop(list, entries, nameFirst);
     list->clear();
     for (const Entry& e : entries) {
         auto* item = new QListWidgetItem(entryText(e, nameFirst));
