@@ -107,7 +107,7 @@ void generate()
             if (next(8) == 0) s.Tile4 = QStringLiteral("Bench\\L4\\Thing%1.bmp").arg(next(4));
             if (next(15) == 0) {
                 s.Object1Piece = QStringLiteral("Crates\\Crate\\01\\%1.bmp").arg(1 + next(4), 4, 10, QLatin1Char('0'));
-                s.Object1Spec = QStringLiteral("%1 Crates\\Crate:1").arg(1 + next(4));
+                s.Object1Placement = QStringLiteral("%1 Crates\\Crate:1").arg(1 + next(4));
             }
             s.TerrainName = QStringLiteral("Hall %1").arg(c / 20);
         }
@@ -166,7 +166,7 @@ void BM_BlitCachedPictures(benchmark::State& state)
                 for (int layer = 1; layer <= 4; ++layer) {
                     if (!s.tile(layer).isEmpty())
                         blits.push_back({{x, y}, cache.tile(layer, s.tile(layer), s.orientation(layer))});
-                    if (!s.Object1Spec.isEmpty() && s.Object1Spec.at(0) == QChar(u'0' + layer))
+                    if (!s.Object1Placement.isEmpty() && s.Object1Placement.at(0) == QChar(u'0' + layer))
                         blits.push_back({{x, y}, cache.piece(s.Object1Piece)});
                 }
                 if (const GroupMember* m = locmembers::findMarked(g_game, s.Member))

@@ -425,8 +425,8 @@ void TfrmLocationMap::Draw(int firstColumn, int firstRow)
         for (int column = a, x = 0; column <= qMin(columns, a + Preset.visibleColumns); ++column, x += S) {
             const Square& s = LocationSquares.at(column - 1, row - 1);
             const QPoint at(x, y);
-            const QChar after1 = s.Object1Spec.isEmpty() ? QChar() : s.Object1Spec.at(0);
-            const QChar after2 = s.Object2Spec.isEmpty() ? QChar() : s.Object2Spec.at(0);
+            const QChar after1 = s.Object1Placement.isEmpty() ? QChar() : s.Object1Placement.at(0);
+            const QChar after2 = s.Object2Placement.isEmpty() ? QChar() : s.Object2Placement.at(0);
             for (int layer = 1; layer <= 4; ++layer) {
                 const QString& tile = s.tile(layer);
                 if (!tile.isEmpty())
@@ -606,18 +606,18 @@ QString TfrmLocationMap::DoMapHint()
     }
     const QChar cr = QLatin1Char('\n');
     QString hint = s->TerrainName;
-    auto object = [&](int n, const QString& spec) {
-        if (spec.isEmpty()) return;
-        const qsizetype slash = spec.indexOf(QLatin1Char('\\'));
-        const QString cls = slash < 0 ? spec.mid(2) : spec.mid(2, slash - 2);
-        const QString rest = slash < 0 ? QString() : spec.mid(slash + 1);
+    auto object = [&](int n, const QString& placed) {
+        if (placed.isEmpty()) return;
+        const qsizetype slash = placed.indexOf(QLatin1Char('\\'));
+        const QString cls = slash < 0 ? placed.mid(2) : placed.mid(2, slash - 2);
+        const QString rest = slash < 0 ? QString() : placed.mid(slash + 1);
         const qsizetype colon = rest.indexOf(QLatin1Char(':'));
-        hint += QString(cr) + cr + QStringLiteral("OBJECT %1").arg(n) + cr + QStringLiteral("After layer: ") + spec.left(1)
+        hint += QString(cr) + cr + QStringLiteral("OBJECT %1").arg(n) + cr + QStringLiteral("After layer: ") + placed.left(1)
                 + cr + QStringLiteral("Object class: ") + cls + cr + QStringLiteral("Object name: ")
                 + (colon < 0 ? rest : rest.left(colon));
     };
-    object(1, s->Object1Spec);
-    object(2, s->Object2Spec);
+    object(1, s->Object1Placement);
+    object(2, s->Object2Placement);
     if (!s->MapLink.isEmpty()) {
         hint += cr + QStringLiteral("Linked to: ") + s->MapLink.mid(1) + QStringLiteral(" - ") + s->LinkTarget;
     } else if (plat::isSafeComponent(s->TerrainName) && plat::isSafeComponent(LocationName)) {

@@ -175,9 +175,9 @@ ReadResult readFrom(const plat::LineIndex& in, const QString& label, LocationMap
             }
             s.TerrainName = text(line++);
             s.Object1Piece = text(line++);
-            s.Object1Spec = text(line++);
+            s.Object1Placement = text(line++);
             s.Object2Piece = text(line++);
-            s.Object2Spec = text(line++);
+            s.Object2Placement = text(line++);
             s.Population = text(line++);
             s.MapLink = text(line++);
             s.LinkTarget = text(line++);
@@ -250,7 +250,7 @@ QStringList format(const LocationMapData& map)
             const Square& s = map.at(c, r);
             out << s.Tile1 << s.Tile2 << s.Tile3 << s.Tile4;
             for (int layer = 1; layer <= 4; ++layer) out << QString::number(s.orientation(layer));
-            out << s.TerrainName << s.Object1Piece << s.Object1Spec << s.Object2Piece << s.Object2Spec
+            out << s.TerrainName << s.Object1Piece << s.Object1Placement << s.Object2Piece << s.Object2Placement
                 << s.Population << s.MapLink << s.LinkTarget;
         }
     }

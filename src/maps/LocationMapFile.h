@@ -8,7 +8,7 @@
 //   1-4  tile pictures of layers 1 to 4 (relative to "Tilesets - Locations")
 //   5-8  orientation codes of layers 1 to 4
 //   9    terrain name
-//   10-11 object 1 piece and spec, 12-13 object 2 piece and spec
+//   10-11 object 1 piece and placed, 12-13 object 2 piece and placed
 //   14   population entry, 15 map link, 16 link target
 // Nothing in the program writes the file (the sample generator does).
 #include <QHash>
@@ -31,9 +31,9 @@ struct Square {
     int Orientation4 = 0;
     QString TerrainName;
     QString Object1Piece;  // relative to "Objects"; empty = none
-    QString Object1Spec;   // first character: the layer after which the object is drawn
+    QString Object1Placement;   // first character: the layer after which the object is drawn
     QString Object2Piece;
-    QString Object2Spec;
+    QString Object2Placement;
     QString Population;  // "<kind>#<group>\<name>?<token>"; empty = none
     QString MapLink;     // empty, "0<world>" or "1<location>"
     QString LinkTarget;  // terrain name of the cell where the link arrives

@@ -14,8 +14,8 @@ mapobj::ObjectSlot LocationObjectGrid::slot(int column, int row, int slot) const
 {
     if (!m_map.contains(column, row)) return {};
     const Square& s = m_map.at(column, row);
-    return slot == 1 ? mapobj::ObjectSlot{s.Object1Piece, s.Object1Spec}
-                     : mapobj::ObjectSlot{s.Object2Piece, s.Object2Spec};
+    return slot == 1 ? mapobj::ObjectSlot{s.Object1Piece, s.Object1Placement}
+                     : mapobj::ObjectSlot{s.Object2Piece, s.Object2Placement};
 }
 
 void LocationObjectGrid::setSlot(int column, int row, int slot, const mapobj::ObjectSlot& value)
@@ -23,7 +23,7 @@ void LocationObjectGrid::setSlot(int column, int row, int slot, const mapobj::Ob
     if (!m_map.contains(column, row)) return;
     Square& s = m_map.at(column, row);
     (slot == 1 ? s.Object1Piece : s.Object2Piece) = value.Piece;
-    (slot == 1 ? s.Object1Spec : s.Object2Spec) = value.Spec;
+    (slot == 1 ? s.Object1Placement : s.Object2Placement) = value.Placement;
 }
 
 namespace {
@@ -73,7 +73,7 @@ void TfrmLocationMap::bindObjectCommands()
 
 void TfrmLocationMap::showObjectCommands(const Square& s)
 {
-    const mapobj::ObjectMenu m = mapobj::objectMenu({s.Object1Piece, s.Object1Spec}, {s.Object2Piece, s.Object2Spec});
+    const mapobj::ObjectMenu m = mapobj::objectMenu({s.Object1Piece, s.Object1Placement}, {s.Object2Piece, s.Object2Placement});
     cmdInsertObject->setVisible(m.Insert);
     cmdRefreshObjects->setVisible(m.Refresh);
     cmdSwitchObjects->setVisible(m.Switch);

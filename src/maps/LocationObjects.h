@@ -1,6 +1,6 @@
 #pragma once
 // The squares of an open location map as the object commands see them:
-// slot 1 is Object1Piece and Object1Spec, slot 2 Object2Piece and Object2Spec.
+// slot 1 is Object1Piece and Object1Placement, slot 2 Object2Piece and Object2Placement.
 #include "maps/LocationMapFile.h"
 #include "maps/MapObjects.h"
 

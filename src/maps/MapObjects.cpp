@@ -73,34 +73,34 @@ QPoint pieceOffset(int n, int width)
     return QPoint((n - 1) % width, (n - 1) / width);
 }
 
-QString ObjectSpec::text() const
+QString ObjectPlacement::text() const
 {
     return AfterLayer + QLatin1Char('#') + Class + QLatin1Char('\\') + Object + QLatin1Char(':') + View +
            QLatin1Char('|') + QString::number(Column) + QLatin1Char('?') + QString::number(Row);
 }
 
-QString specClass(const QString& spec)
+QString placementClass(const QString& placed)
 {
-    const qsizetype b = spec.indexOf(QLatin1Char('\\'));
+    const qsizetype b = placed.indexOf(QLatin1Char('\\'));
     if (b < 2) return QString();
-    return spec.mid(2, b - 2);
+    return placed.mid(2, b - 2);
 }
 
-QString specObject(const QString& spec)
+QString placementObject(const QString& placed)
 {
-    return between(spec, QLatin1Char('\\'), QLatin1Char(':'));
+    return between(placed, QLatin1Char('\\'), QLatin1Char(':'));
 }
 
-ObjectSpec readSpec(const QString& spec)
+ObjectPlacement readPlacement(const QString& placed)
 {
-    ObjectSpec s;
-    s.AfterLayer = spec.left(1);
-    s.Class = specClass(spec);
-    s.Object = specObject(spec);
-    s.View = between(spec, QLatin1Char(':'), QLatin1Char('|'));
-    s.Column = plat::StrToInt(between(spec, QLatin1Char('|'), QLatin1Char('?')));
-    const qsizetype q = spec.indexOf(QLatin1Char('?'));
-    s.Row = plat::StrToInt(q < 0 ? QString() : spec.mid(q + 1, 99));
+    ObjectPlacement s;
+    s.AfterLayer = placed.left(1);
+    s.Class = placementClass(placed);
+    s.Object = placementObject(placed);
+    s.View = between(placed, QLatin1Char(':'), QLatin1Char('|'));
+    s.Column = plat::StrToInt(between(placed, QLatin1Char('|'), QLatin1Char('?')));
+    const qsizetype q = placed.indexOf(QLatin1Char('?'));
+    s.Row = plat::StrToInt(q < 0 ? QString() : placed.mid(q + 1, 99));
     return s;
 }
 
@@ -171,13 +171,13 @@ bool ObjectLibrary::pieceExists(const QString& piecePath) const
     return !file.isEmpty() && plat::fileExists(file);
 }
 
-QRect objectRect(const ObjectSpec& spec, const ViewSize& size)
+QRect objectRect(const ObjectPlacement& placed, const ViewSize& size)
 {
     // A format file may name any size; no map comes near this bound, and it
     // keeps the rectangle's corners within the integer range.
     const int limit = 1 << 20;
     const auto clampTo = [limit](int v) { return std::clamp(v, -limit, limit); };
-    return QRect(clampTo(spec.Column), clampTo(spec.Row), std::clamp(size.Width, 0, limit),
+    return QRect(clampTo(placed.Column), clampTo(placed.Row), std::clamp(size.Width, 0, limit),
                  std::clamp(size.Height, 0, limit));
 }
 
@@ -190,13 +190,13 @@ QRect onMap(const ObjectGrid& grid, const QRect& area)
 }
 
 // True when the slot holds a placement other than `self`.
-bool holdsOther(const ObjectSlot& s, const ObjectSpec& self)
+bool holdsOther(const ObjectSlot& s, const ObjectPlacement& self)
 {
     if (s.empty()) return false;
-    if (specClass(s.Spec) != self.Class || specObject(s.Spec) != self.Object) return true;
-    ObjectSpec other;
+    if (placementClass(s.Placement) != self.Class || placementObject(s.Placement) != self.Object) return true;
+    ObjectPlacement other;
     try {
-        other = readSpec(s.Spec);
+        other = readPlacement(s.Placement);
     } catch (...) {
         return true;
     }
@@ -205,20 +205,20 @@ bool holdsOther(const ObjectSlot& s, const ObjectSpec& self)
 
 } // namespace
 
-void writeObject(ObjectGrid& grid, const ObjectLibrary& lib, const ObjectSpec& spec, const ViewSize& size, int slot,
+void writeObject(ObjectGrid& grid, const ObjectLibrary& lib, const ObjectPlacement& placed, const ViewSize& size, int slot,
                  bool keepOthers)
 {
-    const QRect area = onMap(grid, objectRect(spec, size));
+    const QRect area = onMap(grid, objectRect(placed, size));
     if (area.isEmpty()) return;
-    const QString text = spec.text();
+    const QString text = placed.text();
     for (int r = area.top(); r <= area.bottom(); ++r)
         for (int c = area.left(); c <= area.right(); ++c) {
-            if (keepOthers && holdsOther(grid.slot(c, r, slot), spec)) continue;
-            const qint64 n = qint64(r - spec.Row) * size.Width + (c - spec.Column) + 1;
-            const QString piece = ObjectLibrary::piecePath(spec.Class, spec.Object, spec.View, int(n));
+            if (keepOthers && holdsOther(grid.slot(c, r, slot), placed)) continue;
+            const qint64 n = qint64(r - placed.Row) * size.Width + (c - placed.Column) + 1;
+            const QString piece = ObjectLibrary::piecePath(placed.Class, placed.Object, placed.View, int(n));
             ObjectSlot s;
             s.Piece = lib.pieceExists(piece) ? piece : QString();
-            s.Spec = text;
+            s.Placement = text;
             grid.setSlot(c, r, slot, s);
         }
 }
@@ -231,11 +231,11 @@ void removeObject(ObjectGrid& grid, const QString& cls, const QString& object, c
     for (int r = a.top(); r <= a.bottom(); ++r)
         for (int c = a.left(); c <= a.right(); ++c) {
             const ObjectSlot s = grid.slot(c, r, slot);
-            if (specClass(s.Spec) == cls && specObject(s.Spec) == object) grid.setSlot(c, r, slot, ObjectSlot());
+            if (placementClass(s.Placement) == cls && placementObject(s.Placement) == object) grid.setSlot(c, r, slot, ObjectSlot());
         }
 }
 
-bool slotClearFor(const ObjectGrid& grid, const QRect& area, int slot, const ObjectSpec* self)
+bool slotClearFor(const ObjectGrid& grid, const QRect& area, int slot, const ObjectPlacement* self)
 {
     const QRect a = onMap(grid, area);
     if (a.isEmpty()) return true;

@@ -1,7 +1,7 @@
 #pragma once
 // Objects on location maps: the read-only object library below the program
-// folder, the spec text that records a placed object in each square it
-// covers, and the steps every object command shares (reading a spec, reading
+// folder, the placed text that records a placed object in each square it
+// covers, and the steps every object command shares (reading a placed, reading
 // a view's size, writing an object into a slot, removing it).
 //
 // Library layout:  Objects/<class>/<object>/<NN>/ObjFormat.fmt  (width, height)
@@ -13,7 +13,7 @@
 // A placed object, in slot 1 or 2 of each square it covers:
 //   piece path  "<class>\<object>\<NN>\<NNNN>.bmp" (relative to Objects/),
 //               empty when that piece file did not exist;
-//   spec        "<after layer>#<class>\<object>:<NN>|<origin col>?<origin row>"
+//   placed        "<after layer>#<class>\<object>:<NN>|<origin col>?<origin row>"
 //               the same in every square; the origin counts from 0.
 //
 // The commands work on any grid of squares through ObjectGrid, so the
@@ -31,11 +31,11 @@ namespace mapobj {
 // One object slot of a square.
 struct ObjectSlot {
     QString Piece;
-    QString Spec;
-    // Taken: the slot shows a piece. A slot with a spec but no piece counts
+    QString Placement;
+    // Taken: the slot shows a piece. A slot with a placed but no piece counts
     // as free for the insert command.
     bool taken() const { return !Piece.isEmpty(); }
-    bool empty() const { return Piece.isEmpty() && Spec.isEmpty(); }
+    bool empty() const { return Piece.isEmpty() && Placement.isEmpty(); }
     bool operator==(const ObjectSlot&) const = default;
 };
 
@@ -84,8 +84,8 @@ QString pieceFileName(int n);
 // The column and row within the object of piece n (n from 1).
 QPoint pieceOffset(int n, int width);
 
-// A placed object as its spec records it.
-struct ObjectSpec {
+// A placed object as its placed records it.
+struct ObjectPlacement {
     QString AfterLayer;  // one character, "1" to "4"
     QString Class;
     QString Object;
@@ -95,20 +95,20 @@ struct ObjectSpec {
 
     QString text() const;
     // The same class and object (letter case counts), as removal compares.
-    bool sameObject(const ObjectSpec& other) const { return Class == other.Class && Object == other.Object; }
+    bool sameObject(const ObjectPlacement& other) const { return Class == other.Class && Object == other.Object; }
     // The same placement: class, object and origin.
-    bool samePlacement(const ObjectSpec& other) const
+    bool samePlacement(const ObjectPlacement& other) const
     {
         return sameObject(other) && Column == other.Column && Row == other.Row;
     }
 };
 
-// Reads a spec; the origin numbers are converted with the program's integer
+// Reads a placed; the origin numbers are converted with the program's integer
 // rules (throws plat::EConvertError on a bad number).
-ObjectSpec readSpec(const QString& spec);
-// The class and object of a spec, without converting anything.
-QString specClass(const QString& spec);
-QString specObject(const QString& spec);
+ObjectPlacement readPlacement(const QString& placed);
+// The class and object of a placed, without converting anything.
+QString placementClass(const QString& placed);
+QString placementObject(const QString& placed);
 
 struct ViewSize {
     int Width = 0;
@@ -146,14 +146,14 @@ private:
 };
 
 // The rectangle of a placed object (origin plus the view's size).
-QRect objectRect(const ObjectSpec& spec, const ViewSize& size);
+QRect objectRect(const ObjectPlacement& placed, const ViewSize& size);
 
 // Writes an object into a slot over its rectangle: each square gets its
-// piece path (empty where the piece file is missing) and the spec. Squares
+// piece path (empty where the piece file is missing) and the placed. Squares
 // outside the map are skipped; piece numbers still count over the whole
 // rectangle. With keepOthers, a square whose slot holds another placement
 // (a third object) is left alone.
-void writeObject(ObjectGrid& grid, const ObjectLibrary& lib, const ObjectSpec& spec, const ViewSize& size,
+void writeObject(ObjectGrid& grid, const ObjectLibrary& lib, const ObjectPlacement& placed, const ViewSize& size,
                  int slot, bool keepOthers = false);
 // Empties the slot in each square of the area (the whole map when area is
 // null) that holds the same class and object.
@@ -162,6 +162,6 @@ void removeObject(ObjectGrid& grid, const QString& cls, const QString& object, c
 
 // True when the slot of every square of the area (within the map) holds
 // nothing but, at most, the placement `self`.
-bool slotClearFor(const ObjectGrid& grid, const QRect& area, int slot, const ObjectSpec* self);
+bool slotClearFor(const ObjectGrid& grid, const QRect& area, int slot, const ObjectPlacement* self);
 
 } // namespace mapobj

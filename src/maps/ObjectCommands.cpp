@@ -29,29 +29,29 @@ int otherSlot(int slot) { return slot == 1 ? 2 : 1; }
 
 // The object in a slot of the clicked square with its view's size.
 struct Placed {
-    ObjectSpec Spec;
+    ObjectPlacement Placement;
     ViewSize Size;
-    QRect rect() const { return objectRect(Spec, Size); }
+    QRect rect() const { return objectRect(Placement, Size); }
 };
 
 Placed readPlaced(const ObjectGrid& grid, const ObjectLibrary& lib, QPoint square, int slot)
 {
     Placed p;
-    p.Spec = readSpec(grid.slot(square.x(), square.y(), slot).Spec);
-    p.Size = lib.viewSize(p.Spec.Class, p.Spec.Object, p.Spec.View);
+    p.Placement = readPlacement(grid.slot(square.x(), square.y(), slot).Placement);
+    p.Size = lib.viewSize(p.Placement.Class, p.Placement.Object, p.Placement.View);
     return p;
 }
 
 // True when no square of the area holds, in the slot, anything but the
 // placements `allowed`.
-bool clearExcept(const ObjectGrid& grid, const QRect& area, int slot, std::initializer_list<const ObjectSpec*> allowed)
+bool clearExcept(const ObjectGrid& grid, const QRect& area, int slot, std::initializer_list<const ObjectPlacement*> allowed)
 {
     const QRect a = area.intersected(QRect(0, 0, grid.columns(), grid.rows()));
     if (a.isEmpty()) return true;
     for (int r = a.top(); r <= a.bottom(); ++r)
         for (int c = a.left(); c <= a.right(); ++c) {
             bool ok = false;
-            for (const ObjectSpec* self : allowed)
+            for (const ObjectPlacement* self : allowed)
                 if (slotClearFor(grid, QRect(c, r, 1, 1), slot, self)) ok = true;
             if (!ok) return false;
         }
@@ -72,7 +72,7 @@ bool slotFree(const ObjectGrid& grid, const QRect& area, int slot)
 ObjectMenu objectMenu(const ObjectSlot& slot1, const ObjectSlot& slot2)
 {
     ObjectMenu m;
-    m.Switch = !slot1.Spec.isEmpty() && !slot2.Spec.isEmpty();
+    m.Switch = !slot1.Placement.isEmpty() && !slot2.Placement.isEmpty();
     m.Refresh = slot1.taken() || slot2.taken();
     m.Insert = !slot2.taken();
     const ObjectSlot* both[2] = {&slot1, &slot2};
@@ -81,7 +81,7 @@ ObjectMenu objectMenu(const ObjectSlot& slot1, const ObjectSlot& slot2)
         if (!s.taken()) continue;
         for (int k = 0; k < 6; ++k) m.Slot[size_t(i)][size_t(k)] = true;
         m.Slot[size_t(i)][8] = true;
-        const QChar layer = s.Spec.isEmpty() ? QChar() : s.Spec.at(0);
+        const QChar layer = s.Placement.isEmpty() ? QChar() : s.Placement.at(0);
         m.Slot[size_t(i)][6] = layer >= u'2' && layer <= u'9';
         m.Slot[size_t(i)][7] = layer >= u'0' && layer <= u'3';
     }
@@ -108,15 +108,15 @@ bool insertObject(ObjectGrid& grid, const ObjectLibrary& lib, QPoint square, con
         plat::ShowMessage(Warning, msg::NoSpace);
         return false;
     }
-    ObjectSpec spec;
-    spec.AfterLayer = QString::number(choice->AfterLayer);
-    spec.Class = choice->Class;
-    spec.Object = choice->Object;
-    spec.View = choice->View;
-    spec.Column = square.x();
-    spec.Row = square.y();
+    ObjectPlacement placed;
+    placed.AfterLayer = QString::number(choice->AfterLayer);
+    placed.Class = choice->Class;
+    placed.Object = choice->Object;
+    placed.View = choice->View;
+    placed.Column = square.x();
+    placed.Row = square.y();
     const ViewSize size{choice->Width, choice->Height};
-    const QRect area = objectRect(spec, size);
+    const QRect area = objectRect(placed, size);
     int slot = 0;
     if (slotFree(grid, area, 1))
         slot = 1;
@@ -126,16 +126,16 @@ bool insertObject(ObjectGrid& grid, const ObjectLibrary& lib, QPoint square, con
         plat::ShowMessage(Warning, msg::NoSlots);
         return false;
     }
-    writeObject(grid, lib, spec, size, slot);
+    writeObject(grid, lib, placed, size, slot);
     return true;
 }
 
 bool refreshObjects(ObjectGrid& grid, const ObjectLibrary& lib, QPoint square)
 {
     for (int slot = 1; slot <= 2; ++slot) {
-        if (grid.slot(square.x(), square.y(), slot).Spec.isEmpty()) continue;
+        if (grid.slot(square.x(), square.y(), slot).Placement.isEmpty()) continue;
         const Placed p = readPlaced(grid, lib, square, slot);
-        writeObject(grid, lib, p.Spec, p.Size, slot, true);
+        writeObject(grid, lib, p.Placement, p.Size, slot, true);
     }
     return true;
 }
@@ -144,21 +144,21 @@ bool switchObjects(ObjectGrid& grid, const ObjectLibrary& lib, QPoint square)
 {
     const Placed a = readPlaced(grid, lib, square, 1);
     const Placed b = readPlaced(grid, lib, square, 2);
-    if (!clearExcept(grid, a.rect(), 2, {&b.Spec}) || !clearExcept(grid, b.rect(), 1, {&a.Spec})) {
+    if (!clearExcept(grid, a.rect(), 2, {&b.Placement}) || !clearExcept(grid, b.rect(), 1, {&a.Placement})) {
         plat::ShowMessage(Warning, msg::SwitchOverlap);
         return false;
     }
-    removeObject(grid, a.Spec.Class, a.Spec.Object, a.rect(), 1);
-    removeObject(grid, b.Spec.Class, b.Spec.Object, b.rect(), 2);
-    writeObject(grid, lib, a.Spec, a.Size, 2);
-    writeObject(grid, lib, b.Spec, b.Size, 1);
+    removeObject(grid, a.Placement.Class, a.Placement.Object, a.rect(), 1);
+    removeObject(grid, b.Placement.Class, b.Placement.Object, b.rect(), 2);
+    writeObject(grid, lib, a.Placement, a.Size, 2);
+    writeObject(grid, lib, b.Placement, b.Size, 1);
     return true;
 }
 
 bool moveObject(ObjectGrid& grid, const ObjectLibrary& lib, QPoint square, int slot, Direction direction)
 {
     const Placed p = readPlaced(grid, lib, square, slot);
-    ObjectSpec moved = p.Spec;
+    ObjectPlacement moved = p.Placement;
     switch (direction) {
     case Direction::Up: moved.Row -= 1; break;
     case Direction::Down: moved.Row += 1; break;
@@ -175,17 +175,17 @@ bool moveObject(ObjectGrid& grid, const ObjectLibrary& lib, QPoint square, int s
     // squares the object keeps hold only itself in its own slot, and in the
     // other slot any object there would be overwritten.
     int into = 0;
-    if (clearExcept(grid, to, slot, {&p.Spec}))
+    if (clearExcept(grid, to, slot, {&p.Placement}))
         into = slot;
-    else if (clearExcept(grid, to, otherSlot(slot), {&p.Spec}))
+    else if (clearExcept(grid, to, otherSlot(slot), {&p.Placement}))
         into = otherSlot(slot);
     else {
         plat::ShowMessage(Warning, slot == 1 ? msg::MoveOverlap1 : msg::MoveOverlap2);
         return false;
     }
-    removeObject(grid, p.Spec.Class, p.Spec.Object, p.rect(), slot);
+    removeObject(grid, p.Placement.Class, p.Placement.Object, p.rect(), slot);
     writeObject(grid, lib, moved, p.Size, into);
-    if (into != slot) plat::ShowMessage(Warning, msg::relocated(p.Spec.Object, into));
+    if (into != slot) plat::ShowMessage(Warning, msg::relocated(p.Placement.Object, into));
     return true;
 }
 
@@ -195,28 +195,28 @@ bool rotateObject(ObjectGrid& grid, const ObjectLibrary& lib, QPoint square, int
     // Views run 01 to 16 in a circle; a view number outside that (only a map
     // file can hold one) starts the search at its place in the circle, and
     // the search ends after one round.
-    const int current = (((p.Spec.View.toInt() - 1) % 16) + 16) % 16 + 1;
-    QString next = p.Spec.View;
+    const int current = (((p.Placement.View.toInt() - 1) % 16) + 16) % 16 + 1;
+    QString next = p.Placement.View;
     int r = current;
     for (int i = 0; i < 16; ++i) {
         r = clockwise ? (r == 16 ? 1 : r + 1) : (r == 1 ? 16 : r - 1);
-        if (lib.viewExists(p.Spec.Class, p.Spec.Object, viewName(r))) {
+        if (lib.viewExists(p.Placement.Class, p.Placement.Object, viewName(r))) {
             next = viewName(r);
             break;
         }
     }
-    const ViewSize size = lib.viewSize(p.Spec.Class, p.Spec.Object, next);
-    if (p.Spec.Column + size.Width - 1 >= grid.columns() || p.Spec.Row + size.Height - 1 >= grid.rows()) {
+    const ViewSize size = lib.viewSize(p.Placement.Class, p.Placement.Object, next);
+    if (p.Placement.Column + size.Width - 1 >= grid.columns() || p.Placement.Row + size.Height - 1 >= grid.rows()) {
         plat::ShowMessage(Error, msg::RotateLimits);
         return false;
     }
-    ObjectSpec turned = p.Spec;
+    ObjectPlacement turned = p.Placement;
     turned.View = next;
-    if (!clearExcept(grid, objectRect(turned, size), slot, {&p.Spec})) {
+    if (!clearExcept(grid, objectRect(turned, size), slot, {&p.Placement})) {
         plat::ShowMessage(Warning, msg::RotateOverlap);
         return false;
     }
-    removeObject(grid, p.Spec.Class, p.Spec.Object, p.rect(), slot);
+    removeObject(grid, p.Placement.Class, p.Placement.Object, p.rect(), slot);
     writeObject(grid, lib, turned, size, slot);
     return true;
 }
@@ -224,17 +224,17 @@ bool rotateObject(ObjectGrid& grid, const ObjectLibrary& lib, QPoint square, int
 bool changeAfterLayer(ObjectGrid& grid, const ObjectLibrary& lib, QPoint square, int slot, int delta)
 {
     const Placed p = readPlaced(grid, lib, square, slot);
-    const int layer = plat::StrToInt(p.Spec.AfterLayer) + delta;
+    const int layer = plat::StrToInt(p.Placement.AfterLayer) + delta;
     if (layer < 1 || layer > 4) return false;
-    ObjectSpec changed = p.Spec;
+    ObjectPlacement changed = p.Placement;
     changed.AfterLayer = QString::number(layer);
     const QRect area = p.rect().intersected(QRect(0, 0, grid.columns(), grid.rows()));
     for (int r = area.top(); r <= area.bottom(); ++r)
         for (int c = area.left(); c <= area.right(); ++c) {
             ObjectSlot s = grid.slot(c, r, slot);
-            // Only the object's own squares: a third object's slot keeps its spec.
-            if (!slotClearFor(grid, QRect(c, r, 1, 1), slot, &p.Spec) || s.Spec.isEmpty()) continue;
-            s.Spec = changed.text();
+            // Only the object's own squares: a third object's slot keeps its placed.
+            if (!slotClearFor(grid, QRect(c, r, 1, 1), slot, &p.Placement) || s.Placement.isEmpty()) continue;
+            s.Placement = changed.text();
             grid.setSlot(c, r, slot, s);
         }
     return true;
@@ -243,12 +243,12 @@ bool changeAfterLayer(ObjectGrid& grid, const ObjectLibrary& lib, QPoint square,
 bool deleteObject(ObjectGrid& grid, const ObjectLibrary& lib, QPoint square, int slot)
 {
     if (!plat::AskYesNo(Warning, msg::removeQuestion(slot))) return false;
-    const ObjectSpec spec = readSpec(grid.slot(square.x(), square.y(), slot).Spec);
-    if (lib.viewExists(spec.Class, spec.Object, spec.View)) {
-        const ViewSize size = lib.viewSize(spec.Class, spec.Object, spec.View);
-        removeObject(grid, spec.Class, spec.Object, objectRect(spec, size), slot);
+    const ObjectPlacement placed = readPlacement(grid.slot(square.x(), square.y(), slot).Placement);
+    if (lib.viewExists(placed.Class, placed.Object, placed.View)) {
+        const ViewSize size = lib.viewSize(placed.Class, placed.Object, placed.View);
+        removeObject(grid, placed.Class, placed.Object, objectRect(placed, size), slot);
     } else {
-        removeObject(grid, spec.Class, spec.Object, std::nullopt, slot);
+        removeObject(grid, placed.Class, placed.Object, std::nullopt, slot);
     }
     return true;
 }

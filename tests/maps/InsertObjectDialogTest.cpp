@@ -314,7 +314,7 @@ TEST_F(InsertObjectDialog, TheInsertCommandPlacesWhatTheChooserReturns)
         return TfrmInsertObject::choose(&main, pf.root(), columns, rows);
     };
     EXPECT_TRUE(mapobj::insertObject(grid, lib, {3, 3}, choose));
-    EXPECT_EQ(grid.slot(5, 3, 1).Spec, "4#Furniture\\Bench:01|3?3");
+    EXPECT_EQ(grid.slot(5, 3, 1).Placement, "4#Furniture\\Bench:01|3?3");
     EXPECT_EQ(grid.slot(4, 3, 1).Piece, "");
     EXPECT_EQ(grid.slot(5, 3, 1).Piece, "Furniture\\Bench\\01\\0003.bmp");
 

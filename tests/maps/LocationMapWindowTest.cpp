@@ -111,7 +111,7 @@ protected:
                               if (c == 2 && r == 3) s.Tile2 = "Tavorin 2.x\\Layer2\\Wall.bmp";
                               if (c == 3 && r == 0) {
                                   s.Object1Piece = "Barrels\\Cask\\01\\0001.bmp";
-                                  s.Object1Spec = "1 Barrels\\Cask:1";
+                                  s.Object1Placement = "1 Barrels\\Cask:1";
                               }
                               if (c == 4 && r == 0) s.Tile1 = "Tavorin 2.x\\Layer1\\Gone_1.bmp";
                               if (c == 6 && r == 2) {

@@ -109,7 +109,7 @@ TEST_F(LocationObjects, PlacedMovedTurnedAndDeletedThroughThePopup)
 
     chooseNext("Furniture", "Table", 1, 1);
     command(3, 2, "Insert object...");
-    EXPECT_EQ(at(3, 2).Object1Spec, "1#Furniture\\Table:01|3?2");
+    EXPECT_EQ(at(3, 2).Object1Placement, "1#Furniture\\Table:01|3?2");
     EXPECT_EQ(at(4, 2).Object1Piece, "Furniture\\Table\\01\\0002.bmp");
     EXPECT_EQ(shown(3, 2), piece(1, 1));
     EXPECT_EQ(shown(4, 2), piece(1, 2));
@@ -119,24 +119,24 @@ TEST_F(LocationObjects, PlacedMovedTurnedAndDeletedThroughThePopup)
                            "Rotate object 1 right", "Bring object 1 forward", "Delete object 1"}));
 
     command(4, 2, "Move object 1 right");
-    EXPECT_TRUE(at(3, 2).Object1Spec.isEmpty());
-    EXPECT_EQ(at(5, 2).Object1Spec, "1#Furniture\\Table:01|4?2");
+    EXPECT_TRUE(at(3, 2).Object1Placement.isEmpty());
+    EXPECT_EQ(at(5, 2).Object1Placement, "1#Furniture\\Table:01|4?2");
     EXPECT_EQ(shown(3, 2), cobbles);
     EXPECT_EQ(shown(5, 2), piece(1, 2));
 
     command(4, 2, "Rotate object 1 right");
-    EXPECT_EQ(at(4, 3).Object1Spec, "1#Furniture\\Table:05|4?2");
-    EXPECT_TRUE(at(5, 2).Object1Spec.isEmpty());
+    EXPECT_EQ(at(4, 3).Object1Placement, "1#Furniture\\Table:05|4?2");
+    EXPECT_TRUE(at(5, 2).Object1Placement.isEmpty());
     EXPECT_EQ(shown(4, 3), piece(5, 2));
 
     command(4, 3, "Bring object 1 forward");
-    EXPECT_EQ(at(4, 2).Object1Spec, "2#Furniture\\Table:05|4?2");
+    EXPECT_EQ(at(4, 2).Object1Placement, "2#Furniture\\Table:05|4?2");
     EXPECT_TRUE(popupOver(4, 3).contains("Send object 1 back"));
 
     prompts.yes();
     command(4, 2, "Delete object 1");
-    EXPECT_TRUE(at(4, 2).Object1Spec.isEmpty());
-    EXPECT_TRUE(at(4, 3).Object1Spec.isEmpty());
+    EXPECT_TRUE(at(4, 2).Object1Placement.isEmpty());
+    EXPECT_TRUE(at(4, 3).Object1Placement.isEmpty());
     EXPECT_EQ(shown(4, 3), cobbles);
     EXPECT_EQ(prompts.texts("question"), QStringList{"Are you sure that you would like to remove object 1 from the map?"});
     EXPECT_EQ(prompts.unanswered, 0);
@@ -152,7 +152,7 @@ TEST_F(LocationObjects, TwoObjectsOnASquareSwitchAndRefusalsLeaveTheViewAlone)
     chooseNext("Furniture", "Table", 1, 1);
     command(0, 0, "Insert object...");
     // The table went into slot 2 over the oak's square and draws after layer 1.
-    EXPECT_EQ(at(0, 0).Object2Spec, "1#Furniture\\Table:01|0?0");
+    EXPECT_EQ(at(0, 0).Object2Placement, "1#Furniture\\Table:01|0?0");
     EXPECT_EQ(shown(1, 0), piece(1, 2));
     // Both slots taken: no insert offered there, switch is.
     const QStringList items = popupOver(0, 0);
@@ -164,15 +164,15 @@ TEST_F(LocationObjects, TwoObjectsOnASquareSwitchAndRefusalsLeaveTheViewAlone)
     EXPECT_EQ(shown(0, 0), oak);
 
     command(0, 0, "Switch objects");
-    EXPECT_EQ(at(0, 0).Object1Spec, "1#Furniture\\Table:01|0?0");
-    EXPECT_EQ(at(1, 0).Object1Spec, "1#Furniture\\Table:01|0?0");
-    EXPECT_EQ(at(0, 0).Object2Spec, "2#Trees\\Oak:01|0?0");
+    EXPECT_EQ(at(0, 0).Object1Placement, "1#Furniture\\Table:01|0?0");
+    EXPECT_EQ(at(1, 0).Object1Placement, "1#Furniture\\Table:01|0?0");
+    EXPECT_EQ(at(0, 0).Object2Placement, "2#Trees\\Oak:01|0?0");
     EXPECT_EQ(shown(0, 0), oak);
     // The table brought forward past the oak's layer lies over it; on the
     // same layer slot 2 lies over slot 1.
     command(0, 0, "Bring object 1 forward");
     command(0, 0, "Bring object 1 forward");
-    EXPECT_EQ(at(1, 0).Object1Spec, "3#Furniture\\Table:01|0?0");
+    EXPECT_EQ(at(1, 0).Object1Placement, "3#Furniture\\Table:01|0?0");
     EXPECT_EQ(shown(0, 0), piece(1, 1));
     command(1, 0, "Send object 1 back");
     EXPECT_EQ(shown(0, 0), oak);
@@ -181,6 +181,6 @@ TEST_F(LocationObjects, TwoObjectsOnASquareSwitchAndRefusalsLeaveTheViewAlone)
     prompts.clear();
     command(1, 0, "Move object 1 up");
     EXPECT_EQ(prompts.texts(), QStringList{"The limits of the map have been reached. Cannot move the object."});
-    EXPECT_EQ(at(1, 0).Object1Spec, "2#Furniture\\Table:01|0?0");
+    EXPECT_EQ(at(1, 0).Object1Placement, "2#Furniture\\Table:01|0?0");
     EXPECT_EQ(prompts.unanswered, 0);
 }

@@ -53,7 +53,7 @@ TEST(LocationMapFile, CellsStandAtTheirLinesAndReadBackWhole)
     EXPECT_EQ(s.Orientation4, 7);
     EXPECT_EQ(s.TerrainName, "Terrain 2-1");  // line 92
     EXPECT_EQ(s.Object1Piece, "P1 2-1");
-    EXPECT_EQ(s.Object1Spec, "2A\\B:1");
+    EXPECT_EQ(s.Object1Placement, "2A\\B:1");
     EXPECT_EQ(s.Population, "Character#G\\N2-1?Red");  // line 97
     EXPECT_EQ(s.MapLink, "1Keep");
     EXPECT_EQ(s.LinkTarget, "Hall 2-1");  // line 99

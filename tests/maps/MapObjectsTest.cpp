@@ -1,4 +1,4 @@
-// Object specs, views and piece numbering, writing and removing objects in
+// Object placements, views and piece numbering, writing and removing objects in
 // the squares of a map.
 #include "maps/MapObjects.h"
 #include "ObjectLibraryData.h"
@@ -30,7 +30,7 @@ public:
 
 // One text line per row: '.' an empty slot, the object's first letter in
 // upper case where the slot shows a piece, lower case where it holds only a
-// spec.
+// placed.
 QStringList picture(const ObjectGrid& g, int slot)
 {
     QStringList rows;
@@ -38,7 +38,7 @@ QStringList picture(const ObjectGrid& g, int slot)
         QString line;
         for (int c = 0; c < g.columns(); ++c) {
             const ObjectSlot s = g.slot(c, r, slot);
-            const QString obj = specObject(s.Spec);
+            const QString obj = placementObject(s.Placement);
             if (s.empty())
                 line += '.';
             else
@@ -49,7 +49,7 @@ QStringList picture(const ObjectGrid& g, int slot)
     return rows;
 }
 
-ObjectSpec spec(const QString& text) { return readSpec(text); }
+ObjectPlacement placed(const QString& text) { return readPlacement(text); }
 
 } // namespace
 
@@ -84,7 +84,7 @@ TEST(ObjectPieces, NamesAndPlacesOfPieces)
     for (const auto& c : places) EXPECT_EQ(pieceOffset(c.n, c.width), c.at) << c.n << " of width " << c.width;
 }
 
-TEST(ObjectSpecs, ReadingTakesTheFirstOfEachSeparator)
+TEST(ObjectPlacements, ReadingTakesTheFirstOfEachSeparator)
 {
     const struct {
         const char* text;
@@ -101,7 +101,7 @@ TEST(ObjectSpecs, ReadingTakesTheFirstOfEachSeparator)
         {"3xA\\B:16|1?2", "3", "A", "B", "16", 1, 2},
     };
     for (const auto& c : cases) {
-        const ObjectSpec s = readSpec(c.text);
+        const ObjectPlacement s = readPlacement(c.text);
         EXPECT_EQ(s.AfterLayer, c.layer) << c.text;
         EXPECT_EQ(s.Class, c.cls) << c.text;
         EXPECT_EQ(s.Object, c.object) << c.text;
@@ -111,9 +111,9 @@ TEST(ObjectSpecs, ReadingTakesTheFirstOfEachSeparator)
         EXPECT_EQ(s.text(), c.text == QString("3xA\\B:16|1?2") ? QString("3#A\\B:16|1?2") : QString(c.text));
     }
     // An origin that is not a number fails as the program's conversions do.
-    EXPECT_THROW(readSpec("1#A\\B:01|x?0"), plat::EConvertError);
-    EXPECT_THROW(readSpec("1#A\\B:01|0"), plat::EConvertError);
-    EXPECT_THROW(readSpec(""), plat::EConvertError);
+    EXPECT_THROW(readPlacement("1#A\\B:01|x?0"), plat::EConvertError);
+    EXPECT_THROW(readPlacement("1#A\\B:01|0"), plat::EConvertError);
+    EXPECT_THROW(readPlacement(""), plat::EConvertError);
 }
 
 TEST(ObjectLibraryFiles, ViewsSizesAndUnsafeNames)
@@ -152,24 +152,24 @@ TEST(ObjectLibraryFiles, ViewsSizesAndUnsafeNames)
     EXPECT_TRUE(lib.pieceExists("Furniture\\Bed\\01\\0001.bmp"));
 }
 
-TEST(WritingObjects, PiecesRowByRowAndTheSameSpecEverywhere)
+TEST(WritingObjects, PiecesRowByRowAndTheSamePlacementEverywhere)
 {
     ProgramFolder pf;
     objtest::addView(pf, "Furniture", "Table", 1, 3, 2, {5});
     const ObjectLibrary lib(pf.root());
     SlotGrid g(8, 10);
-    const ObjectSpec s = spec("2#Furniture\\Table:01|4?7");
+    const ObjectPlacement s = placed("2#Furniture\\Table:01|4?7");
     writeObject(g, lib, s, {3, 2}, 1);
 
     EXPECT_EQ(g.slot(4, 8, 1).Piece, "Furniture\\Table\\01\\0004.bmp");
     EXPECT_EQ(g.slot(6, 8, 1).Piece, "Furniture\\Table\\01\\0006.bmp");
     EXPECT_EQ(g.slot(4, 7, 1).Piece, "Furniture\\Table\\01\\0001.bmp");
-    // Piece 5 is missing: its square holds the spec and no piece.
+    // Piece 5 is missing: its square holds the placed and no piece.
     EXPECT_EQ(g.slot(5, 8, 1).Piece, "");
     for (int r = 7; r <= 8; ++r)
         for (int c = 4; c <= 6; ++c) {
-            EXPECT_TRUE(g.slot(c, r, 1).Spec.endsWith("|4?7"));
-            EXPECT_EQ(g.slot(c, r, 1).Spec, "2#Furniture\\Table:01|4?7");
+            EXPECT_TRUE(g.slot(c, r, 1).Placement.endsWith("|4?7"));
+            EXPECT_EQ(g.slot(c, r, 1).Placement, "2#Furniture\\Table:01|4?7");
             EXPECT_TRUE(g.slot(c, r, 2).empty());
         }
     EXPECT_EQ(picture(g, 1).mid(6, 3), QStringList({"........", "....TTT.", "....TtT."}));
@@ -182,7 +182,7 @@ TEST(WritingObjects, SquaresOutsideTheMapAreNeverTouched)
     const ObjectLibrary lib(pf.root());
     CheckedGrid g(4, 4);
     // A map file's object that reaches past the right and bottom edges.
-    const ObjectSpec s = spec("4#Trees\\Oak:01|2?2");
+    const ObjectPlacement s = placed("4#Trees\\Oak:01|2?2");
     writeObject(g, lib, s, {3, 3}, 2);
     EXPECT_EQ(picture(g, 2), QStringList({"....", "....", "..OO", "..OO"}));
     // The pieces keep their numbers over the whole rectangle.
@@ -202,7 +202,7 @@ TEST(RemovingObjects, ComparesClassAndObjectExactly)
     removeObject(g, "A", "B", std::nullopt, 1);
     // Object B of class C and of class "a" stay; slot 2 is another slot.
     EXPECT_TRUE(g.slot(0, 0, 1).empty());
-    EXPECT_EQ(specClass(g.slot(1, 0, 1).Spec), "C");
-    EXPECT_EQ(specClass(g.slot(2, 0, 1).Spec), "a");
+    EXPECT_EQ(placementClass(g.slot(1, 0, 1).Placement), "C");
+    EXPECT_EQ(placementClass(g.slot(2, 0, 1).Placement), "a");
     EXPECT_FALSE(g.slot(0, 0, 2).empty());
 }

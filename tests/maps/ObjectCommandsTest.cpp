@@ -13,7 +13,7 @@ using namespace mapobj;
 namespace {
 
 // One line per row: '.' empty slot, the object's first letter in upper case
-// where the slot shows a piece, lower case where it holds a spec only.
+// where the slot shows a piece, lower case where it holds a placed only.
 QStringList picture(const ObjectGrid& g, int slot)
 {
     QStringList rows;
@@ -24,7 +24,7 @@ QStringList picture(const ObjectGrid& g, int slot)
             if (s.empty())
                 line += '.';
             else
-                line += s.taken() ? specObject(s.Spec).left(1).toUpper() : specObject(s.Spec).left(1).toLower();
+                line += s.taken() ? placementObject(s.Placement).left(1).toUpper() : placementObject(s.Placement).left(1).toLower();
         }
         rows << line;
     }
@@ -49,9 +49,9 @@ protected:
     }
 
     // Places an object as the commands write it.
-    void place(ObjectGrid& g, const QString& spec, int slot)
+    void place(ObjectGrid& g, const QString& placed, int slot)
     {
-        const ObjectSpec s = readSpec(spec);
+        const ObjectPlacement s = readPlacement(placed);
         writeObject(g, lib, s, lib.viewSize(s.Class, s.Object, s.View), slot);
     }
 
@@ -123,7 +123,7 @@ TEST_F(ObjectCommands, InsertWritesTheChosenLayerViewAndOrigin)
     EXPECT_TRUE(insertObject(g, lib, {2, 1}, chooser(choice("Walls", "Wall", "05", 1, 3, 3))));
     // The room offered counts the clicked square itself.
     EXPECT_EQ(offered, QList<QPoint>{QPoint(3, 3)});
-    EXPECT_EQ(g.slot(2, 3, 1).Spec, "3#Walls\\Wall:05|2?1");
+    EXPECT_EQ(g.slot(2, 3, 1).Placement, "3#Walls\\Wall:05|2?1");
     EXPECT_EQ(g.slot(2, 3, 1).Piece, "Walls\\Wall\\05\\0003.bmp");
 }
 
@@ -160,12 +160,12 @@ TEST_F(ObjectCommands, InsertRefusedOrCancelledChangesNothing)
     EXPECT_EQ(picture(g, 2), QStringList({"...", ".F.", "..."}));
 }
 
-TEST_F(ObjectCommands, ASpecWithoutAPieceCountsAsAFreeSlotForInsert)
+TEST_F(ObjectCommands, APlacementWithoutAPieceCountsAsAFreeSlotForInsert)
 {
     SlotGrid g(2, 1);
     g.setSlot(0, 0, 1, {"", "1#Trees\\Fir:01|0?0"});
     EXPECT_TRUE(insertObject(g, lib, {0, 0}, chooser(choice("Trees", "Oak", "01", 1, 1))));
-    EXPECT_EQ(g.slot(0, 0, 1).Spec, "1#Trees\\Oak:01|0?0");
+    EXPECT_EQ(g.slot(0, 0, 1).Placement, "1#Trees\\Oak:01|0?0");
 }
 
 TEST_F(ObjectCommands, MoveInEachDirection)
@@ -189,14 +189,14 @@ TEST_F(ObjectCommands, MoveInEachDirection)
     SlotGrid g(5, 3);
     place(g, "2#Walls\\Wall:01|1?1", 1);
     moveObject(g, lib, {1, 1}, 1, Direction::Right);
-    EXPECT_EQ(g.slot(4, 1, 1).Spec, "2#Walls\\Wall:01|2?1");
+    EXPECT_EQ(g.slot(4, 1, 1).Placement, "2#Walls\\Wall:01|2?1");
     EXPECT_EQ(g.slot(4, 1, 1).Piece, "Walls\\Wall\\01\\0003.bmp");
 }
 
 TEST_F(ObjectCommands, MoveStopsAtTheEdgesOfTheMap)
 {
     const struct {
-        QString spec;
+        QString placed;
         Direction dir;
     } cases[] = {
         {"1#Walls\\Wall:01|0?0", Direction::Up},
@@ -206,10 +206,10 @@ TEST_F(ObjectCommands, MoveStopsAtTheEdgesOfTheMap)
     };
     for (const auto& c : cases) {
         SlotGrid g(5, 3);
-        place(g, c.spec, 1);
+        place(g, c.placed, 1);
         const QStringList before = picture(g, 1);
         prompts.clear();
-        const ObjectSpec s = readSpec(c.spec);
+        const ObjectPlacement s = readPlacement(c.placed);
         EXPECT_FALSE(moveObject(g, lib, {s.Column, s.Row}, 1, c.dir));
         EXPECT_EQ(prompts.texts(), QStringList{msg::MapLimits});
         EXPECT_EQ(prompts.titles(), QStringList{"ERROR"});
@@ -250,9 +250,9 @@ TEST_F(ObjectCommands, MoveIntoASquareWithBothSlotsTakenIsRefused)
         EXPECT_EQ(prompts.texts().first(), slot == 1
                                                ? "Cannot move the object (maximun overlapping objects number is 2)."
                                                : "Cannnot move the object (maximun overlapping objects number is 2).");
-        EXPECT_EQ(g.slot(0, 1, slot).Spec, "1#Trees\\Yew:01|0?1");
-        EXPECT_EQ(g.slot(0, 0, 1).Spec, "1#Trees\\Oak:01|0?0");
-        EXPECT_EQ(g.slot(0, 0, 2).Spec, "1#Trees\\Fir:01|0?0");
+        EXPECT_EQ(g.slot(0, 1, slot).Placement, "1#Trees\\Yew:01|0?1");
+        EXPECT_EQ(g.slot(0, 0, 1).Placement, "1#Trees\\Oak:01|0?0");
+        EXPECT_EQ(g.slot(0, 0, 2).Placement, "1#Trees\\Fir:01|0?0");
     }
 }
 
@@ -268,7 +268,7 @@ TEST_F(ObjectCommands, MoveNeverOverwritesAThirdObjectInTheSquaresItKeeps)
     EXPECT_EQ(prompts.texts(), QStringList{msg::MoveOverlap1});
     EXPECT_EQ(picture(g, 1), QStringList({"F", "W", "W", "W"}));
     EXPECT_EQ(picture(g, 2), QStringList({".", ".", "O", "."}));
-    // A spec without a piece belongs to its object too.
+    // A placed without a piece belongs to its object too.
     SlotGrid h(2, 1);
     place(h, "1#Trees\\Oak:01|0?0", 1);
     h.setSlot(1, 0, 1, {"", "1#Trees\\Fir:01|1?0"});
@@ -281,7 +281,7 @@ TEST_F(ObjectCommands, RotateFindsTheNextExistingViewAroundTheCircle)
 {
     const struct {
         const char* name;
-        QString spec;
+        QString placed;
         bool clockwise;
         QString view;
     } cases[] = {
@@ -294,11 +294,11 @@ TEST_F(ObjectCommands, RotateFindsTheNextExistingViewAroundTheCircle)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SlotGrid g(2, 2);
-        place(g, c.spec, 1);
+        place(g, c.placed, 1);
         EXPECT_TRUE(rotateObject(g, lib, {0, 0}, 1, c.clockwise));
         const ObjectSlot s = g.slot(0, 0, 1);
-        EXPECT_EQ(readSpec(s.Spec).View, c.view);
-        EXPECT_EQ(s.Piece, ObjectLibrary::piecePath(readSpec(s.Spec).Class, readSpec(s.Spec).Object, c.view, 1));
+        EXPECT_EQ(readPlacement(s.Placement).View, c.view);
+        EXPECT_EQ(s.Piece, ObjectLibrary::piecePath(readPlacement(s.Placement).Class, readPlacement(s.Placement).Object, c.view, 1));
     }
 }
 
@@ -308,7 +308,7 @@ TEST_F(ObjectCommands, RotateKeepsTheTopLeftSquareAndGrowsRightAndDown)
     place(g, "2#Walls\\Wall:01|1?0", 2);
     EXPECT_TRUE(rotateObject(g, lib, {2, 0}, 2, true));
     EXPECT_EQ(picture(g, 2), QStringList({".W..", ".W..", ".W..", "...."}));
-    EXPECT_EQ(g.slot(1, 2, 2).Spec, "2#Walls\\Wall:05|1?0");
+    EXPECT_EQ(g.slot(1, 2, 2).Placement, "2#Walls\\Wall:05|1?0");
     EXPECT_EQ(g.slot(1, 2, 2).Piece, "Walls\\Wall\\05\\0003.bmp");
 }
 
@@ -321,7 +321,7 @@ TEST_F(ObjectCommands, RotateOutOfTheMapIsRefused)
     EXPECT_EQ(prompts.texts(), QStringList{msg::RotateLimits});
     EXPECT_EQ(prompts.titles(), QStringList{"ERROR"});
     EXPECT_EQ(picture(g, 1), QStringList({".....", "BBBB.", "....."}));
-    EXPECT_EQ(readSpec(g.slot(0, 1, 1).Spec).View, "01");
+    EXPECT_EQ(readPlacement(g.slot(0, 1, 1).Placement).View, "01");
 }
 
 TEST_F(ObjectCommands, RotateNeverOverwritesAThirdObject)
@@ -350,8 +350,8 @@ TEST_F(ObjectCommands, SwitchExchangesTheSlotsOfTwoObjects)
     EXPECT_EQ(picture(g, 1), QStringList({"...", "WWW"}));
     EXPECT_EQ(picture(g, 2), QStringList({"TT.", "TT."}));
     // Each keeps its after layer, view and origin.
-    EXPECT_EQ(g.slot(2, 1, 1).Spec, "3#Walls\\Wall:01|0?1");
-    EXPECT_EQ(g.slot(1, 1, 2).Spec, "1#Furniture\\Table:01|0?0");
+    EXPECT_EQ(g.slot(2, 1, 1).Placement, "3#Walls\\Wall:01|0?1");
+    EXPECT_EQ(g.slot(1, 1, 2).Placement, "1#Furniture\\Table:01|0?0");
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
@@ -388,10 +388,10 @@ TEST_F(ObjectCommands, SendBackAndBringForwardChangeTheAfterLayerWithinOneToFour
         place(g, "2#Trees\\Oak:01|0?0", 2);
         EXPECT_EQ(changeAfterLayer(g, lib, {2, 2}, 2, c.delta), c.changed) << c.layer << c.delta;
         for (QPoint p : {QPoint(1, 1), QPoint(2, 1), QPoint(1, 2), QPoint(2, 2)}) {
-            EXPECT_EQ(g.slot(p.x(), p.y(), 2).Spec, QStringLiteral("%1#Furniture\\Table:01|1?1").arg(c.after));
+            EXPECT_EQ(g.slot(p.x(), p.y(), 2).Placement, QStringLiteral("%1#Furniture\\Table:01|1?1").arg(c.after));
             EXPECT_TRUE(g.slot(p.x(), p.y(), 2).taken());
         }
-        EXPECT_EQ(g.slot(0, 0, 2).Spec, "2#Trees\\Oak:01|0?0");
+        EXPECT_EQ(g.slot(0, 0, 2).Placement, "2#Trees\\Oak:01|0?0");
     }
 }
 
@@ -438,7 +438,7 @@ TEST_F(ObjectCommands, RefreshFindsPiecesAddedToTheLibrary)
     EXPECT_TRUE(refreshObjects(g, lib, {1, 1}));
     EXPECT_EQ(picture(g, 1), QStringList({"TT", "TT"}));
     EXPECT_EQ(g.slot(1, 1, 1).Piece, "Furniture\\Table\\01\\0004.bmp");
-    EXPECT_EQ(g.slot(1, 1, 2).Spec, "2#Trees\\Oak:01|1?1");
+    EXPECT_EQ(g.slot(1, 1, 2).Placement, "2#Trees\\Oak:01|1?1");
 }
 
 TEST_F(ObjectCommands, AMissingFormatFileAbandonsTheCommandUnchanged)
@@ -472,7 +472,7 @@ TEST(ObjectMenuItems, ShownByTheSlotsOfTheClickedSquare)
         {"object 1 after layer 2", {oak, "2#Trees\\Oak:01|0?0"}, {}, true, true, false, "111111111", "000000000"},
         {"both taken", {oak, "3#Trees\\Oak:01|0?0"}, {oak, "1#Trees\\Oak:01|0?0"}, false, true, true, "111111111",
          "111111011"},
-        {"specs without pieces", {"", "3#Trees\\Oak:01|0?0"}, {"", "1#Trees\\Oak:01|0?0"}, true, false, true,
+        {"placements without pieces", {"", "3#Trees\\Oak:01|0?0"}, {"", "1#Trees\\Oak:01|0?0"}, true, false, true,
          "000000000", "000000000"},
     };
     for (const auto& c : cases) {
