@@ -32,10 +32,7 @@ namespace {
 
 QStringList baseNames(const QString& folder)
 {
-    QStringList names;
-    for (const QString& f : plat::listFiles(folder, QStringLiteral("*.evt")))
-        names << f.left(f.size() - 4);
-    return names;
+    return plat::listNames(folder, QStringLiteral(".evt"));
 }
 
 } // namespace

@@ -129,12 +129,14 @@ void fillCharacter(GroupMember& m, RecordLines& f)
 void fillGURPSCharacter(GroupMember& m, RecordLines& f)
 {
     using namespace gurpscharacterfile;
-    // The race stays as the group file gives it; fatigue is not read.
+    // The race stays as the group file gives it. The current fatigue is the
+    // member's stun; the sheet saves an empty one as it was typed.
     m.Class = f.text(Class);
     m.Size = f.text(Size);
     m.Weight = f.roundedDecimal(Weight);
     m.TotalLife = f.whole(TotalHitPoints);
     m.CurrentLife = f.whole(CurrentHitPoints);
+    m.Stun = f.wholeOr0(CurrentFatigue);
     m.GroundMovement = f.whole(MovementGround);
     m.WaterMovement = f.whole(MovementWater);
     m.AirMovement = f.whole(MovementAir);

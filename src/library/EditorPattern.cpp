@@ -140,18 +140,7 @@ bool IsDirectoryEmpty(const QString& folder)
 
 QStringList recordNames(const QString& folder, const QString& ext)
 {
-    QStringList names;
-    for (const QString& file : plat::listFiles(folder, QStringLiteral("*") + ext)) {
-        QString name = file;
-        const int at = name.indexOf(ext, 0, Qt::CaseInsensitive);
-        if (at >= 0) name.remove(at, ext.size());
-        names << name;
-    }
-    // The files come sorted; only a name whose extension stood before a
-    // character that sorts lower ("a.ski" before "a b.ski") needs a new sort.
-    const auto before = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
-    if (!std::is_sorted(names.begin(), names.end(), before)) plat::sortNames(names);
-    return names;
+    return plat::listNames(folder, ext);
 }
 
 QStringList descriptionLines(const plat::TMemo* memo)

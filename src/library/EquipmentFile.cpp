@@ -77,10 +77,7 @@ QString itemNameOf(const QString& fileName)
 
 QStringList itemNames(const QString& appFolder, const QString& ruleSystem, const QString& category)
 {
-    QStringList names;
-    for (const QString& f : plat::listFiles(categoryFolder(appFolder, ruleSystem, category), QStringLiteral("*.equ")))
-        names << itemNameOf(f);
-    return names;
+    return plat::listNames(categoryFolder(appFolder, ruleSystem, category), QStringLiteral(".equ"));
 }
 
 } // namespace equipment

@@ -85,14 +85,8 @@ void TfrmPlaceGroupMember::FormShow()
     if (lstPlaceGroupGroups->count() > 0) lstPlaceGroupGroups->setItemIndex(0);
     lstPlaceGroupMembers->clear();
 
-    Tokens.clear();
     const QString folder = plat::path(AppFolder, QStringLiteral("Tokens"), QStringLiteral("Locations"));
-    for (const QString& file : plat::listFiles(folder, QStringLiteral("*.bmp"))) {
-        QString token = file;
-        const qsizetype at = token.indexOf(QStringLiteral(".bmp"));
-        if (at >= 0) token.remove(at, 4);
-        Tokens << token;
-    }
+    Tokens = plat::listNames(folder, QStringLiteral(".bmp"));
     FormClose();
     m_rows = new QWidget();
     m_rows->setObjectName(QStringLiteral("pnlPlaceGroupMemberRows"));

@@ -330,4 +330,12 @@ QStringList listFolders(const QString& folder)
     return listEntries(folder, QDir::Dirs, QStringLiteral("*"));
 }
 
+QStringList listNames(const QString& folder, const QString& ext)
+{
+    QStringList names = listFiles(folder, QStringLiteral("*") + ext);
+    for (QString& name : names) name.chop(ext.size());
+    sortNames(names);
+    return names;
+}
+
 } // namespace plat

@@ -72,6 +72,12 @@ FileResult writeBytes(const QString& path, const QByteArray& bytes);
 QStringList listFiles(const QString& folder, const QString& mask = QStringLiteral("*"));
 // Sub-folder names of a folder, sorted the same way, hidden ones left out.
 QStringList listFolders(const QString& folder);
+// The names of the files of a folder that end in `ext` (".equ", letter case
+// ignored), with that extension removed and then sorted without regard to
+// letter case: "Rope" comes before "Rope Ladder", although "Rope Ladder.equ"
+// comes before "Rope.equ". Only the last extension goes: "Harvest.mon
+// Wraith.mon" gives "Harvest.mon Wraith".
+QStringList listNames(const QString& folder, const QString& ext);
 // Sorts names alphabetically without regard to letter case (stable).
 void sortNames(QStringList& names);
 // True when name matches a mask with '*' and '?' (letter case ignored).

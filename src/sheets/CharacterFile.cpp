@@ -193,8 +193,7 @@ LoadResult load(const QString& path)
     const QStringList lines = plat::readLines(path);
     if (lines.size() < FixedLines) {
         r.errorLine = int(lines.size()) + 1;
-        r.error = failureAt(QStringLiteral("The character file ends before its %1 fixed lines").arg(FixedLines), path,
-                            r.errorLine);
+        r.error = endsEarly(QStringLiteral("The character file"), FixedLines, path, int(lines.size()));
         return r;
     }
     for (int n = 1; n <= FixedLines; ++n) {

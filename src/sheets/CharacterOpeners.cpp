@@ -5,13 +5,13 @@
 namespace charwin {
 
 TfrmCharacter* openCharacterSheet(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,
-                                  const QString& name, const QVector<Group>* loadedGroups)
+                                  const QString& name, const sheets::PlayValuesSource& playValues)
 {
     auto* sheet = new TfrmCharacter;
     sheet->AppFolder = appFolder;
     sheet->RuleSystem = ruleSystem;
     sheet->CharacterName = name;
-    sheet->LoadedGroups = loadedGroups;
+    sheet->PlayValues = playValues;
     eqwin::openBeside(from, sheet);
     return sheet->PreMDI() ? sheet : nullptr;
 }

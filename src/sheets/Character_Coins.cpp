@@ -210,75 +210,35 @@ int coinIndex(const QString& spinName)
 
 void TfrmCharacter::setCoins(bool add)
 {
-    auto* spin = dynamic_cast<plat::TSpinEdit*>(PopupComponent);
-    if (!spin) return;
-    const bool carried = !spin->objectName().startsWith(QLatin1String("spnCharacterEquipmentOther"));
-    const int k = coinIndex(spin->objectName());
-    if (!k) return;
-    auto* button = static_cast<QPushButton*>(lineControl(carried ? cf::carriedCoinLine(k) : cf::uncarriedCoinLine(k)));
-    const QString coin = button->text().toLower();
-    const int current = spin->Value();
-    QString answer = QString::number(current);
-    const bool confirmed =
-        add ? plat::InputQuery(QStringLiteral("ADD CURRENCY AMOUNT"),
-                               QStringLiteral("Insert add amount for  ") + coin + QStringLiteral("."), answer)
-            : plat::InputQuery(QStringLiteral("NEW CURRENCY AMOUNT"),
-                               QStringLiteral("Insert the new amount for ") + coin + QStringLiteral("."), answer);
-    if (!confirmed) return;
-    int amount = 0;
-    if (!answerNumber(answer, amount)) return;
-    qint64 result = amount;
-    if (add) {
-        if (amount < 1) {
-            error(QStringLiteral("The specified quantity must be greater than zero."));
-            return;
-        }
-        result = qint64(current) + amount;
-        if (result > INT_MAX) {
-            error(QStringLiteral("The specified quantity is invalid."));
-            return;
-        }
-    } else if (amount < 0) {
-        error(QStringLiteral("The specified quantity must be greater or equal to zero."));
-        return;
-    }
-    spin->setValue(int(result));
-    markChanged();
+    coinCommand(add ? coins::CoinCommand::Add : coins::CoinCommand::Set);
 }
 
 void TfrmCharacter::transferCoins()
 {
+    coinCommand(coins::CoinCommand::Transfer);
+}
+
+void TfrmCharacter::coinCommand(coins::CoinCommand command)
+{
     auto* source = dynamic_cast<plat::TSpinEdit*>(PopupComponent);
     if (!source) return;
-    const bool fromCarried = !source->objectName().startsWith(QLatin1String("spnCharacterEquipmentOther"));
+    const bool carried = !source->objectName().startsWith(QLatin1String("spnCharacterEquipmentOther"));
     const int k = coinIndex(source->objectName());
     if (!k) return;
-    auto* button =
-        static_cast<QPushButton*>(lineControl(fromCarried ? cf::carriedCoinLine(k) : cf::uncarriedCoinLine(k)));
-    auto* target =
-        static_cast<plat::TSpinEdit*>(lineControl((fromCarried ? cf::uncarriedCoinLine(k) : cf::carriedCoinLine(k)) + 1));
-    const QString coin = button->text().toLower();
+    auto* button = static_cast<QPushButton*>(lineControl(carried ? cf::carriedCoinLine(k) : cf::uncarriedCoinLine(k)));
+    auto* other =
+        static_cast<plat::TSpinEdit*>(lineControl((carried ? cf::uncarriedCoinLine(k) : cf::carriedCoinLine(k)) + 1));
+    const coins::CoinPrompt prompt = coins::coinPrompt(command, carried, button->text());
     QString answer = QString::number(source->Value());
-    if (!plat::InputQuery(fromCarried ? QStringLiteral("TRANSFER CURRENCY TO NOT CARRIED")
-                                      : QStringLiteral("TRANSFER CURRENCY TO CARRIED"),
-                          QStringLiteral("How many ") + coin + QStringLiteral(" would you like to transfer?"), answer))
-        return;
-    int amount = 0;
-    if (!answerNumber(answer, amount)) return;
-    if (amount < 1) {
-        error(QStringLiteral("The specified quantity must be greater than zero."));
+    // A cancelled prompt changes nothing.
+    if (!plat::InputQuery(prompt.title, prompt.text, answer)) return;
+    const coins::CoinResult r = coins::applyCoinCommand(command, source->Value(), other->Value(), answer, button->text());
+    if (!r.error.isEmpty()) {
+        error(r.error);
         return;
     }
-    if (amount > source->Value()) {
-        error(QStringLiteral("The specified quantity is greater than the quantity available."));
-        return;
-    }
-    if (qint64(target->Value()) + amount > INT_MAX) {
-        error(QStringLiteral("The specified quantity is invalid."));
-        return;
-    }
-    source->setValue(source->Value() - amount);
-    target->setValue(target->Value() + amount);
+    source->setValue(r.source);
+    if (command == coins::CoinCommand::Transfer) other->setValue(r.target);
     markChanged();
 }
 

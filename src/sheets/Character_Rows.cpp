@@ -370,14 +370,7 @@ void TfrmCharacter::btnCharacterRefreshSpellListClick()
 
 void TfrmCharacter::imgCharacterDblClick()
 {
-    const QString chosen = plat::prompts().openPicture(cf::folder(AppFolder, RuleSystem));
-    if (chosen.isEmpty()) return;
-    if (!imgCharacter->setJpeg(plat::readBytes(chosen))) {
-        plat::ShowMessage(kError, QStringLiteral("The chosen file \"") + QDir::toNativeSeparators(chosen)
-                                      + QStringLiteral("\" is not a JPEG picture."));
-        return;
-    }
-    markChanged();
+    if (m_picture.choose(cf::folder(AppFolder, RuleSystem))) markChanged();
 }
 
 void TfrmCharacter::openClassTable(bool water)

@@ -169,13 +169,14 @@ plat::TMemo* TCreatureSheet::addMemo(QWidget* parent, const QString& name, const
 
 eqwin::TPictureBox* TCreatureSheet::addPicture(QWidget* parent, const QString& name, const QRect& r)
 {
-    m_picture = new eqwin::TPictureBox(parent);
-    m_picture->setObjectName(name);
-    m_picture->setGeometry(r);
-    m_picture->setToolTip(QStringLiteral("Double-click to choose a picture"));
-    m_picture->setJpeg(placeholderPicture());
-    eqwin::onDoubleClick(m_picture, [this] { choosePicture(); });
-    return m_picture;
+    auto* box = new eqwin::TPictureBox(parent);
+    box->setObjectName(name);
+    box->setGeometry(r);
+    box->setToolTip(QStringLiteral("Double-click to choose a picture"));
+    box->setJpeg(placeholderPicture());
+    eqwin::onDoubleClick(box, [this] { choosePicture(); });
+    m_picture = SheetPicture(box);
+    return box;
 }
 
 QPushButton* TCreatureSheet::addButton(QWidget* parent, const QString& name, const QString& caption, const QRect& r)
@@ -277,16 +278,6 @@ QString TCreatureSheet::spellsFolder() const
     return plat::path(AppFolder, QStringLiteral("Data"), RuleSystem, QStringLiteral("Spells"));
 }
 
-void TCreatureSheet::showPicture(const QString& path)
-{
-    m_writePicture = true;
-    if (!plat::fileExists(path)) return;
-    if (m_picture->setJpeg(plat::readBytes(path))) return;
-    m_writePicture = false;
-    plat::ShowMessage(kError, QStringLiteral("The picture \"") + QDir::toNativeSeparators(path)
-                                  + QStringLiteral("\" could not be read. It is left as it is."));
-}
-
 bool TCreatureSheet::LoadRecord()
 {
     if (!plat::isSafeComponent(CreatureName)) {
@@ -302,7 +293,7 @@ bool TCreatureSheet::LoadRecord()
         if (QWidget* w = control(m_layout.controlName(line))) setTextOf(w, record.fixed.at(line - 1));
     for (int s = 0; s < m_memos.size(); ++s)
         if (m_memos[s]) lib::setDescription(m_memos[s], record.sections.value(s));
-    showPicture(m_layout.picturePath(AppFolder, RuleSystem, CreatureName));
+    m_picture.load(m_layout.picturePath(AppFolder, RuleSystem, CreatureName), placeholderPicture());
     return true;
 }
 
@@ -329,8 +320,8 @@ bool TCreatureSheet::SaveRecord()
     // The picture goes first: a record is never left with a picture other
     // than the one it was saved with.
     const QString picture = m_layout.picturePath(AppFolder, RuleSystem, name);
-    const QByteArray bytes = m_picture->jpegBytes();
-    if (m_writePicture && !bytes.isEmpty() && !plat::writeBytes(picture, bytes)) {
+    const QByteArray bytes = m_picture.toSave();
+    if (!bytes.isEmpty() && !plat::writeBytes(picture, bytes)) {
         plat::ShowMessage(kError, QStringLiteral("The file \"") + QDir::toNativeSeparators(picture)
                                       + QStringLiteral("\" could not be written."));
         return false;
@@ -395,16 +386,8 @@ void TCreatureSheet::showPage(QWidget* page)
 
 void TCreatureSheet::choosePicture()
 {
-    const QString chosen = plat::prompts().openPicture(
-        plat::path(AppFolder, QStringLiteral("Data"), RuleSystem, QStringLiteral("Creatures")));
-    if (chosen.isEmpty()) return;
-    if (!m_picture->setJpeg(plat::readBytes(chosen))) {
-        plat::ShowMessage(kError, QStringLiteral("The chosen file \"") + QDir::toNativeSeparators(chosen)
-                                      + QStringLiteral("\" is not a JPEG picture."));
-        return;
-    }
-    m_writePicture = true;
-    markChanged();
+    if (m_picture.choose(plat::path(AppFolder, QStringLiteral("Data"), RuleSystem, QStringLiteral("Creatures"))))
+        markChanged();
 }
 
 // --- checks ---

@@ -11,6 +11,7 @@
 #include "library/EquipmentWindows.h"
 #include "sheets/ColouredTabSheet.h"
 #include "sheets/RowDrag.h"
+#include "sheets/SheetPicture.h"
 
 #include <QHash>
 #include <QVector>
@@ -148,7 +149,7 @@ protected:
     QList<TTabSheet*> m_pages;
     QList<QGroupBox*> m_groups;
     QVector<plat::TMemo*> m_memos;
-    eqwin::TPictureBox* m_picture = nullptr;
+    SheetPicture m_picture;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QHash<QString, QWidget*> m_controls;
@@ -161,12 +162,6 @@ private:
         int flag;
         std::function<void()> fill;
     };
-    void showPicture(const QString& path);
-
-    QList<LazyPage> m_lazy;
-    // False while the picture file could not be read: a save then leaves the
-    // file as it is instead of writing the placeholder over it.
-    bool m_writePicture = true;
-};
+    QList<LazyPage> m_lazy;};
 
 } // namespace sheets

@@ -223,6 +223,7 @@ void TfrmCharacter::buildPage1()
     imgCharacter->setGeometry(8, 8, 250, 250);
     imgCharacter->setToolTip(QStringLiteral("Double-click to choose a picture"));
     eqwin::onDoubleClick(imgCharacter, [this] { imgCharacterDblClick(); });
+    m_picture = sheets::SheetPicture(imgCharacter);
 
     const int x1 = 268, lw1 = 78, w1 = 196;
     edtCharacterName = edit(p, cf::Name, QStringLiteral("Name:"), x1, 8, lw1, w1);
@@ -598,9 +599,7 @@ void TfrmCharacter::LoadCharacter(const cf::CharacterFile& file)
         }
     }
     for (int s = 0; s < cf::SectionCount; ++s) lib::setDescription(m_memos[s], file.sections[s]);
-    const QString pic = cf::picturePath(AppFolder, RuleSystem, CharacterName);
-    const QByteArray bytes = !pic.isEmpty() && plat::fileExists(pic) ? plat::readBytes(pic) : QByteArray();
-    if (bytes.isEmpty() || !imgCharacter->setJpeg(bytes)) imgCharacter->setJpeg(placeholderJpeg());
+    m_picture.load(cf::picturePath(AppFolder, RuleSystem, CharacterName), placeholderJpeg());
 }
 
 cf::CharacterFile TfrmCharacter::currentRecord() const
@@ -623,23 +622,20 @@ cf::CharacterFile TfrmCharacter::currentRecord() const
 
 void TfrmCharacter::UpdateCharacterForm()
 {
-    if (!LoadedGroups) return;
-    for (const Group& g : *LoadedGroups) {
-        for (const GroupMember& m : g.Members) {
-            if (m.Kind != QLatin1String("Character") || m.Name != CharacterName) continue;
-            auto put = [this](int line, int value) {
-                static_cast<plat::TEdit*>(lineControl(line))->setText(QString::number(value));
-            };
-            put(cf::Level, m.Level);
-            put(cf::Experience, m.Experience);
-            put(cf::NextLevelExperience, m.NextLevelExperience);
-            put(cf::TotalLife, m.TotalLife);
-            put(cf::CurrentLife, m.CurrentLife);
-            put(cf::StunDamage, m.Stun);
-            put(cf::InitiativeModifier, m.InitiativeModifier);
-            put(cf::TotalShieldPoints, m.TotalShield);
-            put(cf::CurrentShieldPoints, m.CurrentShield);
-        }
+    if (!PlayValues) return;
+    auto put = [this](int line, int value) {
+        static_cast<plat::TEdit*>(lineControl(line))->setText(QString::number(value));
+    };
+    for (const sheets::PlayValues& v : PlayValues(CharacterName)) {
+        put(cf::Level, v.level);
+        put(cf::Experience, v.experience);
+        put(cf::NextLevelExperience, v.nextLevelExperience);
+        put(cf::TotalLife, v.totalLife);
+        put(cf::CurrentLife, v.currentLife);
+        put(cf::StunDamage, v.stun);
+        put(cf::InitiativeModifier, v.initiativeModifier);
+        put(cf::TotalShieldPoints, v.totalShield);
+        put(cf::CurrentShieldPoints, v.currentShield);
     }
 }
 
@@ -703,21 +699,11 @@ bool TfrmCharacter::SaveCharacter()
     // A save never replaces another character's file.
     if (lib::refuseOtherRecord(target, m_openedPath, QStringLiteral("character"), name)) return false;
 
-    // The picture first: a record is never left without the picture it was saved with.
-    QByteArray bytes = imgCharacter->jpegBytes();
-    if (bytes.isEmpty()) bytes = placeholderJpeg();
-    QString reason = sheets::writeFile(picture, bytes);
-    if (reason.isEmpty()) {
-        // The same file spelled in another letter case keeps its new spelling.
-        if (plat::samePath(target, m_openedPath) && plat::fileNameOf(plat::resolve(m_openedPath)) != plat::fileNameOf(target))
-            plat::renameFile(m_openedPath, target);
-        reason = sheets::writeFile(target, plat::encodeLines(record.toLines()));
-        if (reason.isEmpty()) return true;
-        plat::ShowMessage(kError, sheets::writeFailure(target, reason));
-        return false;
-    }
-    plat::ShowMessage(kError, sheets::writeFailure(picture, reason));
-    return false;
+    if (!sheets::writeRecordAndPicture(target, record.toLines(), picture, m_picture.toSave())) return false;
+    // The same file spelled in another letter case takes the new spelling.
+    if (plat::samePath(target, m_openedPath) && plat::fileNameOf(plat::resolve(m_openedPath)) != plat::fileNameOf(target))
+        plat::renameFile(m_openedPath, target);
+    return true;
 }
 
 // --- Recalculations ---------------------------------------------------------

@@ -5,11 +5,13 @@
 // row lists are filled when their page is first shown. The carried weight and
 // the final armor class follow every change of their inputs (CarriedLoad.h).
 // Every flag is this window's own: two open sheets never share one.
-#include "game/GameRecords.h"
 #include "library/EditorPattern.h"
 #include "library/EquipmentWindows.h"
 #include "sheets/CarriedLoad.h"
 #include "sheets/CharacterFile.h"
+#include "sheets/CoinCommands.h"
+#include "sheets/PlayValues.h"
+#include "sheets/SheetPicture.h"
 
 #include <QColor>
 #include <QVector>
@@ -43,8 +45,8 @@ public:
 
     // Set by the opener before PreMDI.
     QString CharacterName;
-    // The current game's groups, for the play values of a member of the same name.
-    const QVector<Group>* LoadedGroups = nullptr;
+    // The play values of the loaded members of the same name (none when unset).
+    sheets::PlayValuesSource PlayValues;
 
     // The eight lazily filled pages: 2, 3, 4.1, 4.2, 4.3, 5.1, 5.2, 5.3.
     enum FilledPage { Page2 = 0, Page3, Page41, Page42, Page43, Page51, Page52, Page53, FilledPages };
@@ -215,6 +217,7 @@ private:
     void transferToUncarried();
     void setCoins(bool add);
     void transferCoins();
+    void coinCommand(coins::CoinCommand command);
     void openClassTable(bool water);
     void installRowDrag(plat::TComboBox* box);
     void dropOnRow(QWidget* target, const QMimeData* data);
@@ -232,4 +235,5 @@ private:
     QVector<QWidget*> m_lines;  // index n - 1: the control of line n
     std::array<plat::TMemo*, characterfile::SectionCount> m_memos{};
     QString m_openedPath;
+    sheets::SheetPicture m_picture;
 };

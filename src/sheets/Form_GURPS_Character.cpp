@@ -4,6 +4,7 @@
 #include "sheets/Form_GURPS_Character.h"
 #include "sheets/GURPSSheetPages.h"
 #include "sheets/GURPSSheetBuild.h"
+#include "sheets/SheetFiles.h"
 
 #include "library/EditorPattern.h"
 #include "library/EquipmentWindows.h"
@@ -129,6 +130,7 @@ void TfrmGURPSCharacter::buildPage1()
     imgGURPSCharacter->setObjectName(QStringLiteral("imgGURPSCharacter"));
     imgGURPSCharacter->setGeometry(8, 8, 250, 250);
     imgGURPSCharacter->setToolTip(QStringLiteral("Double-click to choose a picture"));
+    m_picture = sheets::SheetPicture(imgGURPSCharacter);
 
     // Identity, beside the picture.
     const int lx = 270, x = 406;
@@ -787,14 +789,14 @@ void TfrmGURPSCharacter::PreMDI()
 
 void TfrmGURPSCharacter::UpdateCharacterForm()
 {
-    if (!Game) return;
-    for (const Group& g : Game->LoadedGroups)
-        for (const GroupMember& m : g.Members)
-            if (m.Kind == QLatin1String("Character") && m.Name == CharacterName) {
-                edtGURPSCharacterTotalHP->setText(QString::number(m.TotalLife));
-                edtGURPSCharacterCurrentHP->setText(QString::number(m.CurrentLife));
-                edtGURPSCharacterCurrentFatigue->setText(QString::number(m.Stun));
-            }
+    if (!PlayValues) return;
+    for (const sheets::PlayValues& v : PlayValues(CharacterName)) {
+        edtGURPSCharacterTotalHP->setText(QString::number(v.totalLife));
+        edtGURPSCharacterCurrentHP->setText(QString::number(v.currentLife));
+        // An empty fatigue is none: play holds it as 0 and shows it so.
+        if (!(v.stun == 0 && edtGURPSCharacterCurrentFatigue->text().isEmpty()))
+            edtGURPSCharacterCurrentFatigue->setText(QString::number(v.stun));
+    }
 }
 
 void TfrmGURPSCharacter::ChangePageColor()
@@ -849,14 +851,8 @@ bool TfrmGURPSCharacter::SaveCharacter()
     const QString opened = filePath(AppFolder, RuleSystem, CharacterName);
     // A save never replaces another character's file.
     if (lib::refuseOtherRecord(target, opened, QStringLiteral("character"), name)) return false;
-    if (!lib::writeRecordLines(target, format(collect()))) return false;
-    const QString picture = picturePath(AppFolder, RuleSystem, name);
-    if (!plat::writeBytes(picture, imgGURPSCharacter->jpegBytes())) {
-        plat::ShowMessage(kError, QStringLiteral("The file \"") + QDir::toNativeSeparators(picture)
-                                      + QStringLiteral("\" could not be written."));
-        return false;
-    }
-    return true;
+    return sheets::writeRecordAndPicture(target, format(collect()), picturePath(AppFolder, RuleSystem, name),
+                                         m_picture.toSave());
 }
 
 void TfrmGURPSCharacter::btnGURPSCharacterOKClick()

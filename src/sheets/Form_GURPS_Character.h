@@ -2,18 +2,20 @@
 // The record sheet of one GURPS character: twelve pages that show and edit an
 // existing character file and its picture (GURPSCharacterFile.h). Opened by
 // the main menu's Characters > Load... and by the group window; the opener
-// sets AppFolder, RuleSystem, CharacterName (and Game for the play values)
-// and calls PreMDI.
+// sets AppFolder, RuleSystem, CharacterName (and PlayValues, the values of
+// play) and calls PreMDI.
 //
 // Every control is named as the file's fields are: single fields are members
 // below, the rows of the tables are found by their family and row number
 // (rowField) or by name, a family prefix and the two-digit row number
 // ("cmbGURPSCharacterAdvantage07"). The flags Changed, PageFilled and
 // WeightRecalcEnabled belong to each open sheet.
-#include "game/CurrentGame.h"
+#include "sheets/CoinCommands.h"
 #include "sheets/GURPSCharacterChecks.h"
 #include "sheets/GURPSCharacterFile.h"
 #include "sheets/GURPSCharacterRules.h"
+#include "sheets/PlayValues.h"
+#include "sheets/SheetPicture.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
@@ -73,8 +75,8 @@ public:
     QString AppFolder;
     QString RuleSystem;
     QString CharacterName;
-    // The current game whose members give the play values (may be null).
-    const CurrentGame* Game = nullptr;
+    // The play values of the loaded members of the same name (none when unset).
+    sheets::PlayValuesSource PlayValues;
 
     // This sheet's flags.
     bool Changed = false;
@@ -258,7 +260,7 @@ public:
     void RecalculateWeight();
 
     // --- Coins ---
-    void coinCommand(gurpsrules::CoinCommand command, bool carried);
+    void coinCommand(coins::CoinCommand command, bool carried);
     void ChangeWealthButtons(QPushButton* button);
 
     // --- Transfers of carried rows ---
@@ -316,4 +318,5 @@ private:
     std::array<QWidget*, gurpscharacterfile::FixedLines> m_lineControl{};
     QPoint m_dragStart;
     QWidget* m_dragSource = nullptr;
+    sheets::SheetPicture m_picture;
 };

@@ -45,6 +45,12 @@ int GURPSCharacter::count(int n) const
 bool parse(const RecordLines& source, GURPSCharacter& out, QString* error)
 {
     RecordLines file = source;
+    // A file cut short is refused whole: the lines past its end would be
+    // shown empty and saved so.
+    if (!file.holdsLines(FixedLines, QStringLiteral("The character file"))) {
+        if (error) *error = file.error();
+        return false;
+    }
     GURPSCharacter c;
     for (int n = 1; n <= FixedLines; ++n) {
         switch (kindOf(n)) {

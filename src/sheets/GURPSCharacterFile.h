@@ -176,10 +176,11 @@ struct GURPSCharacter {
     void setCount(int n, int value) { lines[n - 1] = QString::number(value); }
 };
 
-// Reads a whole file. A count line that is not a whole number (an empty line
-// of a short file included) fails: *error then names the value, the file and
-// the line, and `out` is left unchanged. Lines past the end read as empty; a
-// mark line counts as ticked only when it is exactly "X"; line 989 is the
+// Reads a whole file. A file that ends before its 988 fixed lines fails at
+// its first missing line, and a count line that is not a whole number fails
+// at that line: *error then names the failure, the file and the line, and
+// `out` is left unchanged. A mark line counts as ticked only when it is
+// exactly "X"; line 989 is the
 // first marker and is not looked at; each section runs to the next marker
 // (compared exactly) or the end of the file.
 bool read(const QString& path, GURPSCharacter& out, QString* error = nullptr);

@@ -6,13 +6,13 @@
 namespace gurpswin {
 
 TfrmGURPSCharacter* openGURPSCharacterSheet(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,
-                                            const QString& name, const CurrentGame* game)
+                                            const QString& name, const sheets::PlayValuesSource& playValues)
 {
     auto* sheet = new TfrmGURPSCharacter;
     sheet->AppFolder = appFolder;
     sheet->RuleSystem = ruleSystem;
     sheet->CharacterName = name;
-    sheet->Game = game;
+    sheet->PlayValues = playValues;
     eqwin::openBeside(from, sheet);
     sheet->PreMDI();
     return sheet->Loaded ? sheet : nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // Opening the GURPS character sheet: from the main menu (at the frame's top
 // left) or from another window such as the group window (beside it).
-#include "game/CurrentGame.h"
+#include "sheets/PlayValues.h"
 
 #include <QString>
 
@@ -16,6 +16,6 @@ namespace gurpswin {
 // the file could not be read (its ERROR box has been shown and the sheet
 // closed again).
 TfrmGURPSCharacter* openGURPSCharacterSheet(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,
-                                            const QString& name, const CurrentGame* game);
+                                            const QString& name, const sheets::PlayValuesSource& playValues);
 
 } // namespace gurpswin

@@ -21,7 +21,6 @@ std::optional<qint64> wholeValue(const QString& text)
 }
 
 const QString kTooLarge = QStringLiteral("The specified quantity is too large.");
-const QString kInvalid = QStringLiteral("The specified quantity is invalid.");
 
 } // namespace
 
@@ -95,56 +94,6 @@ double carriedWeight(const GURPSCharacter& c, const QString& appFolder, const QS
     addRows(Family::Wealth);
     addRows(Family::Other);
     return total;
-}
-
-CoinPrompt coinPrompt(CoinCommand command, bool fromCarried, const QString& coin)
-{
-    const QString name = coin.toLower();
-    switch (command) {
-    case CoinCommand::Set:
-        return {QStringLiteral("NEW CURRENCY AMOUNT"), QStringLiteral("Insert the new amount for ") + name + QLatin1Char('.')};
-    case CoinCommand::Add:
-        return {QStringLiteral("ADD CURRENCY AMOUNT"), QStringLiteral("Insert add amount for  ") + name + QLatin1Char('.')};
-    case CoinCommand::Transfer:
-        return {fromCarried ? QStringLiteral("TRANSFER CURRENCY TO NOT CARRIED")
-                            : QStringLiteral("TRANSFER CURRENCY TO CARRIED"),
-                QStringLiteral("How many ") + name + QStringLiteral(" would you like to transfer?")};
-    }
-    return {};
-}
-
-CoinResult applyCoinCommand(CoinCommand command, int source, int target, const QString& typed)
-{
-    CoinResult r;
-    r.source = source;
-    r.target = target;
-    int n = 0;
-    if (!plat::TryStrToInt(typed, n)) {
-        r.error = kInvalid;
-        return r;
-    }
-    constexpr qint64 kMax = std::numeric_limits<int>::max();
-    switch (command) {
-    case CoinCommand::Set:
-        if (n < 0) r.error = QStringLiteral("The specified quantity must be greater or equal to zero.");
-        else r.source = n;
-        break;
-    case CoinCommand::Add:
-        if (n < 1) r.error = QStringLiteral("The specified quantity must be greater than zero.");
-        else if (qint64(source) + n > kMax) r.error = kTooLarge;
-        else r.source = source + n;
-        break;
-    case CoinCommand::Transfer:
-        if (n < 1) r.error = QStringLiteral("The specified quantity must be greater than zero.");
-        else if (source < n) r.error = QStringLiteral("The specified quantity is greater than the quantity available.");
-        else if (qint64(target) + n > kMax) r.error = kTooLarge;
-        else {
-            r.source = source - n;
-            r.target = std::max(0, target) + n;
-        }
-        break;
-    }
-    return r;
 }
 
 bool transferToPossessions(GURPSCharacter& c, Family f, int row, int amount, QString* error)

@@ -1,7 +1,7 @@
 #pragma once
 // The arithmetic of the GURPS character sheet, free of widgets: the
-// encumbrance table, the carried weight, the coin commands and the transfer
-// of a carried row into the possessions not carried.
+// encumbrance table, the carried weight and the transfer of a carried row
+// into the possessions not carried (the coin commands are CoinCommands.h).
 #include "sheets/GURPSCharacterFile.h"
 
 #include <QString>
@@ -38,27 +38,6 @@ double carriedWeight(const gurpscharacterfile::GURPSCharacter& c, const QString&
                      const QString& ruleSystem);
 // The folder the rows of a carried family are weighed from.
 QString weightCategory(gurpscharacterfile::Family f);
-
-// --- Coins --------------------------------------------------------------
-enum class CoinCommand { Set, Add, Transfer };
-
-struct CoinPrompt {
-    QString title;
-    QString text;
-};
-// The prompt of a command on one side; coin is the coin's name as the source
-// side's button shows it (it is written in lower case).
-CoinPrompt coinPrompt(CoinCommand command, bool fromCarried, const QString& coin);
-
-struct CoinResult {
-    QString error;  // the ERROR message; empty when the command applies
-    int source = 0;
-    int target = 0;  // the same kind on the other side (transfers only)
-};
-// The counts after a command with the typed amount. Set takes 0 or more, Add
-// and Transfer 1 or more; a transfer takes at most the source count; a
-// result beyond the whole-number range is refused.
-CoinResult applyCoinCommand(CoinCommand command, int source, int target, const QString& typed);
 
 // --- Transfers of carried rows ------------------------------------------
 // Moves `amount` of carried row `row` of family f (armour, weapons, other

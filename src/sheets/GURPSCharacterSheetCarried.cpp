@@ -53,7 +53,7 @@ void TfrmGURPSCharacter::RecalculateWeight()
 
 // --- Coins ---------------------------------------------------------------------------
 
-void TfrmGURPSCharacter::coinCommand(gurpsrules::CoinCommand command, bool carried)
+void TfrmGURPSCharacter::coinCommand(coins::CoinCommand command, bool carried)
 {
     int kind = -1;
     for (int k = 0; k < CoinCount; ++k)
@@ -61,17 +61,18 @@ void TfrmGURPSCharacter::coinCommand(gurpsrules::CoinCommand command, bool carri
     if (kind < 0) return;
     plat::TSpinEdit* source = coinCount(carried, kind);
     plat::TSpinEdit* other = coinCount(!carried, kind);
-    const gurpsrules::CoinPrompt prompt = gurpsrules::coinPrompt(command, carried, coinName(coinButton(carried, kind)));
+    const QString coin = coinName(coinButton(carried, kind));
+    const coins::CoinPrompt prompt = coins::coinPrompt(command, carried, coin);
     QString typed = QString::number(source->Value());
     // A cancelled prompt changes nothing.
     if (!plat::InputQuery(prompt.title, prompt.text, typed)) return;
-    const gurpsrules::CoinResult r = gurpsrules::applyCoinCommand(command, source->Value(), other->Value(), typed);
+    const coins::CoinResult r = coins::applyCoinCommand(command, source->Value(), other->Value(), typed, coin);
     if (!r.error.isEmpty()) {
         plat::ShowMessage(kError, r.error);
         return;
     }
     source->setValue(r.source);
-    if (command == gurpsrules::CoinCommand::Transfer) other->setValue(r.target);
+    if (command == coins::CoinCommand::Transfer) other->setValue(r.target);
     Changed = true;
 }
 

@@ -113,9 +113,9 @@ void TfrmGURPSCharacter::bindHandlers()
         (*add)->setObjectName(QLatin1String(addName));
         *transfer = menu->addAction(QLatin1String(transferCaption));
         (*transfer)->setObjectName(QLatin1String(transferName));
-        onTriggered(*set, [this, carried] { coinCommand(gurpsrules::CoinCommand::Set, carried); });
-        onTriggered(*add, [this, carried] { coinCommand(gurpsrules::CoinCommand::Add, carried); });
-        onTriggered(*transfer, [this, carried] { coinCommand(gurpsrules::CoinCommand::Transfer, carried); });
+        onTriggered(*set, [this, carried] { coinCommand(coins::CoinCommand::Set, carried); });
+        onTriggered(*add, [this, carried] { coinCommand(coins::CoinCommand::Add, carried); });
+        onTriggered(*transfer, [this, carried] { coinCommand(coins::CoinCommand::Transfer, carried); });
         return menu;
     };
     popGURPSCharacterCarriedCoins =
@@ -297,14 +297,7 @@ void TfrmGURPSCharacter::pagGURPSCharacterPage2Show()
 
 void TfrmGURPSCharacter::imgGURPSCharacterDblClick()
 {
-    const QString chosen = plat::prompts().openPicture(folderPath(AppFolder, RuleSystem));
-    if (chosen.isEmpty()) return;
-    if (!imgGURPSCharacter->setJpeg(plat::readBytes(chosen))) {
-        plat::ShowMessage(kError, QStringLiteral("The chosen file \"") + QDir::toNativeSeparators(chosen)
-                                      + QStringLiteral("\" is not a JPEG picture."));
-        return;
-    }
-    Changed = true;
+    if (m_picture.choose(folderPath(AppFolder, RuleSystem))) Changed = true;
 }
 
 void TfrmGURPSCharacter::openClassTable(bool water)

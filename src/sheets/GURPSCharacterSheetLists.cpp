@@ -189,10 +189,9 @@ void TfrmGURPSCharacter::InitializeEquipmentPossessions()
 
 QString TfrmGURPSCharacter::classFolder() const
 {
+    // No class (or one that cannot be a folder name) has no folder.
     const QString cls = cmbGURPSCharacterClass->Text();
-    const QString spells = dataPath(this, QStringLiteral("Spells"));
-    if (cls.isEmpty()) return spells;
-    return plat::isSafeComponent(cls) ? plat::path(spells, cls) : QString();
+    return plat::isSafeComponent(cls) ? plat::path(dataPath(this, QStringLiteral("Spells")), cls) : QString();
 }
 
 void TfrmGURPSCharacter::FillClassList()
@@ -202,6 +201,11 @@ void TfrmGURPSCharacter::FillClassList()
 
 void TfrmGURPSCharacter::RebuildCollegeLists()
 {
+    // With no class chosen there are no colleges to offer.
+    if (cmbGURPSCharacterClass->Text().isEmpty()) {
+        for (plat::TComboBox* c : cmbGURPSCharacterCollege) setList(c, {});
+        return;
+    }
     const QString folder = classFolder();
     if (folder.isEmpty() || !plat::folderExists(folder)) return;
     const QStringList colleges = plat::listFolders(folder);

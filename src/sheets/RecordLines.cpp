@@ -15,6 +15,16 @@ void RecordLines::fail(int n, const QString& message)
     m_error = failureAt(message, m_path, n);
 }
 
+bool RecordLines::holdsLines(int count, const QString& what)
+{
+    if (m_lines.count() >= count) return true;
+    if (m_error.isEmpty()) {
+        m_errorLine = m_lines.count() + 1;
+        m_error = endsEarly(what, count, m_path, m_lines.count());
+    }
+    return false;
+}
+
 int RecordLines::whole(int n)
 {
     const QString t = text(n);
@@ -54,4 +64,9 @@ int RecordLines::roundedDecimal(int n)
 QString failureAt(const QString& message, const QString& path, int line)
 {
     return QStringLiteral("%1 (line %2 of %3)").arg(message).arg(line).arg(QDir::toNativeSeparators(path));
+}
+
+QString endsEarly(const QString& what, int count, const QString& path, int lineCount)
+{
+    return failureAt(QStringLiteral("%1 ends before its %2 fixed lines").arg(what).arg(count), path, lineCount + 1);
 }

@@ -34,6 +34,9 @@ public:
     int errorLine() const { return m_errorLine; }
     // Records a failure of this file at line n (the first one is kept).
     void fail(int n, const QString& message);
+    // False, failing at the first missing line, when the file holds fewer
+    // than `count` lines; `what` names the file ("The character file").
+    bool holdsLines(int count, const QString& what);
 
 private:
     QString m_path;
@@ -44,3 +47,6 @@ private:
 
 // "<message> (line <n> of <path>)": how a failure names its place.
 QString failureAt(const QString& message, const QString& path, int line);
+// The failure of a file of `lineCount` lines that should hold `count`:
+// "<what> ends before its <count> fixed lines", at the first missing line.
+QString endsEarly(const QString& what, int count, const QString& path, int lineCount);

@@ -3,6 +3,7 @@
 // reason: atomically (the old file stays whole when the write fails).
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace sheets {
 
@@ -10,5 +11,12 @@ namespace sheets {
 QString writeFile(const QString& path, const QByteArray& bytes);
 // "The file "<path>" could not be written: <reason>."
 QString writeFailure(const QString& path, const QString& reason);
+
+// Saves a record and its picture as one: the picture first, then the record;
+// when the record cannot be written the picture file is put back as it was,
+// so a failed save replaces neither. An empty picture leaves the picture file
+// as it is. A failure is shown in an ERROR box naming the file and the reason.
+bool writeRecordAndPicture(const QString& recordPath, const QStringList& lines, const QString& picturePath,
+                           const QByteArray& picture);
 
 } // namespace sheets

@@ -71,8 +71,8 @@ void setTabStop(plat::TListBox* list, const QVector<Entry>& entries, bool nameFi
 QVector<Entry> scan(const QString& gamesFolder)
 {
     QVector<Entry> out;
-    for (const QString& file : plat::listFiles(gamesFolder, QStringLiteral("*.gam")))
-        out << Entry{plat::baseNameOf(file), plat::fileTime(plat::path(gamesFolder, file))};
+    for (const QString& name : plat::listNames(gamesFolder, QStringLiteral(".gam")))
+        out << Entry{name, plat::fileTime(plat::path(gamesFolder, name + QStringLiteral(".gam")))};
     return out;
 }
 

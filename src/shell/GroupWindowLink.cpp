@@ -1,4 +1,5 @@
 #include "shell/GroupWindowLink.h"
+#include "game/MemberPlayValues.h"
 #include "maps/Form_LocationMap.h"
 #include "shell/LocationMapLink.h"
 #include "library/EquipmentOpeners.h"
@@ -116,9 +117,10 @@ void OrvaneGroupHost::openCharacterSheet(const QString& name)
 {
     const CurrentGame& g = m_frm.Game;
     if (g.RuleSystem == QLatin1String("GURPS"))
-        gurpswin::openGURPSCharacterSheet(groupWindow(), g.AppFolder, g.RuleSystem, name, &g);
+        gurpswin::openGURPSCharacterSheet(groupWindow(), g.AppFolder, g.RuleSystem, name,
+                                          memberplay::playValuesSource(g));
     else
-        charwin::openCharacterSheet(groupWindow(), g.AppFolder, g.RuleSystem, name, &g.LoadedGroups);
+        charwin::openCharacterSheet(groupWindow(), g.AppFolder, g.RuleSystem, name, memberplay::playValuesSource(g));
 }
 
 void OrvaneGroupHost::openCreatureSheet(const QString& creatureType)

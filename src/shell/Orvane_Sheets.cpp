@@ -1,5 +1,6 @@
 // The record sheets' openers: characters and creatures.
 // Entries whose windows are not part of the program yet stay off.
+#include "game/MemberPlayValues.h"
 #include "sheets/CreatureOpeners.h"
 #include "sheets/Form_Character.h"
 #include "sheets/Form_GURPS_Character.h"
@@ -26,14 +27,14 @@ void TfrmOrvane::cmdLoadCharacterClick()
         sheet->AppFolder = Game.AppFolder;
         sheet->RuleSystem = Game.RuleSystem;
         sheet->CharacterName = dlg->SelectedName;
-        sheet->Game = &Game;
+        sheet->PlayValues = memberplay::playValuesSource(Game);
         sheet->PreMDI();
     } else if (Game.RuleSystem == QLatin1String("Tavorin")) {
         auto* sheet = new TfrmCharacter;
         sheet->AppFolder = Game.AppFolder;
         sheet->RuleSystem = Game.RuleSystem;
         sheet->CharacterName = dlg->SelectedName;
-        sheet->LoadedGroups = &Game.LoadedGroups;
+        sheet->PlayValues = memberplay::playValuesSource(Game);
         addChild(sheet, QPoint(0, 0));
         sheet->PreMDI();
     }

@@ -183,16 +183,18 @@ TEST(GameFillers, ALineThatDoesNotConvertNamesFileAndLine)
     }
 }
 
-TEST(GameFillers, GURPSCharacterKeepsRaceAndHasNoFatigue)
+TEST(GameFillers, GURPSCharacterKeepsRaceAndReadsItsCurrentFatigue)
 {
-    RecordLines file = record(500, gurpsCharacterValues());
+    auto v = gurpsCharacterValues();
+    v[14] = "7";  // current fatigue
+    RecordLines file = record(500, v);
     GroupMember m;
     m.Kind = "Character";
     m.Race = "Halfling";
     memberfill::fillGURPSCharacter(m, file);
     ASSERT_TRUE(file.ok()) << file.error().toStdString();
     EXPECT_EQ(m.Race, "Halfling");
-    EXPECT_EQ(m.Stun, 0);
+    EXPECT_EQ(m.Stun, 7);
     EXPECT_EQ(m.Class, "Scout");
     EXPECT_EQ(m.TotalLife, 12);
     EXPECT_EQ(m.CurrentLife, 11);
@@ -200,6 +202,23 @@ TEST(GameFillers, GURPSCharacterKeepsRaceAndHasNoFatigue)
     EXPECT_EQ(m.MovementRate, 4);  // 6 x 75 % = 4.5, halves to even
     EXPECT_EQ(m.WeaponInUse, "Spear");
     EXPECT_EQ(m.Weapons[2], "Spear");
+
+    // An empty fatigue, which the sheet accepts, is none; one that is not a
+    // number is refused with its line.
+    const struct {
+        QString fatigue;
+        bool ok;
+        int stun;
+    } cases[] = {{"", true, 0}, {"-2", true, -2}, {"tired", false, 0}};
+    for (const auto& c : cases) {
+        v[14] = c.fatigue;
+        RecordLines f = record(500, v);
+        GroupMember g;
+        memberfill::fillGURPSCharacter(g, f);
+        EXPECT_EQ(f.ok(), c.ok) << c.fatigue.toStdString();
+        if (c.ok) EXPECT_EQ(g.Stun, c.stun);
+        else EXPECT_TRUE(f.error().contains("line 14 of")) << f.error().toStdString();
+    }
 }
 
 TEST(GameFillers, BuiltInCreatureRollsLifeAndBuildsAttacks)

@@ -136,6 +136,16 @@ TEST(Folders, ListingsAreSortedIgnoringCaseAndLeaveOutHiddenFiles)
     EXPECT_TRUE(matchesMask("Layer1.cfg", "Layer?.cfg"));
 }
 
+TEST(Folders, NamesAreSortedAfterTheirExtensionIsRemoved)
+{
+    ProgramFolder pf;
+    for (const char* f : {"Rope.equ", "Rope Ladder.equ", "rope-end.EQU", "Harvest.equ Wraith.equ", ".hidden.equ",
+                          "Rope.txt"})
+        pf.write(QStringLiteral("N/") + QLatin1String(f), {"x"});
+    EXPECT_EQ(listNames(pf.file("N"), ".equ"), QStringList({"Harvest.equ Wraith", "Rope", "Rope Ladder", "rope-end"}));
+    EXPECT_EQ(listNames(pf.file("Missing"), ".equ"), QStringList());
+}
+
 TEST(Folders, RenameThatChangesOnlyLetterCaseRenamesInPlace)
 {
     ProgramFolder pf;

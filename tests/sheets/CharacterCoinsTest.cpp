@@ -79,6 +79,16 @@ TEST(CharacterCoins, SetAddAndTransferCoins)
     EXPECT_EQ(prompts.shown.last().text, "Insert add amount for  gold coins.");
     EXPECT_EQ(gold->Value(), 12);
 
+    // A negative amount spends coins.
+    prompts.type("-4");
+    popupClick(s, gold, s->cmdCharacterCarriedMoneyAddValue);
+    EXPECT_EQ(gold->Value(), 8);
+    EXPECT_EQ(s->edtCharacterCarriedWeight->text(), "8");
+    prompts.type("-8");
+    popupClick(s, gold, s->cmdCharacterCarriedMoneyAddValue);
+    EXPECT_EQ(gold->Value(), 0);
+    EXPECT_EQ(s->edtCharacterCarriedWeight->text(), "4");
+
     prompts.type("0");
     popupClick(s, gold, s->cmdCharacterCarriedMoneySetValue);
     EXPECT_EQ(prompts.shown.last().title, "NEW CURRENCY AMOUNT");
@@ -115,10 +125,10 @@ TEST(CharacterCoins, RefusedAnswersAndCancelsChangeNothing)
         {"set a word", "spnCharacterEquipmentGold", 0, "lots", "The specified quantity is invalid."},
         {"set a negative count", "spnCharacterEquipmentGold", 0, "-5",
          "The specified quantity must be greater or equal to zero."},
-        {"add 0", "spnCharacterEquipmentGold", 1, "0", "The specified quantity must be greater than zero."},
-        {"add a negative amount", "spnCharacterEquipmentOtherGold", 1, "-3",
-         "The specified quantity must be greater than zero."},
-        {"add past the largest count", "spnCharacterEquipmentGold", 1, "2147483647", "The specified quantity is invalid."},
+        {"spend more than there is", "spnCharacterEquipmentOtherGold", 1, "-5",
+         "The specified quantity is greater than the quantity available (4 gold coins)."},
+        {"add a word", "spnCharacterEquipmentGold", 1, "some", "The specified quantity is invalid."},
+        {"add past the largest count", "spnCharacterEquipmentGold", 1, "2147483647", "The specified quantity is too large."},
         {"transfer a negative amount", "spnCharacterEquipmentGold", 2, "-2",
          "The specified quantity must be greater than zero."},
         {"transfer more than there is", "spnCharacterEquipmentGold", 2, "13",

@@ -1,11 +1,15 @@
 // The character sheet driven as a game master would: opening, pages,
 // validation, saving and the play values of a group member.
 #include "CharacterTestData.h"
+#include "platform/FileFaults.h"
+#include "platform/FileSystem.h"
 #include "platform/Form_ProgressBar.h"
 #include "sheets/Form_LoadCharacter.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QTabWidget>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -481,4 +485,111 @@ TEST(CharacterSheet, RefreshFillsTheSpellListsOfTheChosenClass)
     EXPECT_EQ(app.prompts.texts("message"), QStringList{"There are no spells for the specified class."});
     EXPECT_EQ(app.prompts.titles("message"), QStringList{"WARNING"});
     EXPECT_EQ(row->Items(), QStringList{"Earth - Stone Grip"});
+}
+
+TEST(CharacterSheet, APortraitThatCannotBeReadIsReportedAndKeptUntilANewOneIsChosen)
+{
+    SheetApp app;
+    app.writeCharacter(validCharacter("Aron"));
+    const QByteArray damaged("\xFF\xD8\xFF\xE0 cut short", 14);
+    app.pf.writeBytes("Data/Tavorin/Characters/Aron.jpg", damaged);
+    app.pf.writeBytes("portrait.jpg", jpegOf(Qt::red));
+
+    auto* s = app.openSheet("Aron");
+    ASSERT_EQ(app.windows<TfrmCharacter>().size(), 1);
+    ASSERT_EQ(app.prompts.titles("message"), QStringList{"ERROR"});
+    EXPECT_TRUE(app.prompts.last().contains("Aron.jpg")) << app.prompts.last().toStdString();
+    EXPECT_EQ(s->imgCharacter->jpegBytes(), app.placeholder);
+    EXPECT_FALSE(s->Changed);
+
+    // Saved without a new picture: the damaged file stays as it was.
+    typeText(ctl(s, "edtCharacterRace"), "Elf");
+    app.prompts.yes();
+    s->btnCharacterOK->click();
+    app.settle();
+    EXPECT_TRUE(app.windows<TfrmCharacter>().isEmpty());
+    EXPECT_EQ(app.character("Aron").value(cf::Race - 1), "Elf");
+    EXPECT_EQ(app.pf.bytes("Data/Tavorin/Characters/Aron.jpg"), damaged);
+
+    // A picture the user chooses replaces it.
+    app.prompts.clear();
+    s = app.openSheet("Aron");
+    app.prompts.pictures << app.pf.file("portrait.jpg");
+    QTest::mouseDClick(s->imgCharacter, Qt::LeftButton);
+    EXPECT_TRUE(s->Changed);
+    app.prompts.yes();
+    s->btnCharacterOK->click();
+    app.settle();
+    EXPECT_EQ(app.prompts.texts("message").size(), 1);  // the one of opening
+    EXPECT_EQ(app.pf.bytes("Data/Tavorin/Characters/Aron.jpg"), jpegOf(Qt::red));
+}
+
+TEST(CharacterSheet, ASaveThatFailsReplacesNeitherTheRecordNorItsPicture)
+{
+    struct Case {
+        const char* what;
+        const char* folderAt;  // a folder stands here (empty: none)
+        bool lockRecord;       // the record is held by another program
+        const char* failedFile;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a folder where the picture goes", "Aron.jpg", false, "Aron.jpg", plat::folderInTheWayReason()},
+        {"a folder where the record goes", "Aron.chr", false, "Aron.chr", plat::folderInTheWayReason()},
+        {"a record that cannot be replaced", "", true, "Aron.chr", plat::FileResult::failedWith(EACCES).reason()},
+    };
+    for (const Case& c : cases) {
+        SheetApp app;
+        const QString folder = QStringLiteral("Data/Tavorin/Characters/");
+        // With a folder in place of Aron.chr, the sheet is opened from a copy
+        // whose first line names Aron: the save goes to Aron's files.
+        app.write("Characters/Aron Copy.chr", validCharacter("Aron").toLines());
+        app.pf.writeBytes(folder + "Aron Copy.jpg", jpegOf(Qt::red));
+        app.pf.writeBytes(folder + "Aron.jpg", jpegOf(Qt::blue));
+        const bool recordInTheWay = QLatin1String(c.folderAt) == QLatin1String("Aron.chr");
+        if (recordInTheWay) app.pf.mkdir(folder + c.folderAt);
+        else app.writeCharacter(validCharacter("Aron"));
+        if (QLatin1String(c.folderAt) == QLatin1String("Aron.jpg")) {
+            QFile::remove(app.pf.file(folder + c.folderAt));
+            app.pf.mkdir(folder + c.folderAt);
+        }
+        const QByteArray record = app.pf.bytes(folder + "Aron.chr");
+        const QByteArray picture = app.pf.bytes(folder + "Aron.jpg");
+        plat::FileFaults faults;
+        if (c.lockRecord) faults.lock(app.pf.file(folder + "Aron.chr"));
+
+        auto* s = app.openSheet(recordInTheWay ? "Aron Copy" : "Aron");
+        typeText(ctl(s, "edtCharacterRace"), "Elf");
+        app.prompts.yes();
+        s->btnCharacterOK->click();
+        app.settle();
+        ASSERT_EQ(app.prompts.titles("message"), QStringList{"ERROR"}) << c.what;
+        EXPECT_TRUE(app.prompts.last().contains(QLatin1String(c.failedFile))) << c.what << app.prompts.last().toStdString();
+        EXPECT_TRUE(app.prompts.last().contains(c.reason)) << c.what << app.prompts.last().toStdString();
+        EXPECT_EQ(app.windows<TfrmCharacter>().size(), 1) << c.what;
+        EXPECT_TRUE(s->Changed) << c.what;
+        EXPECT_EQ(app.pf.bytes(folder + "Aron.chr"), record) << c.what;
+        EXPECT_EQ(app.pf.bytes(folder + "Aron.jpg"), picture) << c.what;
+    }
+}
+
+TEST(CharacterSheet, NameListsAreSortedWithoutTheirExtension)
+{
+    SheetApp app;
+    app.writeCharacter(validCharacter("Aron"));
+    // "Rope Ladder.equ" sorts before "Rope.equ"; the names sort the other way.
+    app.item("Normal", "Rope Ladder");
+    app.item("Normal", "Rope");
+    app.item("Weapon", "Spear Thrower");
+    app.item("Weapon", "Spear");
+    auto* s = app.openSheet("Aron");
+    s->tabTabSheet->setCurrentWidget(s->pagCharacterPage2);
+    EXPECT_EQ(ctl<plat::TComboBox>(s, "cmbCharacterWeaponProficiency01")->Items(),
+              QStringList({"Spear", "Spear Thrower"}));
+    s->tabTabSheet->setCurrentWidget(s->pagCharacterPage42);
+    EXPECT_EQ(ctl<plat::TComboBox>(s, "cmbCharacterEquipmentWealth01")->Items(), QStringList({"Rope", "Rope Ladder"}));
+    EXPECT_EQ(ctl<plat::TComboBox>(s, "cmbCharacterEquipmentOther22")->Items(), QStringList({"Rope", "Rope Ladder"}));
+    s->tabTabSheet->setCurrentWidget(s->pagCharacterPage43);
+    EXPECT_EQ(ctl<plat::TComboBox>(s, "cmbCharacterEquipmentOtherPossessions01")->Items(),
+              QStringList({"Spear", "Spear Thrower", "Rope", "Rope Ladder"}));
 }

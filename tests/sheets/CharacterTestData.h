@@ -1,5 +1,6 @@
 #pragma once
 // Character files and a started main window for the character sheet tests.
+#include "game/MemberPlayValues.h"
 #include "library/EquipmentFile.h"
 #include "library/EditorPatternHarness.h"
 #include "library/EquipmentTestData.h"
@@ -73,7 +74,7 @@ struct SheetApp : LibraryApp {
         s->AppFolder = frm->Game.AppFolder;
         s->RuleSystem = frm->Game.RuleSystem;
         s->CharacterName = name;
-        s->LoadedGroups = &frm->Game.LoadedGroups;
+        s->PlayValues = memberplay::playValuesSource(frm->Game);
         frm->addChild(s);
         s->PreMDI();
         return s;

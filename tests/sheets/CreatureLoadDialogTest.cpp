@@ -43,8 +43,8 @@ TEST(CreatureLoadDialog, ListsTheCreaturesOfTheRuleSystem)
         EXPECT_EQ(d->windowTitle(), "LOAD CREATURE");
         EXPECT_EQ(d->size(), QSize(467, 409));
         // Sorted ignoring case; an extension in capitals is removed too; only
-        // the first ".mon" of a name goes.
-        EXPECT_EQ(d->lstLoadCreature->Items(), QStringList({"Bog Hound", "cinder toad", "Marsh Wolf", "Moon Moth.mon"}));
+        // the extension goes, not a ".mon" inside the name.
+        EXPECT_EQ(d->lstLoadCreature->Items(), QStringList({"Bog Hound", "cinder toad", "Marsh Wolf", "Moon.mon Moth"}));
         EXPECT_EQ(d->lstLoadCreature->ItemIndex(), 0);  // highlighted, not chosen
         EXPECT_FALSE(d->btnLoadCreatureOK->isEnabled());
         EXPECT_FALSE(d->imgLoadCreature->isVisible());

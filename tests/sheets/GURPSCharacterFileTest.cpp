@@ -99,7 +99,7 @@ TEST(GURPSCharacterFile, OnlyACapitalXAloneTicksAMark)
     }
 }
 
-TEST(GURPSCharacterFile, ACountThatIsNotAWholeNumberStopsTheReadWithFileAndLine)
+TEST(GURPSCharacterFile, AShortFileOrACountThatIsNotAWholeNumberStopsTheReadWithFileAndLine)
 {
     ProgramFolder pf;
     const struct {
@@ -108,7 +108,9 @@ TEST(GURPSCharacterFile, ACountThatIsNotAWholeNumberStopsTheReadWithFileAndLine)
         QString text;
         int failsAt;
     } cases[] = {
-        {300, 0, "", 423},     // a file that ends before the first count
+        {300, 0, "", 301},     // a file cut short fails at its first missing line
+        {590, 0, "", 591},
+        {987, 0, "", 988},
         {0, 540, "many", 540},
         {0, 425, "1.5", 425},
         {0, 431, "99999999999", 431},
@@ -126,6 +128,10 @@ TEST(GURPSCharacterFile, ACountThatIsNotAWholeNumberStopsTheReadWithFileAndLine)
         EXPECT_TRUE(error.contains("Bad.chr")) << error.toStdString();
         EXPECT_EQ(c.line(Name), "kept");
     }
+    // The fixed lines whole, without the sections, read.
+    pf.write("Data/GURPS/Characters/Bare.chr", distinctFile().mid(0, FixedLines));
+    GURPSCharacter c;
+    EXPECT_TRUE(read(filePath(pf.root(), "GURPS", "Bare"), c));
 }
 
 TEST(GURPSCharacterFile, ANegativeCountReadsAsItStands)

@@ -1,5 +1,5 @@
 // The GURPS character sheet's arithmetic: the encumbrance table, the carried
-// weight, the coin commands and the transfer of carried rows.
+// weight and the transfer of carried rows.
 #include "GURPSCharacterTestData.h"
 #include "platform/Numbers.h"
 #include "sheets/GURPSCharacterRules.h"
@@ -84,68 +84,6 @@ TEST(GURPSCarriedWeight, SumsRowsAndCoinsAndSkipsWhatDoesNotCount)
     for (const auto& c : cases) {
         const GURPSCharacter ch = parsed(characterFile("Ilsa", c.changes));
         EXPECT_NEAR(carriedWeight(ch, pf.root(), "GURPS"), c.expected, 1e-9) << c.why;
-    }
-}
-
-TEST(GURPSCoins, PromptsNameTheCoinInLowerCase)
-{
-    const struct {
-        CoinCommand command;
-        bool carried;
-        QString coin;
-        QString title;
-        QString text;
-    } cases[] = {
-        {CoinCommand::Set, true, "Gold coins", "NEW CURRENCY AMOUNT", "Insert the new amount for gold coins."},
-        {CoinCommand::Add, false, "Crowns", "ADD CURRENCY AMOUNT", "Insert add amount for  crowns."},
-        {CoinCommand::Transfer, true, "Silver coins", "TRANSFER CURRENCY TO NOT CARRIED",
-         "How many silver coins would you like to transfer?"},
-        {CoinCommand::Transfer, false, "Silver coins", "TRANSFER CURRENCY TO CARRIED",
-         "How many silver coins would you like to transfer?"},
-        {CoinCommand::Set, true, "", "NEW CURRENCY AMOUNT", "Insert the new amount for ."},
-    };
-    for (const auto& c : cases) {
-        const CoinPrompt p = coinPrompt(c.command, c.carried, c.coin);
-        EXPECT_EQ(p.title, c.title);
-        EXPECT_EQ(p.text, c.text);
-    }
-}
-
-TEST(GURPSCoins, CommandsChangeTheCountsOrSayWhyNot)
-{
-    const QString invalid = "The specified quantity is invalid.";
-    const QString notNegative = "The specified quantity must be greater or equal to zero.";
-    const QString aboveZero = "The specified quantity must be greater than zero.";
-    const QString tooMany = "The specified quantity is greater than the quantity available.";
-    const QString tooLarge = "The specified quantity is too large.";
-    const struct {
-        CoinCommand command;
-        int source, target;
-        QString typed;
-        QString error;
-        int newSource, newTarget;
-    } cases[] = {
-        {CoinCommand::Set, 4, 9, "17", "", 17, 9},
-        {CoinCommand::Set, 4, 9, "0", "", 0, 9},
-        {CoinCommand::Set, 4, 9, "-5", notNegative, 4, 9},
-        {CoinCommand::Set, 4, 9, "lots", invalid, 4, 9},
-        {CoinCommand::Add, 2, 0, "3", "", 5, 0},
-        {CoinCommand::Add, 2, 0, "-3", aboveZero, 2, 0},
-        {CoinCommand::Add, 2, 0, "0", aboveZero, 2, 0},
-        {CoinCommand::Add, 2147483640, 0, "8", tooLarge, 2147483640, 0},
-        {CoinCommand::Transfer, 15, 7, "12", "", 3, 19},
-        {CoinCommand::Transfer, 15, 7, "15", "", 0, 22},
-        {CoinCommand::Transfer, 15, 7, "16", tooMany, 15, 7},
-        {CoinCommand::Transfer, 15, 7, "0", aboveZero, 15, 7},
-        {CoinCommand::Transfer, 15, 7, "-2", aboveZero, 15, 7},
-        {CoinCommand::Transfer, 15, 2147483647, "1", tooLarge, 15, 2147483647},
-        {CoinCommand::Transfer, 15, 7, "", invalid, 15, 7},
-    };
-    for (const auto& c : cases) {
-        const CoinResult r = applyCoinCommand(c.command, c.source, c.target, c.typed);
-        EXPECT_EQ(r.error, c.error) << c.typed.toStdString();
-        EXPECT_EQ(r.source, c.newSource) << c.typed.toStdString();
-        EXPECT_EQ(r.target, c.newTarget) << c.typed.toStdString();
     }
 }
 

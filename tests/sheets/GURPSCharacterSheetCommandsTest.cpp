@@ -166,10 +166,20 @@ TEST(GURPSCharacterSheetCoins, SetAddAndTransferThroughTheCountsMenus)
     clickEntry(rightClick(goldAway, s->popGURPSCharacterUncarriedCoins), s->cmdGURPSCharacterUncarriedMoneyAddValue);
     EXPECT_EQ(app.prompts.shown.last().text, "Insert add amount for  gold coins.");
     EXPECT_EQ(goldAway->Value(), 24);
+    // A negative amount spends coins, down to none; more than there is is refused.
     app.prompts.type("-3");
     clickEntry(rightClick(goldAway, s->popGURPSCharacterUncarriedCoins), s->cmdGURPSCharacterUncarriedMoneyAddValue);
-    EXPECT_EQ(app.prompts.last(), "The specified quantity must be greater than zero.");
-    EXPECT_EQ(goldAway->Value(), 24);
+    EXPECT_EQ(goldAway->Value(), 21);
+    app.prompts.type("-22");
+    clickEntry(rightClick(goldAway, s->popGURPSCharacterUncarriedCoins), s->cmdGURPSCharacterUncarriedMoneyAddValue);
+    EXPECT_EQ(app.prompts.last(), "The specified quantity is greater than the quantity available (21 gold coins).");
+    EXPECT_EQ(goldAway->Value(), 21);
+    app.prompts.type("-3");
+    clickEntry(rightClick(gold, s->popGURPSCharacterCarriedCoins), s->cmdGURPSCharacterCarriedMoneyAddValue);
+    EXPECT_EQ(gold->Value(), 0);
+    EXPECT_EQ(s->edtGURPSCharacterCarriedWeight->text(), "19.35");
+    app.prompts.type("3");
+    clickEntry(rightClick(gold, s->popGURPSCharacterCarriedCoins), s->cmdGURPSCharacterCarriedMoneyAddValue);
     app.prompts.type("0");
     clickEntry(rightClick(goldAway, s->popGURPSCharacterUncarriedCoins), s->cmdGURPSCharacterUncarriedMoneySetValue);
     EXPECT_EQ(goldAway->Value(), 0);
@@ -333,6 +343,25 @@ TEST(GURPSCharacterSheetLists, EachPageFillsItsListsOnItsFirstShowAndKeepsTheTex
     EXPECT_TRUE(s->Changed);
 }
 
+TEST(GURPSCharacterSheetLists, NamesAreSortedWithoutTheirExtension)
+{
+    GURPSApp app;
+    // "Rope Ladder.equ" sorts before "Rope.equ"; the names sort the other way.
+    app.pf.write("Data/GURPS/Equipment/Normal/Rope Ladder.equ", equipmentFile("Rope Ladder", "4"));
+    app.pf.write("Data/GURPS/Skills/Climbing Walls.ski", {"Climbing Walls"});
+    app.writeCharacter("Ilsa Marrow");
+    auto* s = app.open("Ilsa Marrow");
+    clickTab(s, 4);
+    EXPECT_EQ(s->rowName(Rows::Skills, 1)->Items(), QStringList({"Boating", "Climbing", "Climbing Walls"}));
+    clickTab(s, 6);
+    const QStringList normal{"Broken Scale", "Lantern", "Rope", "Rope Ladder", "Silver Ring"};
+    EXPECT_EQ(s->rowName(Rows::Wealth, 1)->Items(), normal);
+    EXPECT_EQ(s->rowName(Rows::Other, 22)->Items(), normal);
+    // Typing the shorter name and leaving the box keeps it.
+    typeText(s->rowName(Rows::Other, 3), "Rope");
+    EXPECT_EQ(s->rowName(Rows::Other, 3)->Text(), "Rope");
+}
+
 TEST(GURPSCharacterSheetMagic, ClassAndCollegesCascadeIntoTheSpellLists)
 {
     GURPSApp app;
@@ -358,10 +387,12 @@ TEST(GURPSCharacterSheetMagic, ClassAndCollegesCascadeIntoTheSpellLists)
     QTest::keyClick(cls->lineEdit(), Qt::Key_End);
     QTest::keyClick(cls->lineEdit(), Qt::Key_Home, Qt::ShiftModifier);
     QTest::keyClick(cls->lineEdit(), Qt::Key_Delete);
-    // An empty class makes the spells folder the class folder.
-    EXPECT_EQ(s->cmbGURPSCharacterCollege[0]->Items(), QStringList({"Court Magic", "court Minor", "Hedge Magic", "Runes"}));
+    // With no class chosen there are no colleges (nor spells) to offer.
+    for (plat::TComboBox* college : s->cmbGURPSCharacterCollege) EXPECT_TRUE(college->Items().isEmpty());
+    EXPECT_EQ(s->cmbGURPSCharacterCollege[0]->Text(), "Fire");
+    EXPECT_TRUE(s->rowName(gurpssheet::collegeRows(1), 1)->Items().isEmpty());
     QTest::keyClicks(cls->lineEdit(), "Rune");
-    EXPECT_EQ(s->cmbGURPSCharacterCollege[0]->Items(), QStringList({"Court Magic", "court Minor", "Hedge Magic", "Runes"}));
+    EXPECT_TRUE(s->cmbGURPSCharacterCollege[0]->Items().isEmpty());
     EXPECT_TRUE(s->rowName(gurpssheet::collegeRows(1), 1)->Items().isEmpty());
     QTest::keyClicks(cls->lineEdit(), "s");
     EXPECT_EQ(s->cmbGURPSCharacterCollege[0]->Items(), QStringList({"Stone"}));
@@ -385,13 +416,13 @@ TEST(GURPSCharacterSheetMagic, ClassAndCollegesCascadeIntoTheSpellLists)
     clickTab(s, 9);
     EXPECT_EQ(s->rowName(gurpssheet::collegeRows(3), 1)->Items(), QStringList({"Glow Stone"}));
 
-    // An empty class: the colleges offer the classes; a class that cannot be
-    // a folder name offers nothing new.
+    // An empty class offers no colleges; a class that cannot be a folder name
+    // offers nothing new.
     clickTab(s, 8);
     typeText(cls, "");
-    EXPECT_EQ(s->cmbGURPSCharacterCollege[0]->Items(), QStringList({"Court Magic", "court Minor", "Hedge Magic", "Runes"}));
+    EXPECT_TRUE(s->cmbGURPSCharacterCollege[0]->Items().isEmpty());
     typeText(cls, "../..");
-    EXPECT_EQ(s->cmbGURPSCharacterCollege[0]->Items(), QStringList({"Court Magic", "court Minor", "Hedge Magic", "Runes"}));
+    EXPECT_TRUE(s->cmbGURPSCharacterCollege[0]->Items().isEmpty());
     EXPECT_TRUE(s->rowName(gurpssheet::collegeRows(1), 1)->Items().isEmpty());
     // A class without colleges gives empty college lists.
     typeText(cls, "court Minor");

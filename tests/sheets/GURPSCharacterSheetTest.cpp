@@ -4,7 +4,12 @@
 #include "sheets/GURPSSheetPages.h"
 #include "sheets/Form_LoadCharacter.h"
 
+#include "platform/FileFaults.h"
+#include "platform/FileSystem.h"
+
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <cerrno>
 #include <QMdiSubWindow>
 
 #include <QGroupBox>
@@ -186,6 +191,7 @@ TEST(GURPSCharacterSheet, PlayValuesComeFromTheLastLoadedMemberOfTheSameName)
         QVector<QVector<GroupMember>> groups;
         QString total, current, fatigue;
         bool changed;
+        QString storedFatigue = "10";
     } cases[] = {
         {{}, "12", "11", "10", false},
         {{{character("Other", 30, 30, 3)}}, "12", "11", "10", false},
@@ -193,10 +199,13 @@ TEST(GURPSCharacterSheet, PlayValuesComeFromTheLastLoadedMemberOfTheSameName)
         {{{character("Ilsa Marrow", 14, 6, 2)}}, "14", "6", "2", true},
         {{{character("Ilsa Marrow", 14, 6, 2)}, {}, {character("Ilsa Marrow", 15, 9, 4)}}, "15", "9", "4", true},
         {{{character("Ilsa Marrow", 14, 6, 2, "Creature")}, {character("ilsa marrow", 1, 1, 1)}}, "12", "11", "10", false},
+        // An empty fatigue plays as 0 and stays empty.
+        {{{character("Ilsa Marrow", 12, 11, 0)}}, "12", "11", "", false, ""},
+        {{{character("Ilsa Marrow", 12, 11, 3)}}, "12", "11", "3", true, ""},
     };
     for (const auto& c : cases) {
         GURPSApp app;
-        app.writeCharacter("Ilsa Marrow");
+        app.writeCharacter("Ilsa Marrow", {{14, c.storedFatigue}});
         for (const auto& members : c.groups) {
             Group g;
             g.Members = members;
@@ -359,15 +368,64 @@ TEST(GURPSCharacterSheet, AFailedWriteIsReportedAndTheSheetStaysOpen)
     EXPECT_TRUE(s->Changed);
 }
 
+TEST(GURPSCharacterSheet, ASaveThatFailsReplacesNeitherTheRecordNorItsPicture)
+{
+    struct Case {
+        const char* what;
+        QString folderAt;  // a folder stands here (empty: none)
+        bool lockRecord;   // the record is held by another program
+        QString failedFile;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a folder where the picture goes", "Ilsa Marrow.jpg", false, "Ilsa Marrow.jpg", plat::folderInTheWayReason()},
+        {"a folder where the record goes", "Ilsa Marrow.chr", false, "Ilsa Marrow.chr", plat::folderInTheWayReason()},
+        {"a record that cannot be replaced", "", true, "Ilsa Marrow.chr", plat::FileResult::failedWith(EACCES).reason()},
+    };
+    for (const Case& c : cases) {
+        GURPSApp app;
+        const QString folder = QStringLiteral("Data/GURPS/Characters/");
+        // With a folder in place of her record, the sheet is opened from a
+        // copy whose first line names her: the save goes to her files.
+        app.pf.write(app.chr("Ilsa Copy"), characterFile("Ilsa Marrow"));
+        app.pf.writeBytes(app.jpg("Ilsa Marrow"), plat::encodeJpeg(QImage(30, 30, QImage::Format_RGB32), 90));
+        if (c.folderAt.endsWith(".chr")) app.pf.mkdir(folder + c.folderAt);
+        else app.writeCharacter("Ilsa Marrow");
+        if (c.folderAt.endsWith(".jpg")) {
+            QFile::remove(app.pf.file(folder + c.folderAt));
+            app.pf.mkdir(folder + c.folderAt);
+        }
+        const QByteArray record = app.pf.bytes(app.chr("Ilsa Marrow"));
+        const QByteArray picture = app.pf.bytes(app.jpg("Ilsa Marrow"));
+        plat::FileFaults faults;
+        if (c.lockRecord) faults.lock(app.pf.file(app.chr("Ilsa Marrow")));
+
+        auto* s = app.open(c.folderAt.endsWith(".chr") ? "Ilsa Copy" : "Ilsa Marrow");
+        typeText(s->edtGURPSCharacterAge, "40");
+        app.prompts.yes();
+        QTest::mouseClick(s->btnGURPSCharacterOK, Qt::LeftButton);
+        app.settle();
+        ASSERT_EQ(app.prompts.titles("message"), QStringList{"ERROR"}) << c.what;
+        EXPECT_TRUE(app.prompts.last().contains(c.failedFile)) << c.what << app.prompts.last().toStdString();
+        EXPECT_TRUE(app.prompts.last().contains(c.reason)) << c.what << app.prompts.last().toStdString();
+        EXPECT_TRUE(app.isOpen(s)) << c.what;
+        EXPECT_TRUE(s->Changed) << c.what;
+        EXPECT_EQ(app.pf.bytes(app.chr("Ilsa Marrow")), record) << c.what;
+        EXPECT_EQ(app.pf.bytes(app.jpg("Ilsa Marrow")), picture) << c.what;
+    }
+}
+
 TEST(GURPSCharacterSheet, AFileThatDoesNotReadLeavesNoSheetOpen)
 {
     const struct {
         QStringList lines;
         QString says;
     } cases[] = {
-        {characterFile("Ilsa Marrow").mid(0, 400), "line 423 of"},
+        {characterFile("Ilsa Marrow").mid(0, 400), "ends before its 988 fixed lines (line 401 of"},
+        {characterFile("Ilsa Marrow").mid(0, 590), "ends before its 988 fixed lines (line 591 of"},
+        {characterFile("Ilsa Marrow").mid(0, 987), "ends before its 988 fixed lines (line 988 of"},
         {characterFile("Ilsa Marrow", {{542, "plenty"}}), "line 542 of"},
-        {QStringList(), "line 423 of"},
+        {QStringList(), "ends before its 988 fixed lines (line 1 of"},
     };
     for (const auto& c : cases) {
         GURPSApp app;

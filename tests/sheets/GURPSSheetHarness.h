@@ -4,6 +4,7 @@
 // into a field and leaving it, choosing from a list with the keyboard or the
 // mouse, right-clicking, double-clicking, pressing buttons.
 #include "GURPSCharacterTestData.h"
+#include "game/MemberPlayValues.h"
 #include "platform/Controls.h"
 #include "platform/Numbers.h"
 #include "platform/ScriptedPrompts.h"
@@ -59,7 +60,7 @@ struct GURPSApp {
         s->AppFolder = frm->Game.AppFolder;
         s->RuleSystem = frm->Game.RuleSystem;
         s->CharacterName = name;
-        s->Game = &frm->Game;
+        s->PlayValues = memberplay::playValuesSource(frm->Game);
         s->PreMDI();
         return s;
     }

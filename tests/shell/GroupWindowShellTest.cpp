@@ -6,6 +6,7 @@
 #include "platform/ScriptedPrompts.h"
 #include "play/Form_Group.h"
 #include "play/Form_LoadGroup.h"
+#include "sheets/Form_GURPS_Character.h"
 #include "sheets/Form_LoadCharacter.h"
 #include "shell/Form_LoadGame.h"
 #include "shell/Form_Orvane.h"
@@ -192,12 +193,14 @@ TEST_F(Shell, ShowGroupMemberOpensTheGroupWindow)
     EXPECT_EQ(window()->windowTitle(), "GROUP - Wardens");
 }
 
-TEST(ShellGURPS, MemberPictureOpensTheGurpsCharacterSheet)
+namespace {
+// A GURPS program folder whose group Gulls holds the character Ilsa, loaded
+// through Groups > Load...: its group window is open.
+std::unique_ptr<TfrmOrvane> loadGulls(const ProgramFolder& pf, ScriptedPrompts& prompts,
+                                      const QStringList& ilsa = gurpstest::characterFile("Ilsa"))
 {
-    ProgramFolder pf;
-    ScriptedPrompts prompts;
     writeConfig(pf, "GURPS");
-    pf.write("Data/GURPS/Characters/Ilsa.chr", gurpstest::characterFile("Ilsa"));
+    pf.write("Data/GURPS/Characters/Ilsa.chr", ilsa);
     pf.write("Data/GURPS/Groups/Gulls.grp", {"Character", "Ilsa", "Human"});
     auto frm = std::make_unique<TfrmOrvane>(pf.root());
     frm->FormShow();
@@ -207,12 +210,53 @@ TEST(ShellGURPS, MemberPictureOpensTheGurpsCharacterSheet)
         d->btnLoadGroupOK->click();
     });
     frm->cmdLoadGroup->trigger();
+    return frm;
+}
+} // namespace
+
+TEST(ShellGURPS, MemberPictureOpensTheGurpsCharacterSheet)
+{
+    ProgramFolder pf;
+    ScriptedPrompts prompts;
+    auto frm = loadGulls(pf, prompts);
     const auto windows = frm->childFormsWithPrefix("frmGroup");
     ASSERT_EQ(windows.size(), 1);
     QTest::mouseDClick(windows.first()->findChild<QLabel*>("imgMember0"), Qt::LeftButton);
     plat::TMdiChild* sheet = frm->findChildForm("frmGURPSCharacter");
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->windowTitle(), "GURPS CHARACTER - Ilsa");
+    frm->closeAllChildren();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(ShellGURPS, TheSheetOpenedFromTheGroupWindowKeepsTheStoredFatigue)
+{
+    ProgramFolder pf;
+    ScriptedPrompts prompts;
+    gurpstest::writeLibrary(pf);
+    auto frm = loadGulls(pf, prompts, gurpstest::characterFile("Ilsa", {{14, "7"}}));
+    ASSERT_EQ(frm->Game.LoadedGroups.size(), 1);
+    EXPECT_EQ(frm->Game.LoadedGroups[0].Members[0].Stun, 7);
+    const auto windows = frm->childFormsWithPrefix("frmGroup");
+    ASSERT_EQ(windows.size(), 1);
+    QTest::mouseDClick(windows.first()->findChild<QLabel*>("imgMember0"), Qt::LeftButton);
+    auto* sheet = dynamic_cast<TfrmGURPSCharacter*>(frm->findChildForm("frmGURPSCharacter"));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->edtGURPSCharacterCurrentFatigue->text(), "7");
+    EXPECT_FALSE(sheet->Changed);
+
+    // Saved after another change: the stored fatigue stays.
+    QLineEdit* age = sheet->edtGURPSCharacterAge;
+    age->setFocus();
+    age->selectAll();
+    QTest::keyClicks(age, "41");
+    QTest::keyClick(age, Qt::Key_Tab);
+    prompts.yes();
+    QTest::mouseClick(sheet->btnGURPSCharacterOK, Qt::LeftButton);
+    EXPECT_TRUE(prompts.texts("message").isEmpty()) << prompts.last().toStdString();
+    const QStringList saved = pf.read("Data/GURPS/Characters/Ilsa.chr");
+    EXPECT_EQ(saved.value(3 - 1), "41");
+    EXPECT_EQ(saved.value(14 - 1), "7");
     frm->closeAllChildren();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
