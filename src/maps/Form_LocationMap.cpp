@@ -757,7 +757,7 @@ void TfrmLocationMap::MoveMember(const QString& oldGroupName, const QString& new
 {
     if (!LocationSquares.contains(column, row)) return;
     Square& s = LocationSquares.at(column, row);
-    s.Member = locmembers::replaceFirst(s.Member, oldGroupName, newGroupName);
+    s.Member = locmembers::replaceEntry(s.Member, oldGroupName + QLatin1Char('?'), newGroupName + QLatin1Char('?'));
     Draw(horizontalPosition(), verticalPosition());
 }
 
@@ -772,7 +772,7 @@ void TfrmLocationMap::RenameGroup(const QString& oldText, const QString& newText
 {
     if (!LocationSquares.contains(column, row)) return;
     Square& s = LocationSquares.at(column, row);
-    s.Member = locmembers::replaceFirst(s.Member, oldText, newText);
+    s.Member = locmembers::replaceEntry(s.Member, oldText, newText);
 }
 
 void TfrmLocationMap::ShowTerrainDescription(int groupIndex, int memberIndex)

@@ -225,7 +225,7 @@ bool TfrmWorldMap::PreMDI()
                             QImage::Format_RGB32);
     WorldMapBuffer.fill(Qt::black);
     // 5. The tilesets.
-    LoadTerrainData();
+    if (!LoadTerrainData()) return false;
 
     // 6. The map file.
     if (!plat::isSafeComponent(WorldName)) {
@@ -346,9 +346,14 @@ bool TfrmWorldMap::PreMDI()
     return true;
 }
 
-void TfrmWorldMap::LoadTerrainData()
+bool TfrmWorldMap::LoadTerrainData()
 {
-    Tilesets.load(AppFolder, cmbWorldMapTileset->Items());
+    // A value that is no number would fail every pointer move over its
+    // tile: the map does not open on such a tileset.
+    const QString refusal = Tilesets.load(AppFolder, cmbWorldMapTileset->Items());
+    if (refusal.isEmpty()) return true;
+    fail(QStringLiteral("The world \"%1\" could not be opened: %2").arg(WorldName, refusal));
+    return false;
 }
 
 bool TfrmWorldMap::LoadMoonAndTides()

@@ -102,7 +102,7 @@ public:
     void setScrollPositions(int column, int row);
 
     // Reading the world.
-    void LoadTerrainData();
+    bool LoadTerrainData();
     bool LoadMoonAndTides();
     bool LoadCalendar();
 

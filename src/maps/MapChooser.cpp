@@ -87,6 +87,11 @@ void TMapChooser::listClick()
         m_preview->adjustSize();
         m_ok->setEnabled(true);
     } else {
+        // A map without its description cannot be chosen: OK goes off and
+        // the preview of the map clicked before goes with it.
+        m_preview->setPixmap(QPixmap());
+        m_preview->adjustSize();
+        m_ok->setEnabled(false);
         plat::ShowMessage(QStringLiteral("ERROR"), m_kind.missingDescription);
     }
     m_preview->show();

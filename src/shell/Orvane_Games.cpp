@@ -71,6 +71,7 @@ void saveGame(TfrmOrvane& frm)
     game.ShownGroup = shownGroupName(frm);
     game.WorldShown = openWindowValue(frm, QStringLiteral("frmWorldMap"), "WorldName");
     game.LocationShown = openWindowValue(frm, QStringLiteral("frmLocationMap"), "LocationName");
+    game.PopulatedLocations = frm.Game.PopulatedLocations;
 
     const QString folder = gamefile::gamesFolder(frm.Game.AppFolder, frm.Game.RuleSystem);
     const QString file = gamefile::filePath(frm.Game.AppFolder, frm.Game.RuleSystem, name);
@@ -112,7 +113,8 @@ void loadGame(TfrmOrvane& frm, const QString& name)
 
     game.GroupCounter = int(saved.LoadedGroups.size());
     game.LoadedGroups = saved.LoadedGroups;
-    game.PopulatedLocations.clear();
+    // A location populated in the saved game stays populated.
+    game.PopulatedLocations = saved.PopulatedLocations;
     for (const Group& g : game.LoadedGroups) frm.cmbGroupList->addItem(g.Name);
     frm.cmbGroupList->setText(saved.GroupListText);
 
