@@ -17,6 +17,11 @@ public:
     QString AppFolder;     // set by the opener
     QString SelectedName;  // the entry last clicked; kept between showings
 
+    // The preview, named alike in both choosers.
+    QLabel* lblMapPreview;
+    QScrollArea* scrMapPreview;
+    QLabel* imgMapPreview;
+
     void FormShow() override;
 
 protected:
@@ -46,9 +51,6 @@ protected:
     plat::TListBox* m_folders;  // hidden: the map folders
     QLabel* m_descriptionLabel;
     plat::TMemo* m_description;
-    QLabel* m_previewLabel;
-    QScrollArea* m_previewArea;
-    QLabel* m_preview;
     QPushButton* m_ok;
     QPushButton* m_cancel;
 
