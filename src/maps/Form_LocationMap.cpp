@@ -1,7 +1,6 @@
 #include "maps/Form_LocationMap.h"
 #include "game/GroupNames.h"
 #include "maps/Form_EnterMapLink.h"
-#include "maps/Form_LocationImage.h"
 #include "maps/Form_PlaceGroupMember.h"
 #include "maps/LocationMembers.h"
 #include "maps/LocationPopulation.h"
@@ -15,7 +14,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 
 namespace {
 
@@ -547,17 +545,7 @@ void TfrmLocationMap::ShowTerrainDescription(int groupIndex, int memberIndex)
 
 void TfrmLocationMap::cmdEnterLocationImageClick()
 {
-    const Square* s = cursorSquare();
-    if (!s || !Host) return;
-    if (Frame && Frame->findChildForm(QStringLiteral("frmLocationImage"))) return;
-    auto* viewer = new TfrmLocationImage();
-    viewer->AppFolder = AppFolder;
-    viewer->MapKind = QStringLiteral("LOCATION");
-    viewer->LocationName = LocationName;
-    viewer->TerrainName = s->TerrainName;
-    viewer->setWindowTitle(QStringLiteral("LOCATION IMAGE - ") + s->TerrainName);
-    Host->addChildWindow(viewer);
-    viewer->PreMDI();
+    if (const Square* s = cursorSquare()) openLocationImage(QStringLiteral("LOCATION"), QString(), LocationName, s->TerrainName);
 }
 
 void TfrmLocationMap::cmdEnterMapLinkClick()
@@ -565,20 +553,8 @@ void TfrmLocationMap::cmdEnterMapLinkClick()
     const Square* s = cursorSquare();
     if (!s || !Game || s->Member.isEmpty()) return;
     const auto [group, member] = locmembers::splitMark(s->Member);
-    TfrmEnterMapLink* dlg = TfrmEnterMapLink::instance(this);
-    dlg->AppFolder = AppFolder;
-    dlg->Game = Game;
-    dlg->Host = Host;
-    dlg->LinkKind = QStringLiteral("MEMBER");
-    dlg->MapLink = s->MapLink;
-    dlg->LinkTarget = s->LinkTarget;
-    dlg->MemberGroup = group;
-    dlg->lstEnterMapLink->clear();
-    dlg->lstEnterMapLink->addItems({member});
-    // This window may be closed while the dialog follows the link.
-    QPointer<TfrmLocationMap> self(this);
-    dlg->ShowModal();
-    if (!self || dlg->Cancelled) return;
+    const TfrmEnterMapLink* dlg = followMapLink(QStringLiteral("MEMBER"), s->MapLink, s->LinkTarget, group, {member});
+    if (!dlg) return;
     const Group* g = groupAt(dlg->SelectedGroupIndex);
     if (!g || dlg->SelectedMemberIndex < 0 || dlg->SelectedMemberIndex >= g->Members.size()) return;
     const GroupMember& m = g->Members.at(dlg->SelectedMemberIndex);

@@ -1,5 +1,7 @@
 #include "maps/MapWindow.h"
+#include "maps/Form_EnterMapLink.h"
 #include "maps/Form_FindTerrain.h"
+#include "maps/Form_LocationImage.h"
 #include "maps/Form_TerrainDescription.h"
 #include "platform/Colors.h"
 #include "platform/Errors.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -362,6 +365,40 @@ void TMapWindow::showDescription(const QString& worldName, const QString& locati
     dlg->LocationName = locationName;
     dlg->DescriptionName = descriptionName;
     dlg->ShowModal();
+}
+
+void TMapWindow::openLocationImage(const QString& mapKind, const QString& worldName, const QString& locationName,
+                                   const QString& terrainName)
+{
+    if (!Host) return;
+    if (Frame && Frame->findChildForm(QStringLiteral("frmLocationImage"))) return;
+    auto* viewer = new TfrmLocationImage();
+    viewer->AppFolder = AppFolder;
+    viewer->MapKind = mapKind;
+    viewer->WorldName = worldName;
+    viewer->LocationName = locationName;
+    viewer->TerrainName = terrainName;
+    viewer->setWindowTitle(QStringLiteral("LOCATION IMAGE - ") + terrainName);
+    Host->addChildWindow(viewer);
+    viewer->PreMDI();
+}
+
+TfrmEnterMapLink* TMapWindow::followMapLink(const QString& kind, const QString& mapLink, const QString& linkTarget,
+                                            const QString& memberGroup, const QStringList& entries)
+{
+    TfrmEnterMapLink* dlg = TfrmEnterMapLink::instance(this);
+    dlg->AppFolder = AppFolder;
+    dlg->Game = Game;
+    dlg->Host = Host;
+    dlg->LinkKind = kind;
+    dlg->MapLink = mapLink;
+    dlg->LinkTarget = linkTarget;
+    dlg->MemberGroup = memberGroup;
+    dlg->lstEnterMapLink->clear();
+    dlg->lstEnterMapLink->addItems(entries);
+    QPointer<TMapWindow> self(this);
+    dlg->ShowModal();
+    return self && !dlg->Cancelled ? dlg : nullptr;
 }
 
 } // namespace maps

@@ -19,6 +19,7 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class QScrollBar;
+class TfrmEnterMapLink;
 class TfrmProgressBar;
 
 namespace maps {
@@ -133,6 +134,16 @@ protected:
     QString chooseTerrain(const QStringList& names);
     // The terrain description dialog for a world's or a location's file.
     void showDescription(const QString& worldName, const QString& locationName, const QString& descriptionName);
+    // The location image viewer of a place of a world ("WORLD") or of a
+    // location; none while one is open.
+    void openLocationImage(const QString& mapKind, const QString& worldName, const QString& locationName,
+                           const QString& terrainName);
+    // The map link dialog for the groups ("GROUP") or the member ("MEMBER",
+    // of memberGroup) on a linked cell. Following the link may close this
+    // window: the dialog when the user followed it and this window is still
+    // open, else null.
+    TfrmEnterMapLink* followMapLink(const QString& kind, const QString& mapLink, const QString& linkTarget,
+                                    const QString& memberGroup, const QStringList& entries);
     // The view is emptied, the map's load command enabled again and the
     // switch-map button and the preview hidden.
     void closeView(const QString& loadCommand);
