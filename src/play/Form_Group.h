@@ -53,6 +53,9 @@ public:
     // True while the header holds the group's values: PreMDI filled it from
     // the record, or the world map placed the group while the window was open.
     bool HeaderFilled = false;
+    // Whether the weather box shows its hint: a weather roll hides it while
+    // the rolled kind has no options file.
+    bool WeatherHintShown = true;
     // Columns and rows subtracted when a map is centred on the group or on a
     // member; set by the screen preset.
     int WorldCentreOffsetX = 0;
@@ -348,6 +351,8 @@ private:
     void afterDateStep(bool rollWeather);
     // Shows every timed event that fell due.
     void fireEvents(const QStringList& texts);
+    // Travel: the clock runs this many minute steps with their events.
+    void runClockMinutes(qint64 minutes);
     // The member panels show the stun and shields of their records.
     void showMembersRoundValues();
     // The world's moon data file exists.
