@@ -4,6 +4,7 @@
 #include "platform/Prompts.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -24,8 +25,9 @@ void pressOnTheBox(int key, Qt::KeyboardModifiers modifiers, QString* seenTitle)
         QWidget* target = box->focusWidget() ? box->focusWidget() : box;
         QTest::keyClick(target, Qt::Key(key), modifiers);
         // A box the key did not answer is closed, so that the test goes on.
-        QTimer::singleShot(0, [box] {
-            if (box->isVisible()) static_cast<QDialog*>(box)->done(QDialog::Rejected);
+        QPointer<QDialog> shown = qobject_cast<QDialog*>(box);
+        QTimer::singleShot(0, [shown] {
+            if (shown && shown->isVisible()) shown->done(QDialog::Rejected);
         });
     });
 }

@@ -1,6 +1,7 @@
 // The group window's clock area: the spins' arrows with their carries, the
 // weekday and day-or-night labels, the date pop-ups, timed events, weather,
 // moon and tides and the calendar events of the day.
+#include "game/Weather.h"
 #include "play/ClockTravelHarness.h"
 #include "play/Form_GroupEvents.h"
 #include "play/Form_GroupMoonPhases.h"
