@@ -346,6 +346,8 @@ private:
     void setDate(const std::optional<ClockTime>& t);
     // The weekday label and the tides after the date changed.
     void dayNameAndTides();
+    // The same, told whether the world has moon data.
+    void dayNameAndTides(bool moonData);
     // After a day, month or year step: the day's name, tides, weather,
     // visibility and calendar event.
     void afterDateStep(bool rollWeather);

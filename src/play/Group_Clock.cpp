@@ -208,8 +208,13 @@ bool TfrmGroup::clockStep(ClockStep which, StepResult* result)
 
 void TfrmGroup::dayNameAndTides()
 {
+    dayNameAndTides(hasMoonData());
+}
+
+void TfrmGroup::dayNameAndTides(bool moonData)
+{
     RecalculateDayMonthName();
-    if (hasMoonData()) RecalculateMoonAndTides();
+    if (moonData) RecalculateMoonAndTides();
     else edtGroupTideStrength->setText(QString());
 }
 

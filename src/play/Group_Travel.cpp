@@ -81,11 +81,14 @@ void TfrmGroup::runClockMinutes(qint64 minutes)
 {
     if (!CalendarLoaded || !hasGroup()) return;
     // As many minute steps as the minute arrow would take, with the same
-    // carries and events; the window shows the clock where the day changes
-    // and where events fall due, and at the end.
+    // carries and events. The window shows the clock, the day's name and the
+    // tides where events fall due (their messages show the window behind
+    // them) and at the end; days passed between are only counted.
     timedevents::RoundSlots rounds = group().RoundEvents;
     timedevents::MinuteSlots minuteSlots = group().MinuteEvents;
     ClockTime t = clockTime();
+    const bool moonData = hasMoonData();
+    bool newDay = false;
     auto show = [&](const ClockTime& at) {
         if (!hasGroup()) return;
         setClock(at);
@@ -93,13 +96,16 @@ void TfrmGroup::runClockMinutes(qint64 minutes)
         groupclock::toGroup(at, g);
         g.RoundEvents = rounds;
         g.MinuteEvents = minuteSlots;
+        if (newDay) dayNameAndTides(moonData);
+        newDay = false;
     };
     travelclock::run(GroupCalendar, t, rounds, minuteSlots, minutes, [&](const travelclock::Stop& stop) {
-        show(stop.time);
         if (stop.dayChanged) {
             Host->game().DayChanged = true;
-            dayNameAndTides();
+            newDay = true;
         }
+        if (stop.fired.isEmpty()) return;
+        show(stop.time);
         fireEvents(stop.fired);
     });
     show(t);
