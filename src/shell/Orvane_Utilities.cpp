@@ -1,4 +1,5 @@
 // The utilities: dice bag, name generator, initiative and the spell search.
+#include "game/Initiative.h"
 #include "platform/Prompts.h"
 #include "play/Form_Initiative.h"
 #include "play/Form_InitiativeModifiers.h"
@@ -6,7 +7,6 @@
 #include "shell/Form_NameGenerator.h"
 #include "shell/Form_Orvane.h"
 #include "shell/Form_SpellSearchResults.h"
-#include "shell/Initiative.h"
 #include "library/SpellSearch.h"
 
 #include <QMdiArea>

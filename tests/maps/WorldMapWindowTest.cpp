@@ -178,14 +178,14 @@ TEST_F(WorldMapTest, ThePreviewIsPaintedFromTheTopmostMatchingEntry)
 TEST_F(WorldMapTest, AMissingCalendarBecomesDefaultModernAfterAWarning)
 {
     writeWorld(pf, "Erdan", 30, 20, {}, "Elven");
-    writeCalendar(pf, "Default Modern", 100);
+    writeCalendar(pf, "Default Modern", 90);
     TfrmWorldMap* map = open("Erdan");
     ASSERT_TRUE(opened);
     EXPECT_EQ(prompts.titles(), QStringList({"WARING"}));
     EXPECT_EQ(prompts.last(),
               "World uses calendar \"Elven\" which does not exist. Calendar has been set to \"Default Modern\".");
     EXPECT_EQ(map->WorldCalendarName, "Default Modern");
-    EXPECT_EQ(map->WorldMinutesPerHour, 100);
+    EXPECT_EQ(map->WorldMinutesPerHour, 90);
 }
 
 TEST_F(WorldMapTest, AFailedOpenNamesFileAndLineAndClosesTheWindow)

@@ -7,6 +7,7 @@
 #include "game/GameTestData.h"
 #include "game/GroupFile.h"
 #include "game/GroupLoad.h"
+#include "game/Initiative.h"
 #include "game/MemberFill.h"
 #include "library/AdvantageFile.h"
 #include "library/EquipmentCatalog.h"
@@ -27,7 +28,6 @@
 #include "play/Form_LoadGroup.h"
 #include "shell/Form_LoadGame.h"
 #include "shell/Form_Orvane.h"
-#include "shell/Initiative.h"
 #include "shell/NameFiles.h"
 #include "shell/Preferences.h"
 
