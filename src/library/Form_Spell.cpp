@@ -3,8 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
-#include "shell/Form_Orvane.h"
-#include "shell/Form_SpellSearchResults.h"
+#include "library/SpellResultsOpener.h"
 #include "library/SpellSearch.h"
 
 #include <QLabel>
@@ -192,11 +191,7 @@ void TfrmSpell::btnSpellCheckMagicWordsClick()
                               + QStringLiteral("\" have not been found in any other spell of this class."));
         return;
     }
-    auto* frame = dynamic_cast<TfrmOrvane*>(Frame);
-    TfrmSpellSearchResults* results =
-        frame ? frame->dialog<TfrmSpellSearchResults>() : findChild<TfrmSpellSearchResults*>();
-    if (!results) results = new TfrmSpellSearchResults(this);
-    results->lstSpellSearchResults->clear();
-    for (const spellsearch::Match& m : found) results->lstSpellSearchResults->addItem(spellsearch::classCheckEntry(m));
-    results->ShowModal();
+    QStringList entries;
+    for (const spellsearch::Match& m : found) entries << spellsearch::classCheckEntry(m);
+    lib::showSpellResults(this, entries);
 }
