@@ -9,6 +9,7 @@
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "sheets/MarkerSections.h"
+#include "sheets/RecordLines.h"
 
 #include <QDir>
 #include <QFont>
@@ -239,7 +240,7 @@ bool TCreatureSheet::openSheet(const QString& captionPrefix, const std::function
     TfrmProgressBar* bar = progress();
     if (bar) {
         bar->setWindowTitle(QStringLiteral("PLEASE WAIT: INITIALIZING CREATURE..."));
-        bar->barProgress->setRange(0, 3);
+        bar->barProgress->setRange(1, 3);
         bar->Show();
     }
     bool loaded = false;
@@ -296,8 +297,14 @@ bool TCreatureSheet::LoadRecord()
     }
     const QString path = m_layout.filePath(AppFolder, RuleSystem, CreatureName);
     if (!lib::recordFileFound(path)) return false;
-    const sheetrecord::Sectioned record =
-        sheetrecord::split(plat::readLines(path), m_layout.fixedLines, m_layout.markers());
+    const QStringList lines = plat::readLines(path);
+    // A file cut short would open with its last fields empty and save them so.
+    const QString cut = endsBeforeFixedLines(lines.size(), m_layout.fixedLines, QStringLiteral("creature"), path);
+    if (!cut.isEmpty()) {
+        plat::ShowMessage(kError, QStringLiteral("The creature could not be opened: ") + cut);
+        return false;
+    }
+    const sheetrecord::Sectioned record = sheetrecord::split(lines, m_layout.fixedLines, m_layout.markers());
     for (int line = 1; line <= m_layout.fixedLines; ++line)
         if (QWidget* w = control(m_layout.controlName(line))) setTextOf(w, record.fixed.at(line - 1));
     for (int s = 0; s < m_memos.size(); ++s)
@@ -327,15 +334,24 @@ bool TCreatureSheet::SaveRecord()
     const QStringList lines = sheetrecord::join(fixed, m_layout.fixedLines, sections, m_layout.markers());
 
     // The picture goes first: a record is never left with a picture other
-    // than the one it was saved with.
+    // than the one it was saved with. When the record then cannot be written
+    // the picture is put back as it was, so a failed save changes nothing.
     const QString picture = m_layout.picturePath(AppFolder, RuleSystem, name);
     const QByteArray bytes = m_picture->jpegBytes();
-    if (m_writePicture && !bytes.isEmpty() && !plat::writeBytes(picture, bytes)) {
-        plat::ShowMessage(kError, QStringLiteral("The file \"") + QDir::toNativeSeparators(picture)
-                                      + QStringLiteral("\" could not be written."));
-        return false;
+    const bool writesPicture = m_writePicture && !bytes.isEmpty();
+    const bool pictureWasThere = writesPicture && plat::fileExists(picture);
+    const QByteArray oldPicture = pictureWasThere ? plat::readBytes(picture) : QByteArray();
+    if (writesPicture) {
+        const plat::FileResult written = plat::writeBytes(picture, bytes);
+        if (!written) {
+            plat::ShowMessage(kError, lib::writeFailedMessage(picture, written));
+            return false;
+        }
     }
-    return lib::writeRecordAt(target, opened.isEmpty() ? target : opened, lines, false);
+    if (lib::writeRecordAt(target, opened.isEmpty() ? target : opened, lines, false)) return true;
+    if (pictureWasThere) plat::writeBytes(picture, oldPicture);
+    else if (writesPicture) plat::deleteFile(picture);
+    return false;
 }
 
 // --- lists and rows ---
@@ -427,6 +443,12 @@ void TCreatureSheet::rateCheck(lib::RecordChecks& c, plat::TEdit* e, const QStri
     const QString head = QStringLiteral("Creature ") + word + QStringLiteral(" movement rate value must be ");
     if (!isWhole(e->text(), &v)) c.check(true, head + QStringLiteral("a round number."), e);
     else c.check(c.ok() && v < 0, head + QStringLiteral("greater than zero."), e);
+}
+
+void TCreatureSheet::modifierCheck(lib::RecordChecks& c, plat::TEdit* e, const QString& roundMessage)
+{
+    if (e->text().isEmpty()) e->setText(QStringLiteral("0"));
+    else c.check(!isWhole(e->text()), roundMessage, e);
 }
 
 void TCreatureSheet::classCheck(lib::RecordChecks& c, plat::TComboBox* e, const QString& word)

@@ -132,6 +132,8 @@ protected:
     static bool isWhole(const QString& text, int* value = nullptr);
     // A movement rate: empty becomes "0"; else a whole number, not negative.
     void rateCheck(lib::RecordChecks& c, plat::TEdit* e, const QString& word);
+    // An attack modifier: empty becomes "0"; else a whole number.
+    void modifierCheck(lib::RecordChecks& c, plat::TEdit* e, const QString& roundMessage);
     // A maneuverability class: empty, or from "A" to "Z" in character order.
     void classCheck(lib::RecordChecks& c, plat::TComboBox* e, const QString& word);
     // An optional whole number with an optional range test.

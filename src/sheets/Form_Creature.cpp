@@ -395,7 +395,7 @@ void TfrmCreature::fillSpellLevels(const QList<int>& levels)
     TfrmProgressBar* bar = progress();
     if (bar) {
         bar->setWindowTitle(QStringLiteral("PLEASE WAIT WHILE DATA LOADS..."));
-        bar->barProgress->setRange(0, int(levels.size()));
+        bar->barProgress->setRange(1, int(levels.size()));
         bar->Show();
     }
     for (int level : levels) {
@@ -493,10 +493,10 @@ void TfrmCreature::Validate(lib::RecordChecks& c)
     c.check(name.isEmpty(), QStringLiteral("Creature name must be inserted."), edtCreatureName);
     c.check(!name.isEmpty() && !lib::usableName(name), lib::nameRuleMessage(QStringLiteral("Creature name")),
             edtCreatureName);
-    if (!whole(edtCreatureMaxAppearing) && c.ok()) edtCreatureMaxAppearing->setText(QString());
+    optionalWhole(c, edtCreatureMaxAppearing, QStringLiteral("Creature maximum number appearing must be a round number."));
     c.check(!kSizes.contains(cmbCreatureSize->Text()),
             QStringLiteral("Creature size must be a valid value from the selection."), cmbCreatureSize);
-    if (!whole(edtCreatureExperienceValue)) edtCreatureExperienceValue->setText(QString());
+    optionalWhole(c, edtCreatureExperienceValue, QStringLiteral("Creature experience value must be a round number."));
 
     rateCheck(c, edtCreatureMovementGround, QStringLiteral("ground"));
     rateCheck(c, edtCreatureMovementWater, QStringLiteral("water"));
@@ -545,7 +545,7 @@ void TfrmCreature::Validate(lib::RecordChecks& c)
                 QStringLiteral("Creature hit dice must not be greater than %1.").arg(creaturefile::MaxHitDice),
                 edtCreatureHitDice);
     }
-    if (!whole(edtCreatureHitDiceModifier)) edtCreatureHitDiceModifier->setText(QString());
+    optionalWhole(c, edtCreatureHitDiceModifier, QStringLiteral("Creature hit dice modifier must be a round number."));
     c.check(!whole(edtCreatureInitiative), QStringLiteral("Creature initiative must be a round number."),
             edtCreatureInitiative);
     optionalWhole(c, edtCreatureMorale, QStringLiteral("Creature morale must be a round number."),
@@ -553,8 +553,8 @@ void TfrmCreature::Validate(lib::RecordChecks& c)
                   QStringLiteral("Creature morale must be a value between 0 and 100."));
     optionalWhole(c, edtCreatureAttacks, QStringLiteral("Creature number of attacks must be a round number."), belowOne,
                   QStringLiteral("Creature number of attacks must be greater than zero."));
-    if (!whole(edtCreatureCombatMeleeModifier)) edtCreatureCombatMeleeModifier->setText(QStringLiteral("0"));
-    if (!whole(edtCreatureCombatRangedModifier)) edtCreatureCombatRangedModifier->setText(QStringLiteral("0"));
+    modifierCheck(c, edtCreatureCombatMeleeModifier, QStringLiteral("Creature melee attack modifier must be a round number."));
+    modifierCheck(c, edtCreatureCombatRangedModifier, QStringLiteral("Creature ranged attack modifier must be a round number."));
     optionalWhole(c, edtCreatureShieldPoints, QStringLiteral("Creature shield points must be a round number."),
                   negative, QStringLiteral("Creature shield points must be greater or equal to zero."));
     optionalWhole(c, edtCreatureShieldReg,

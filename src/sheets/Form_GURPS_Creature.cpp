@@ -347,7 +347,7 @@ void TfrmGURPSCreature::InitializeAdvantagesDisadvantages()
     TfrmProgressBar* bar = progress();
     if (bar) {
         bar->setWindowTitle(QStringLiteral("PLEASE WAIT WHILE DATA LOADS..."));
-        bar->barProgress->setRange(0, gurpscreaturefile::AdvantageRows + gurpscreaturefile::DisadvantageRows);
+        bar->barProgress->setRange(1, gurpscreaturefile::AdvantageRows + gurpscreaturefile::DisadvantageRows);
         bar->Show();
     }
     const QString data = plat::path(AppFolder, QStringLiteral("Data"), RuleSystem);
@@ -371,7 +371,7 @@ void TfrmGURPSCreature::InitializeSkills()
     TfrmProgressBar* bar = progress();
     if (bar) {
         bar->setWindowTitle(QStringLiteral("PLEASE WAIT WHILE DATA LOADS..."));
-        bar->barProgress->setRange(0, gurpscreaturefile::SkillRows);
+        bar->barProgress->setRange(1, gurpscreaturefile::SkillRows);
         bar->Show();
     }
     const QStringList names = lib::recordNames(
@@ -501,9 +501,9 @@ void TfrmGURPSCreature::Validate(lib::RecordChecks& c)
     const QString name = edtGURPSCreatureName->text();
     c.check(name.isEmpty(), QStringLiteral("Creature name must be inserted."), edtGURPSCreatureName);
     c.check(!name.isEmpty() && !lib::usableName(name),
-            QStringLiteral("Creature name must not contain the following Creatures: \\ / : * ? \" < > | ."),
+            lib::nameRuleMessage(QStringLiteral("Creature name")),
             edtGURPSCreatureName);
-    if (!isWhole(edtGURPSCreatureMaxAppearing->text()) && c.ok()) edtGURPSCreatureMaxAppearing->setText(QString());
+    optionalWhole(c, edtGURPSCreatureMaxAppearing, QStringLiteral("Creature maximum number appearing must be a round number."));
     c.check(!kSizes.contains(cmbGURPSCreatureSize->Text()),
             QStringLiteral("Creature size must be a valid value from the selection."), cmbGURPSCreatureSize);
     int hp = 0;
