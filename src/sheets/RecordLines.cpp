@@ -55,3 +55,10 @@ QString failureAt(const QString& message, const QString& path, int line)
 {
     return QStringLiteral("%1 (line %2 of %3)").arg(message).arg(line).arg(QDir::toNativeSeparators(path));
 }
+
+QString endsBeforeFixedLines(qsizetype lineCount, int fixedLines, const QString& kind, const QString& path)
+{
+    if (lineCount >= fixedLines) return QString();
+    return failureAt(QStringLiteral("The %1 file ends before its %2 fixed lines").arg(kind).arg(fixedLines), path,
+                     int(lineCount) + 1);
+}

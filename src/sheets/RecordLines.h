@@ -44,3 +44,7 @@ private:
 
 // "<message> (line <n> of <path>)": how a failure names its place.
 QString failureAt(const QString& message, const QString& path, int line);
+// A record file of `lineCount` lines that ends before its `fixedLines` fixed
+// lines: "The <kind> file ends before its <fixedLines> fixed lines" at the
+// first line missing; empty when every fixed line is there.
+QString endsBeforeFixedLines(qsizetype lineCount, int fixedLines, const QString& kind, const QString& path);

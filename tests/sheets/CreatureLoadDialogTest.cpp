@@ -43,8 +43,8 @@ TEST(CreatureLoadDialog, ListsTheCreaturesOfTheRuleSystem)
         EXPECT_EQ(d->windowTitle(), "LOAD CREATURE");
         EXPECT_EQ(d->size(), QSize(467, 409));
         // Sorted ignoring case; an extension in capitals is removed too; only
-        // the first ".mon" of a name goes.
-        EXPECT_EQ(d->lstLoadCreature->Items(), QStringList({"Bog Hound", "cinder toad", "Marsh Wolf", "Moon Moth.mon"}));
+        // the extension goes, not a ".mon" inside the name.
+        EXPECT_EQ(d->lstLoadCreature->Items(), QStringList({"Bog Hound", "cinder toad", "Marsh Wolf", "Moon.mon Moth"}));
         EXPECT_EQ(d->lstLoadCreature->ItemIndex(), 0);  // highlighted, not chosen
         EXPECT_FALSE(d->btnLoadCreatureOK->isEnabled());
         EXPECT_FALSE(d->imgLoadCreature->isVisible());
@@ -127,16 +127,16 @@ TEST(CreatureLoadDialog, TheMenuOpensTheSheetOfTheRuleSystem)
     for (const QString& system : {QStringLiteral("Tavorin"), QStringLiteral("GURPS")}) {
         CreatureApp app(system);
         const int fixed = system == QLatin1String("GURPS") ? gurpscreaturefile::FixedLines : creaturefile::FixedLines;
-        app.write("Creatures/Rock Gull.mon", creatureLines(fixed, {{1, "Rock Gull"}}));
+        app.write("Creatures/Harvest.mon Wraith.mon", creatureLines(fixed, {{1, "Harvest Wraith"}}));
         app.open<TfrmLoadCreature>(app.frm->cmdLoadCreature, [](TfrmLoadCreature* d) {
-            clickItem(d->lstLoadCreature, "Rock Gull");
+            clickItem(d->lstLoadCreature, "Harvest.mon Wraith");
             d->btnLoadCreatureOK->click();
         });
         const QList<plat::TMdiChild*> open = app.frm->childForms();
-        ASSERT_EQ(open.size(), 1);
+        ASSERT_EQ(open.size(), 1) << app.prompts.last().toStdString();
         EXPECT_EQ(open.first()->objectName(), system == QLatin1String("GURPS") ? "frmGURPSCreature" : "frmCreature");
-        EXPECT_EQ(open.first()->windowTitle(),
-                  (system == QLatin1String("GURPS") ? "GURPS CREATURE - " : "CREATURE - ") + QStringLiteral("Rock Gull"));
+        EXPECT_EQ(open.first()->windowTitle(), (system == QLatin1String("GURPS") ? "GURPS CREATURE - " : "CREATURE - ")
+                                                   + QStringLiteral("Harvest.mon Wraith"));
         // A cancelled dialog opens nothing.
         open.first()->Close();
         app.settle();

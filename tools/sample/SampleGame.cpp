@@ -159,7 +159,7 @@ void writeGURPSCreature(const SampleFolder& out, const CreatureSample& c)
     v[attackRowLine(2)] = c.attack2;
     v[attackRowLine(2) + 1] = QString::number(100 - c.chance1);
     out.text("Data/GURPS/Creatures/" + c.name + ".mon",
-             fixedLines(AttackRowFirst + AttackRowLines * AttackRows + 40, v)
+             fixedLines(FixedLines, v)
                  + descriptions("A " + c.name.toLower() + " of the salt coast."));
     out.picture("Data/GURPS/Creatures/" + c.name + ".jpg", portrait(c.name, c.colour));
 }
