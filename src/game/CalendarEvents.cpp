@@ -5,6 +5,8 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
+
 namespace calevents {
 
 QString entryOf(const QString& base)
@@ -50,9 +52,10 @@ QString replaceQuestion()
     return QStringLiteral("Another event with this name already exists on this date. Would you like to replace it?");
 }
 
-QString writeFailedMessage(const QString& baseName)
+QString writeFailedMessage(const QString& baseName, const WriteFailure& failure)
 {
-    return QStringLiteral("The event \"%1\" could not be saved.").arg(baseName);
+    return QStringLiteral("The event \"%1\" could not be saved to \"%2\"%3.")
+        .arg(baseName, QDir::toNativeSeparators(failure.file), failure.result.reasonNote());
 }
 
 namespace {
@@ -68,7 +71,7 @@ QString existingFile(const QString& appFolder, const QString& worldName, const Q
 
 SaveResult save(const QString& appFolder, const QString& worldName, const QString& originalBase,
                 const QString& date, const QString& name, bool recurrent, const QStringList& lines,
-                const std::function<bool()>& confirmReplace)
+                const std::function<bool()>& confirmReplace, WriteFailure* failure)
 {
     if (!dayevents::nameIsValid(name))
         return SaveResult::BadName;
@@ -91,8 +94,10 @@ SaveResult save(const QString& appFolder, const QString& worldName, const QStrin
                 plat::renameFile(old, dayevents::eventPath(appFolder, worldName, base, kind));
         }
     }
-    if (!dayevents::save(appFolder, worldName, base, recurrent, lines))
+    if (plat::FileResult written = dayevents::save(appFolder, worldName, base, recurrent, lines); !written) {
+        if (failure) *failure = {dayevents::eventPath(appFolder, worldName, base, recurrent), written};
         return SaveResult::WriteFailed;
+    }
     if (renamed && !sameFile) {
         for (bool kind : {false, true}) {
             const QString old = existingFile(appFolder, worldName, originalBase, kind);

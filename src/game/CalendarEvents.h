@@ -6,6 +6,8 @@
 //
 // A list entry is "YYYY-MM-DD - name", made from the base name
 // "YYYYMMDD - name" of the event file.
+#include "platform/FileSystem.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -47,12 +49,19 @@ EditorStart editorStart(const QString& eventName);
 //    the new name on that date, `confirmReplace` is asked first; No saves
 //    nothing.
 // A change of letter case only renames the file in place.
+// WriteFailed leaves in `failure`, when given, the file that could not be
+// written and the system's reason.
 enum class SaveResult { Saved, BadName, Declined, WriteFailed };
+struct WriteFailure {
+    QString file;
+    plat::FileResult result;
+};
 SaveResult save(const QString& appFolder, const QString& worldName, const QString& originalBase,
                 const QString& date, const QString& name, bool recurrent, const QStringList& lines,
-                const std::function<bool()>& confirmReplace);
+                const std::function<bool()>& confirmReplace, WriteFailure* failure = nullptr);
 QString replaceQuestion();
-QString writeFailedMessage(const QString& baseName);
+// "The event "<base name>" could not be saved to "<file>" (<reason>)."
+QString writeFailedMessage(const QString& baseName, const WriteFailure& failure);
 
 // Deletes the event of a list entry; true when a file was deleted.
 bool removeEntry(const QString& appFolder, const QString& worldName, const QString& entry, bool recurrent);

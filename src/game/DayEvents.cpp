@@ -116,21 +116,19 @@ Text read(const QString& appFolder, const QString& worldName, const QString& bas
     return t;
 }
 
-bool save(const QString& appFolder, const QString& worldName, const QString& base, bool recurrent,
-          const QStringList& lines)
+plat::FileResult save(const QString& appFolder, const QString& worldName, const QString& base, bool recurrent,
+                      const QStringList& lines)
 {
-    if (!nameIsValid(nameOf(base)))
-        return false;
     const QString target = eventPath(appFolder, worldName, base, recurrent);
     const QString other = eventPath(appFolder, worldName, base, !recurrent);
-    if (target.isEmpty())
-        return false;
+    if (!nameIsValid(nameOf(base)) || target.isEmpty())
+        return plat::FileResult::failed(nameRuleMessage());
     plat::createFolders(plat::folderOf(target));
-    if (!plat::writeLines(target, lines))
-        return false;
+    if (plat::FileResult written = plat::writeLines(target, lines); !written)
+        return written;
     if (plat::fileExists(other))
         plat::deleteFile(other);
-    return true;
+    return {};
 }
 
 } // namespace dayevents

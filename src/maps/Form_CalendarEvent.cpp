@@ -116,10 +116,11 @@ void TfrmCalendarEvent::btnCalendarEventCancelClick()
 
 bool TfrmCalendarEvent::SaveEvent()
 {
+    calevents::WriteFailure failure;
     const auto result = calevents::save(
         AppFolder, WorldName, EventName, lblCalendarEvent->text(), edtCalendarEvent->Text(),
         chkRecurrentEvent->Checked(), memCalendarEvent->Lines(),
-        [] { return plat::AskYesNo(QStringLiteral("WARNING"), calevents::replaceQuestion()); });
+        [] { return plat::AskYesNo(QStringLiteral("WARNING"), calevents::replaceQuestion()); }, &failure);
     switch (result) {
     case calevents::SaveResult::Saved:
         EventName = dayevents::baseName(lblCalendarEvent->text(), edtCalendarEvent->Text());
@@ -132,8 +133,8 @@ bool TfrmCalendarEvent::SaveEvent()
         return false;
     case calevents::SaveResult::WriteFailed:
         plat::ShowMessage(QStringLiteral("ERROR"),
-                          calevents::writeFailedMessage(dayevents::baseName(lblCalendarEvent->text(),
-                                                                            edtCalendarEvent->Text())));
+                          calevents::writeFailedMessage(
+                              dayevents::baseName(lblCalendarEvent->text(), edtCalendarEvent->Text()), failure));
         return false;
     }
     return false;
