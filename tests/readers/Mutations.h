@@ -43,7 +43,7 @@ inline QByteArray encode(const QStringList& lines)
 // The file cut after each of its lines, cut inside a few lines drawn from
 // the seed, then `damages` single-line damages drawn from the seed. With
 // `edges`, a share of the damages puts numbers at the edge of the whole
-// numbers on a line.
+// numbers on a line, and a small file gets each of them on every line.
 inline QList<Mutation> mutations(const QStringList& lines, quint32 seed, int damages, bool edges = false)
 {
     QList<Mutation> out;
@@ -93,6 +93,16 @@ inline QList<Mutation> mutations(const QStringList& lines, quint32 seed, int dam
         out << Mutation{QStringLiteral("line %1: %2").arg(at + 1).arg(what), bytes.isEmpty() ? encode(damaged) : bytes,
                         at + 1, bytes.isEmpty() ? damaged[at] : QString()};
     }
+    // A small file gets every edge number on every line: the one line whose
+    // sum overflows is not left to chance.
+    if (edges && lines.size() <= 64)
+        for (int at = 0; at < lines.size(); ++at)
+            for (const QString& edge : kEdges) {
+                QStringList damaged = lines;
+                damaged[at] = edge;
+                out << Mutation{QStringLiteral("line %1: edge number '%2'").arg(at + 1).arg(edge), encode(damaged),
+                                at + 1, edge};
+            }
     return out;
 }
 

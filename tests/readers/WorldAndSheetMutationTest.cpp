@@ -507,6 +507,7 @@ TEST(WorldAndSheetMutation, DamagedFilesNeverCrashAndRefusalsNameTheFileAndLine)
     int runs = 0;
     quint32 seed = 20261215;
     const QString only = qEnvironmentVariable("ORVANE_MUTATION_ONLY");
+    const bool trace = qEnvironmentVariableIsSet("ORVANE_MUTATION_TRACE");
     for (const Reader& r : all) {
         if (!only.isEmpty() && only != QLatin1String(r.name)) continue;
         const bool edges = r.edges || pendingOnly();
@@ -514,6 +515,8 @@ TEST(WorldAndSheetMutation, DamagedFilesNeverCrashAndRefusalsNameTheFileAndLine)
         for (int i = 0; i < list.size(); ++i) {
             const Mutation& m = list[i];
             SCOPED_TRACE(std::string(r.name) + ", " + m.what.toStdString());
+            // A sanitizer stops the program before the trace is printed.
+            if (trace) std::fprintf(stderr, "%s, %s\n", r.name, qPrintable(m.what));
             if (r.parse) r.parse(plat::decodeLines(m.bytes));
             // Through the file, opened as a user opens it, for a share.
             const int every = std::max<int>(1, int(list.size()) / std::max(1, r.opens));
