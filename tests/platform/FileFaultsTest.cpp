@@ -275,6 +275,8 @@ TEST(FileFaults, EveryWayOfWritingFailsWithTheSystemsReason)
     EXPECT_EQ(renameFile(pf.file("Groups/Wardens.grp"), pf.file("Groups/Riders.grp")).reason(), systemReason(EPERM));
     EXPECT_EQ(deleteFile(pf.file("Groups/Wardens.grp")).reason(), systemReason(EPERM));
     EXPECT_EQ(pf.read("Groups/Wardens.grp"), QStringList({"Character"}));
+    // A file standing where the folder goes.
+    EXPECT_EQ(writeLines(pf.file("Groups/Wardens.grp/Notes.txt"), {"x"}).reason(), systemReason(ENOTDIR));
 }
 
 TEST(FileFaults, AFileTheSystemWillNotLetChangeIsToldInTheSystemsWords)

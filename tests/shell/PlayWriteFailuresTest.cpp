@@ -210,6 +210,20 @@ QList<Case> cases()
                 },
                 [](App& app) { return app.groupWindow() != nullptr && app.frm->Game.LoadedGroups.size() == 1; }};
 
+    out << Case{"a saved game whose folder is a file", "Data/Tavorin/Games/Evening.gam", ENOTDIR,
+                [](App& app, plat::FileFaults&, const std::function<void()>& arm) {
+                    QDir(app.pf.file("Data/Tavorin/Games")).removeRecursively();
+                    app.pf.write("Data/Tavorin/Games", {"not a folder"});
+                    ASSERT_NE(app.loadWardens(), nullptr);
+                    arm();
+                    app.prompts.onModal<TfrmSaveGame>([](TfrmSaveGame* d) {
+                        QTest::keyClicks(d->edtSaveGame, "Evening");
+                        QTest::mouseClick(d->btnSaveGameOK, Qt::LeftButton);
+                    });
+                    app.frm->cmdSaveGame->trigger();
+                },
+                groupOpen};
+
     // The world calendar's event editor: a folder where the event goes.
     out << Case{"a new event of a day", kEvents + "00030205 - Market.evt", EISDIR,
                 [](App& app, plat::FileFaults&, const std::function<void()>& arm) {
