@@ -75,11 +75,10 @@ void saveGame(TfrmOrvane& frm)
 
     const QString folder = gamefile::gamesFolder(frm.Game.AppFolder, frm.Game.RuleSystem);
     const QString file = gamefile::filePath(frm.Game.AppFolder, frm.Game.RuleSystem, name);
-    const plat::FileResult written =
-        plat::folderExists(folder) || plat::createFolders(folder)
-            ? gamefile::write(file, game)
-            : plat::FileResult::failed(plat::fileExists(folder) ? QStringLiteral("A file stands where its folder goes")
-                                                                : QStringLiteral("Its folder could not be created"));
+    // A folder that cannot be made shows in the write's failure, with the
+    // system's reason ("Not a directory" where a file stands in its place).
+    plat::createFolders(folder);
+    const plat::FileResult written = gamefile::write(file, game);
     if (!written) {
         plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("The game could not be saved to %1%2.")
                                                        .arg(QDir::toNativeSeparators(file), written.reasonNote()));
