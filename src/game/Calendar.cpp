@@ -60,8 +60,8 @@ struct Reader {
         error = QStringLiteral("%1, line %2: %3").arg(fileName).arg(lineIndex + 1).arg(why);
         return false;
     }
-    // A whole number of at least `least`.
-    bool number(int& value, int least, const QString& what)
+    // A whole number from `least` to `most`.
+    bool number(int& value, int least, const QString& what, int most = INT_MAX)
     {
         const int at = next;
         const QString t = text();
@@ -69,6 +69,8 @@ struct Reader {
             return fail(at, QStringLiteral("'%1' is not a valid integer value").arg(t));
         if (value < least)
             return fail(at, QStringLiteral("the %1 must be at least %2").arg(what).arg(least));
+        if (value > most)
+            return fail(at, QStringLiteral("the %1 must be at most %2").arg(what).arg(most));
         return true;
     }
 };
@@ -82,7 +84,7 @@ Result parse(const QStringList& lines, const QString& fileName)
     Calendar& cal = r.calendar;
     cal.Title = in.text();
     int months = 0;
-    if (!in.number(months, 1, QStringLiteral("number of months"))) {
+    if (!in.number(months, 1, QStringLiteral("number of months"), kMostMonths)) {
         r.error = in.error;
         return r;
     }
@@ -96,7 +98,7 @@ Result parse(const QStringList& lines, const QString& fileName)
     cal.Months.resize(months);
     for (CalendarMonth& m : cal.Months) {
         m.Name = in.text();
-        if (!in.number(m.Days, 1, QStringLiteral("number of days of a month"))) {
+        if (!in.number(m.Days, 1, QStringLiteral("number of days of a month"), kMostDays)) {
             r.error = in.error;
             return r;
         }
@@ -115,9 +117,9 @@ Result parse(const QStringList& lines, const QString& fileName)
     }
     for (int i = 0; i < weekdays; ++i)
         cal.WeekdayNames << in.text();
-    if (!in.number(cal.HoursPerDay, 1, QStringLiteral("number of hours per day")) ||
-        !in.number(cal.MinutesPerHour, 1, QStringLiteral("number of minutes per hour")) ||
-        !in.number(cal.RoundsPerMinute, 1, QStringLiteral("number of rounds per minute")) ||
+    if (!in.number(cal.HoursPerDay, 1, QStringLiteral("number of hours per day"), kMostHours) ||
+        !in.number(cal.MinutesPerHour, 1, QStringLiteral("number of minutes per hour"), kMostMinutes) ||
+        !in.number(cal.RoundsPerMinute, 1, QStringLiteral("number of rounds per minute"), kMostRounds) ||
         !in.number(cal.DayStartHour, INT_MIN, QString()) ||
         !in.number(cal.NightStartHour, INT_MIN, QString())) {
         r.error = in.error;

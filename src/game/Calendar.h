@@ -39,6 +39,17 @@ struct Calendar {
 constexpr int kFirstYear = 0;
 constexpr int kLastYear = 9999;
 
+// The largest calendar the group clock can run. Its day, month, hour and
+// minute fields hold -1 to 99 and its round field 0 to 99, and a carry needs
+// the value one above the last to fit: at most 98 months of at most 98 days,
+// 99 hours of 99 minutes, and 98 rounds a minute. A year is then at most
+// 98 x 98 days, so no sum of days can overflow.
+constexpr int kMostMonths = 98;
+constexpr int kMostDays = 98;
+constexpr int kMostHours = 99;
+constexpr int kMostMinutes = 99;
+constexpr int kMostRounds = 98;
+
 namespace calendarfile {
 
 QString folder(const QString& appFolder);
@@ -51,9 +62,10 @@ struct Result {
     QString error;  // "<file>, line <n>: ..." when not ok
 };
 
-// Reads a calendar from its lines. A number that does not convert, or a
-// month count, weekday count, month length, hours, minutes or rounds of 0 or
-// less, refuses the file naming the file and the line.
+// Reads a calendar from its lines. A number that does not convert, a month
+// count, weekday count, month length, hours, minutes or rounds of 0 or less,
+// or a count beyond what the clock can run (the limits above), refuses the
+// file naming the file and the line.
 Result parse(const QStringList& lines, const QString& fileName);
 Result read(const QString& path);
 

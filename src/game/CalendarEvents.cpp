@@ -5,6 +5,8 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
+
 namespace calevents {
 
 QString entryOf(const QString& base)
@@ -50,9 +52,10 @@ QString replaceQuestion()
     return QStringLiteral("Another event with this name already exists on this date. Would you like to replace it?");
 }
 
-QString writeFailedMessage(const QString& baseName)
+QString writeFailedMessage(const QString& baseName, const QString& file, const plat::FileResult& reason)
 {
-    return QStringLiteral("The event \"%1\" could not be saved.").arg(baseName);
+    return QStringLiteral("The event \"%1\" could not be saved: the file \"%2\" could not be written%3.")
+        .arg(baseName, QDir::toNativeSeparators(file), reason.reasonNote());
 }
 
 namespace {
@@ -66,12 +69,15 @@ QString existingFile(const QString& appFolder, const QString& worldName, const Q
 
 } // namespace
 
-SaveResult save(const QString& appFolder, const QString& worldName, const QString& originalBase,
-                const QString& date, const QString& name, bool recurrent, const QStringList& lines,
-                const std::function<bool()>& confirmReplace)
+SaveOutcome save(const QString& appFolder, const QString& worldName, const QString& originalBase,
+                 const QString& date, const QString& name, bool recurrent, const QStringList& lines,
+                 const std::function<bool()>& confirmReplace)
 {
-    if (!dayevents::nameIsValid(name))
-        return SaveResult::BadName;
+    SaveOutcome out;
+    if (!dayevents::nameIsValid(name)) {
+        out.result = SaveResult::BadName;
+        return out;
+    }
     const QString base = dayevents::baseName(date, name);
     const bool renamed = base != originalBase;
     const bool sameFile = base.compare(originalBase, Qt::CaseInsensitive) == 0;
@@ -79,8 +85,10 @@ SaveResult save(const QString& appFolder, const QString& worldName, const QStrin
     if (renamed && !sameFile) {
         const bool taken = !existingFile(appFolder, worldName, base, false).isEmpty()
                            || !existingFile(appFolder, worldName, base, true).isEmpty();
-        if (taken && confirmReplace && !confirmReplace())
-            return SaveResult::Declined;
+        if (taken && confirmReplace && !confirmReplace()) {
+            out.result = SaveResult::Declined;
+            return out;
+        }
     }
     if (renamed && sameFile) {
         // Only the letter case changed: rename the files in place first, so
@@ -91,16 +99,29 @@ SaveResult save(const QString& appFolder, const QString& worldName, const QStrin
                 plat::renameFile(old, dayevents::eventPath(appFolder, worldName, base, kind));
         }
     }
-    if (!dayevents::save(appFolder, worldName, base, recurrent, lines))
-        return SaveResult::WriteFailed;
+    const dayevents::Saved saved = dayevents::save(appFolder, worldName, base, recurrent, lines);
+    if (!saved) {
+        out.result = SaveResult::WriteFailed;
+        out.file = saved.path;
+        out.reason = saved.written;
+        return out;
+    }
+    auto remains = [&out](const QString& file, const plat::FileResult& reason) {
+        if (out.result == SaveResult::OldFileRemains) return;
+        out.result = SaveResult::OldFileRemains;
+        out.file = plat::resolve(file);
+        out.reason = reason;
+    };
+    if (!saved.otherLeft.isEmpty()) remains(saved.otherLeft, saved.otherDeleted);
     if (renamed && !sameFile) {
         for (bool kind : {false, true}) {
             const QString old = existingFile(appFolder, worldName, originalBase, kind);
-            if (!old.isEmpty())
-                plat::deleteFile(old);
+            if (old.isEmpty()) continue;
+            const plat::FileResult deleted = plat::deleteFile(old);
+            if (!deleted) remains(old, deleted);
         }
     }
-    return SaveResult::Saved;
+    return out;
 }
 
 bool removeEntry(const QString& appFolder, const QString& worldName, const QString& entry, bool recurrent)

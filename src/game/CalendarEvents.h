@@ -6,6 +6,8 @@
 //
 // A list entry is "YYYY-MM-DD - name", made from the base name
 // "YYYYMMDD - name" of the event file.
+#include "platform/FileSystem.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -47,12 +49,23 @@ EditorStart editorStart(const QString& eventName);
 //    the new name on that date, `confirmReplace` is asked first; No saves
 //    nothing.
 // A change of letter case only renames the file in place.
-enum class SaveResult { Saved, BadName, Declined, WriteFailed };
-SaveResult save(const QString& appFolder, const QString& worldName, const QString& originalBase,
-                const QString& date, const QString& name, bool recurrent, const QStringList& lines,
-                const std::function<bool()>& confirmReplace);
+//  - WriteFailed: nothing changed; `file` could not be written, `reason`
+//    says why.
+//  - OldFileRemains: the event was saved, but `file`, the old name's file
+//    (or the other kind's), could not be deleted and remains; `reason`
+//    says why.
+enum class SaveResult { Saved, BadName, Declined, WriteFailed, OldFileRemains };
+struct SaveOutcome {
+    SaveResult result = SaveResult::Saved;
+    QString file;
+    plat::FileResult reason;
+};
+SaveOutcome save(const QString& appFolder, const QString& worldName, const QString& originalBase,
+                 const QString& date, const QString& name, bool recurrent, const QStringList& lines,
+                 const std::function<bool()>& confirmReplace);
 QString replaceQuestion();
-QString writeFailedMessage(const QString& baseName);
+// The event could not be saved: names the event, its file and the reason.
+QString writeFailedMessage(const QString& baseName, const QString& file, const plat::FileResult& reason);
 
 // Deletes the event of a list entry; true when a file was deleted.
 bool removeEntry(const QString& appFolder, const QString& worldName, const QString& entry, bool recurrent);

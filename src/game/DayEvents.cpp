@@ -113,21 +113,25 @@ Text read(const QString& appFolder, const QString& worldName, const QString& bas
     return t;
 }
 
-bool save(const QString& appFolder, const QString& worldName, const QString& base, bool recurrent,
-          const QStringList& lines)
+Saved save(const QString& appFolder, const QString& worldName, const QString& base, bool recurrent,
+           const QStringList& lines)
 {
-    if (!nameIsValid(nameOf(base)))
-        return false;
-    const QString target = eventPath(appFolder, worldName, base, recurrent);
+    Saved s;
+    s.path = eventPath(appFolder, worldName, base, recurrent);
+    if (!nameIsValid(nameOf(base)) || s.path.isEmpty()) {
+        s.written = plat::FileResult::failed(QStringLiteral("The name cannot be a file name"));
+        return s;
+    }
     const QString other = eventPath(appFolder, worldName, base, !recurrent);
-    if (target.isEmpty())
-        return false;
-    plat::createFolders(plat::folderOf(target));
-    if (!plat::writeLines(target, lines))
-        return false;
-    if (plat::fileExists(other))
-        plat::deleteFile(other);
-    return true;
+    plat::createFolders(plat::folderOf(s.path));
+    s.written = plat::writeLines(s.path, lines);
+    if (!s.written)
+        return s;
+    if (plat::fileExists(other)) {
+        s.otherDeleted = plat::deleteFile(other);
+        if (!s.otherDeleted) s.otherLeft = other;
+    }
+    return s;
 }
 
 } // namespace dayevents

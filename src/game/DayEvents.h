@@ -2,6 +2,8 @@
 // Calendar events of a world: Worlds/<world>/Events/<YYYYMMDD> - <name>.evt
 // (one-time) and Worlds/<world>/Events/Recurrent/<YYYYMMDD> - <name>.evt
 // (every year on that month and day). The file holds the event's text.
+#include "platform/FileSystem.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -53,9 +55,17 @@ struct Text {
 Text read(const QString& appFolder, const QString& worldName, const QString& baseName);
 
 // Writes the event of one kind and deletes the same-named file of the other
-// kind. False (nothing changed) when the name breaks the rule or the file
-// could not be written.
-bool save(const QString& appFolder, const QString& worldName, const QString& baseName, bool recurrent,
-          const QStringList& lines);
+// kind. Fails (nothing changed) when the name breaks the rule or the file
+// could not be written; a file of the other kind that could not be deleted
+// stays, and otherLeft names it.
+struct Saved {
+    QString path;              // the file of the kind written
+    plat::FileResult written;  // failed: why nothing was saved
+    QString otherLeft;         // the other kind's file that remains; empty when none
+    plat::FileResult otherDeleted;
+    operator bool() const { return written.ok(); }
+};
+Saved save(const QString& appFolder, const QString& worldName, const QString& baseName, bool recurrent,
+           const QStringList& lines);
 
 } // namespace dayevents

@@ -66,6 +66,11 @@ QString numberAppearing(const QString& maxText, const std::function<int(int)>& d
     return QString::number(die(most));
 }
 
+QString tooManyAppearingMessage()
+{
+    return QStringLiteral("Number appearing must not be more than %1.").arg(kMostAppearing);
+}
+
 QString proposedGroupName(int groupCounter)
 {
     return QStringLiteral("New Group ") + QString::number(qint64(groupCounter) + 1);

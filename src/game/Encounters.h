@@ -37,6 +37,12 @@ QString maxAppearingText(const QString& appFolder, const QString& ruleSystem, co
 // number throws the conversion error.
 QString numberAppearing(const QString& maxText, const std::function<int(int)>& die);
 
+// The most members an encounter creates: the group window builds a panel of
+// its own for every member, and a hundred is as many as it shows at ease.
+constexpr int kMostAppearing = 100;
+// "Number appearing must not be more than 100."
+QString tooManyAppearingMessage();
+
 // "New Group <n>" with n = GroupCounter + 1.
 QString proposedGroupName(int groupCounter);
 

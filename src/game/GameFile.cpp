@@ -219,6 +219,9 @@ void formatGame(Sink& out, const SavedGame& game)
     out.text(game.ShownGroup);
     out.text(game.WorldShown);
     out.text(game.LocationShown);
+    if (game.PopulatedLocations.isEmpty()) return;
+    out.text(PopulatedMarker);
+    for (const QString& location : game.PopulatedLocations) out.text(location);
 }
 
 // A whole number written in plain decimal ("-12", "300"), read straight
@@ -505,7 +508,7 @@ QByteArray encode(const SavedGame& game)
 {
     QByteArray out;
     // About 4 bytes a line: a member takes 166 lines, a group 222 more.
-    qsizetype lines = 6;
+    qsizetype lines = 7 + game.PopulatedLocations.size();
     for (const Group& g : game.LoadedGroups) lines += 222 + 166 * g.Members.size();
     out.resize(lines * 6);
     ByteSink sink{out};
@@ -539,6 +542,11 @@ ReadResult parseIndex(const plat::LineIndex& lines, const QString& appFolder, co
     out.game.ShownGroup = c.text();
     out.game.WorldShown = c.text();
     out.game.LocationShown = c.text();
+    if (c.ok() && c.linesLeft() > 0 && c.text() == PopulatedMarker)
+        while (c.linesLeft() > 0) {
+            const QString location = c.text();
+            if (!location.isEmpty()) out.game.PopulatedLocations << location;
+        }
     if (!c.ok()) {
         out.error = c.error();
         out.game = SavedGame();

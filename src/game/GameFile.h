@@ -4,6 +4,11 @@
 // group list's text, the shown group and the shown world and location.
 // Written in the "v2.07" form; the older form without the tag and with six
 // round-event lines per group is still read.
+//
+// After those lines, a game whose locations were populated keeps their
+// names: the line "##POPULATED_LOCATIONS##", then one location a line to the
+// end of the file. Readers that stop after the shown location ignore it; a
+// file without it loads with no location populated.
 #include "game/GameRecords.h"
 #include "platform/FileSystem.h"
 
@@ -16,12 +21,15 @@ struct SavedGame {
     QString ShownGroup;     // the group whose window was open; empty when none
     QString WorldShown;     // the world of the open world map; empty when none
     QString LocationShown;  // the location of the open location map; empty when none
+    // The locations whose population was created in this game.
+    QStringList PopulatedLocations;
     bool operator==(const SavedGame&) const = default;
 };
 
 namespace gamefile {
 
 inline const QString Tag = QStringLiteral("v2.07");
+inline const QString PopulatedMarker = QStringLiteral("##POPULATED_LOCATIONS##");
 constexpr int GroupFieldLines = 32;
 constexpr int OlderRoundEventSlots = 6;
 constexpr int MemberBlockLines = 166;

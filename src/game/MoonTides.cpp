@@ -4,7 +4,9 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 namespace moons {
 
@@ -36,6 +38,9 @@ Result parse(const QStringList& lines, const QString& fileName)
     int count = 0;
     if (!number(count, 0))
         return r;
+    // The tide of a day adds one strength of every moon: the strongest of
+    // each moon together must stay within what the tide field can show.
+    qint64 strongestBefore = 0;
     for (int k = 0; k < count; ++k) {
         MoonAndTides m;
         m.Name = text();
@@ -47,9 +52,20 @@ Result parse(const QStringList& lines, const QString& fileName)
             return r;
         }
         m.Phases.resize(m.CycleLength);
-        for (MoonPhase& p : m.Phases)
-            if (!number(p.PhaseImage, INT_MIN) || !number(p.TideStrength, INT_MIN))
+        qint64 strongest = 0;
+        for (MoonPhase& p : m.Phases) {
+            if (!number(p.PhaseImage, INT_MIN))
                 return r;
+            const int at = next;
+            if (!number(p.TideStrength, INT_MIN))
+                return r;
+            strongest = std::max(strongest, std::abs(qint64(p.TideStrength)));
+            if (strongestBefore + strongest > kMostTide) {
+                fail(at, QStringLiteral("the tide strengths of the moons add up to more than %1").arg(kMostTide));
+                return r;
+            }
+        }
+        strongestBefore += strongest;
         r.moons << m;
     }
     r.ok = true;
@@ -79,9 +95,9 @@ MoonPhase phaseOn(const MoonAndTides& moon, qint64 absoluteDay)
     return moon.Phases.isEmpty() ? MoonPhase{} : moon.Phases.at(e - 1);
 }
 
-int tideStrength(const QVector<MoonAndTides>& list, qint64 absoluteDay)
+qint64 tideStrength(const QVector<MoonAndTides>& list, qint64 absoluteDay)
 {
-    int sum = 0;
+    qint64 sum = 0;
     for (const MoonAndTides& m : list)
         sum += phaseOn(m, absoluteDay).TideStrength;
     return sum;

@@ -30,8 +30,12 @@ struct Result {
     QVector<MoonAndTides> moons;
     QString error;  // "<file>, line <n>: ..." when not ok
 };
-// A line that is not a whole number, or a cycle shorter than 1 day, refuses
-// the file naming the line.
+// The largest tide the moons may add up to on one day (either sign).
+constexpr qint64 kMostTide = 2147483647;
+
+// A line that is not a whole number, a cycle shorter than 1 day, or tide
+// strengths whose strongest values of all moons add up to more than
+// kMostTide, refuses the file naming the line.
 Result parse(const QStringList& lines, const QString& fileName);
 Result read(const QString& path);
 
@@ -40,6 +44,6 @@ int entryFor(qint64 absoluteDay, int cycleLength);
 // The phase of a moon on an absolute day.
 MoonPhase phaseOn(const MoonAndTides& moon, qint64 absoluteDay);
 // The sum of the moons' tide strengths on an absolute day.
-int tideStrength(const QVector<MoonAndTides>& moons, qint64 absoluteDay);
+qint64 tideStrength(const QVector<MoonAndTides>& moons, qint64 absoluteDay);
 
 } // namespace moons

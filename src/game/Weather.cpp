@@ -1,9 +1,14 @@
 #include "game/Weather.h"
 
+#include "platform/FileSystem.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
 
 #include <algorithm>
+#include <climits>
 
 namespace weather {
 
@@ -51,27 +56,54 @@ Roll roll(const QStringList& tableLines, int month, int draw)
     return r;
 }
 
-Options parseOptions(const QStringList& lines)
+Options parseOptions(const QStringList& lines, const QString& fileName)
 {
     Options o;
     auto at = [&](int i) { return i < lines.size() ? lines.at(i) : QString(); };
     o.newForm = at(0) == QLatin1String("v2.05");
-    if (o.newForm) {
-        o.ground = at(1);
-        o.water = at(2);
-        o.air = at(3);
-        o.vision = at(4);
-        o.description = lines.mid(5);
-    } else {
-        o.ground = at(0);
-        o.vision = at(1);
-        o.description = lines.mid(2);
+    // The line (from 0) of each modifier; -1 for none in this form.
+    const int first = o.newForm ? 1 : 0;
+    const int groundLine = first, waterLine = o.newForm ? 2 : -1, airLine = o.newForm ? 3 : -1,
+              visionLine = o.newForm ? 4 : 1;
+    o.ground = at(groundLine);
+    o.water = waterLine < 0 ? QString() : at(waterLine);
+    o.air = airLine < 0 ? QString() : at(airLine);
+    o.vision = at(visionLine);
+    o.description = lines.mid(visionLine + 1);
+    struct Field {
+        int line;
+        const QString& text;
+        int& value;
+        const char* what;
+    };
+    const Field fields[] = {{groundLine, o.ground, o.groundPercent, "movement modifier"},
+                            {waterLine, o.water, o.waterPercent, "movement modifier"},
+                            {airLine, o.air, o.airPercent, "movement modifier"},
+                            {visionLine, o.vision, o.visionHexagons, "vision modifier"}};
+    for (const Field& f : fields) {
+        if (f.line < 0)
+            continue;
+        f.value = plat::StrToIntDef(f.text, 0);
+        if (o.error.isEmpty() && (f.value < -kMostModifier || f.value > kMostModifier))
+            o.error = QStringLiteral("%1, line %2: the %3 must be between %4 and %5")
+                          .arg(fileName)
+                          .arg(f.line + 1)
+                          .arg(QLatin1String(f.what))
+                          .arg(-kMostModifier)
+                          .arg(kMostModifier);
     }
-    o.groundPercent = plat::StrToIntDef(o.ground, 0);
-    o.waterPercent = plat::StrToIntDef(o.water, 0);
-    o.airPercent = plat::StrToIntDef(o.air, 0);
-    o.visionHexagons = plat::StrToIntDef(o.vision, 0);
     return o;
+}
+
+OptionsRead readOptions(const QString& appFolder, const QString& kind)
+{
+    OptionsRead r;
+    const QString file = optionsPath(appFolder, kind);
+    if (file.isEmpty() || !plat::fileExists(file))
+        return r;
+    r.found = true;
+    r.options = parseOptions(plat::readLines(file), QDir::toNativeSeparators(file));
+    return r;
 }
 
 QString hint(const QString& kind, const Options* o)
@@ -102,7 +134,8 @@ int visibility(int tileModifiers, const Options* options, bool day)
 {
     if (!day)
         return 0;
-    return std::max(0, tileModifiers + (options ? options->visionHexagons : 0));
+    const qint64 sum = qint64(tileModifiers) + (options ? options->visionHexagons : 0);
+    return int(std::clamp<qint64>(sum, 0, INT_MAX));
 }
 
 QString visibilityLabel(bool day, int hexagons)

@@ -31,8 +31,26 @@ struct Options {
     QString ground, water, air, vision;  // the modifier lines as written
     int groundPercent = 0, waterPercent = 0, airPercent = 0, visionHexagons = 0;
     QStringList description;
+    // "<file>, line <n>: ..." when a modifier lies outside -kMostModifier to
+    // kMostModifier; such options are refused and not used.
+    QString error;
 };
-Options parseOptions(const QStringList& lines);
+// The largest movement or vision modifier, either sign. The modifiers are
+// added to each other and to the tiles' modifiers, so that a file of huge
+// values could overflow the sums; a million percent or hexagons is far
+// beyond any weather.
+constexpr int kMostModifier = 1000000;
+// Reads the modifier lines; a line that is not a whole number counts 0.
+Options parseOptions(const QStringList& lines, const QString& fileName = QString());
+
+// The options file of a kind: not found when the kind has no file (or its
+// name cannot be a file name); found with an error when it is refused.
+struct OptionsRead {
+    bool found = false;
+    Options options;
+    bool usable() const { return found && options.error.isEmpty(); }
+};
+OptionsRead readOptions(const QString& appFolder, const QString& kind);
 
 // The weather combo's hint: the kind's text and, when the options file was
 // found, its modifier lines, separated by carriage returns.

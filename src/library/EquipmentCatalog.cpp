@@ -39,7 +39,7 @@ namespace {
 template <class At>
 Row makeBuiltinRow(const QString& fileName, At at)
 {
-    namespace L = EquipmentLine;
+    using L = EquipmentLine;
     Row r;
     r.fileName = fileName;
     r.fields = {at(L::Name), at(L::Value), at(L::Weight), at(L::Size), at(L::ArmorClass), at(L::HitPoints),
@@ -54,7 +54,7 @@ Row makeBuiltinRow(const QString& fileName, At at)
 template <class At>
 Row makeGURPSRow(const QString& fileName, At at)
 {
-    namespace L = GURPSEquipmentLine;
+    using L = GURPSEquipmentLine;
     Row r;
     r.fileName = fileName;
     r.fields = {at(L::Name), at(L::Value), at(L::Weight), at(L::TechLevel), at(L::Size), at(L::LC),

@@ -124,6 +124,7 @@ void TEquipmentEditor::buildFrame(const QString& prefix)
         r->setObjectName(QStringLiteral("rad") + eq + word);
         r->setGeometry(12, y, 200, 20);
         r->OnClick = [this] { markChanged(); };
+        m_typeButtons[m_typeRadios.size()] = r;
         m_typeRadios << qMakePair(r, word);
         y += 22;
     }
@@ -242,7 +243,7 @@ void TEquipmentEditor::LoadEquipment()
 {
     const QString path = equipment::filePath(AppFolder, RuleSystem, EquipmentCategory, EquipmentName);
     QStringList description;
-    const QStringList fixed = path.isEmpty() ? QStringList() : readRecord(path, description);
+    const QStringList fixed = path.isEmpty() ? QStringList() : m_layout.read(path, description);
     auto at = [&](int n) { return fixed.value(n - 1); };
     for (const auto& [line, control] : m_bindings) {
         if (auto* e = dynamic_cast<plat::TEdit*>(control)) e->setText(at(line));
@@ -318,7 +319,7 @@ bool TEquipmentEditor::SaveEquipment()
             return false;
         }
     }
-    if (!lib::writeRecordLines(target, recordLines(fixed, lib::descriptionLines(m_description)))) {
+    if (!lib::writeRecordLines(target, m_layout.write(fixed, lib::descriptionLines(m_description)))) {
         if (writesPicture) {
             if (pictureWasThere) plat::writeBytes(picture, oldPictureBytes);
             else plat::deleteFile(picture);

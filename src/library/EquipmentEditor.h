@@ -6,24 +6,47 @@
 // page and checks; this base reads and writes the fixed lines through the
 // editor's record module.
 #include "library/EditorPattern.h"
+#include "library/EquipmentFile.h"
 #include "library/EquipmentWindows.h"
 
 #include <QList>
 #include <QPair>
+#include <array>
 
 class QGroupBox;
 class QTabWidget;
 
 namespace eqwin {
 
-// Where a record layout keeps the lines the shared code fills.
+// Where a record layout keeps the lines the shared code fills, and the
+// record module's reading and writing of its fixed lines.
 struct RecordLayout {
     int fixedLines;
     int typeWordLine;
     int checkBoxLine;
     int (*componentQty)(int row);
     int (*componentName)(int row);
+    QStringList (*read)(const QString& path, QStringList& description);
+    QStringList (*write)(const QStringList& fixed, const QStringList& description);
 };
+
+// The layout of the equipment file type File (EquipmentFile, GURPSEquipmentFile).
+template <class File>
+RecordLayout recordLayout(int typeWordLine, int (*componentQty)(int), int (*componentName)(int))
+{
+    auto read = [](const QString& path, QStringList& description) {
+        const File f = File::read(path);
+        description = f.description;
+        return QStringList(f.fixed.begin(), f.fixed.end());
+    };
+    auto write = [](const QStringList& fixed, const QStringList& description) {
+        File f;
+        for (int n = 1; n <= File::FixedLines; ++n) f.setLine(n, fixed.value(n - 1));
+        f.description = description;
+        return f.toLines();
+    };
+    return {File::FixedLines, typeWordLine, File::WeightAffectsMovementLine, componentQty, componentName, read, write};
+}
 
 class TEquipmentEditor : public lib::TRecordEditor {
 public:
@@ -57,11 +80,7 @@ public:
 protected:
     bool WriteRecord() override { return SaveEquipment(); }
 
-    // Layout of the subclass's record.
     virtual QString captionPrefix() const = 0;
-    // The record module's reading and writing of the fixed lines.
-    virtual QStringList readRecord(const QString& path, QStringList& description) const = 0;
-    virtual QStringList recordLines(const QStringList& fixed, const QStringList& description) const = 0;
     virtual TEquipmentEditor* newEditor(QWidget* parent) const = 0;
 
     // Builders the subclasses call while laying out their Standard page.
@@ -93,6 +112,8 @@ protected:
 
     QList<QPair<int, QWidget*>> m_bindings;
     QList<QPair<plat::TRadioButton*, QString>> m_typeRadios;
+    // The type buttons Normal, Weapon, Armor, Transport, Construction.
+    std::array<plat::TRadioButton*, 5> m_typeButtons{};
     plat::TCheckBox* m_weightAffects = nullptr;
     plat::TMemo* m_description = nullptr;
     QList<plat::TEdit*> m_componentQty;
@@ -101,6 +122,7 @@ protected:
                 *m_maxWeight = nullptr;
     plat::TComboBox *m_waterClass = nullptr, *m_airClass = nullptr;
     QPushButton *m_ok = nullptr, *m_cancel = nullptr;
+    TPictureBox* m_picture = nullptr;
 
 private:
     void showPicturePath(const QString& path);
@@ -108,7 +130,6 @@ private:
     QTabWidget* m_tabs = nullptr;
     QWidget* m_page1 = nullptr;
     QWidget* m_page2 = nullptr;
-    TPictureBox* m_picture = nullptr;
     QString m_prefix;
 };
 

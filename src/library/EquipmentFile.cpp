@@ -82,51 +82,6 @@ QStringList itemNames(const QString& appFolder, const QString& ruleSystem, const
 
 } // namespace equipment
 
-namespace equipment {
-
-void splitLines(const plat::TextLines& lines, QString* fixed, int count, QStringList& rest)
-{
-    for (int i = 0; i < count; ++i) fixed[i] = lines.line(i);
-    rest = lines.from(count);
-}
-
-QStringList joinLines(const QString* fixed, int count, const QStringList& rest)
-{
-    QStringList out;
-    for (int i = 0; i < count; ++i) out << fixed[i];
-    out << rest;
-    return out;
-}
-
-} // namespace equipment
-
-QString EquipmentFile::line(int n) const
-{
-    return n >= 1 && n <= EquipmentLine::FixedLines ? fixed[n - 1] : QString();
-}
-
-void EquipmentFile::setLine(int n, const QString& text)
-{
-    if (n >= 1 && n <= EquipmentLine::FixedLines) fixed[n - 1] = text;
-}
-
-EquipmentFile EquipmentFile::fromLines(const plat::TextLines& lines)
-{
-    EquipmentFile f;
-    equipment::splitLines(lines, f.fixed.data(), EquipmentLine::FixedLines, f.description);
-    return f;
-}
-
-EquipmentFile EquipmentFile::read(const QString& path)
-{
-    return fromLines(plat::TextLines::read(path));
-}
-
-QStringList EquipmentFile::toLines() const
-{
-    return equipment::joinLines(fixed.data(), EquipmentLine::FixedLines, description);
-}
-
 TransportLines transportLinesOf(const plat::TextLines& file, bool gurpsLayout)
 {
     // The movement block stands one line lower in the GURPS layout.
@@ -149,7 +104,7 @@ QString weaponHintOf(const plat::TextLines& file, bool gurpsLayout)
     auto at = [&](int n) { return file.line(n - 1); };
     const QChar cr(13);
     if (gurpsLayout) {
-        namespace L = GURPSEquipmentLine;
+        using L = GURPSEquipmentLine;
         const QList<QPair<const char*, int>> parts{{"Type: ", L::WeaponType}, {"Damage: ", L::Damage},
                                                    {"Reach: ", L::Reach},     {"Accuracy: ", L::Accuracy},
                                                    {"Parry: ", L::Parry},     {"Range: ", L::Range},
@@ -158,7 +113,7 @@ QString weaponHintOf(const plat::TextLines& file, bool gurpsLayout)
         for (const auto& [label, line] : parts) hint += QLatin1String(label) + at(line) + cr;
         return hint;
     }
-    namespace L = EquipmentLine;
+    using L = EquipmentLine;
     return QStringLiteral("Type: ") + at(L::WeaponType) + cr + QStringLiteral("Damage: ") + at(L::Damage) + cr
            + QStringLiteral("Critical: ") + at(L::CriticalHit) + QLatin1Char('/') + at(L::CriticalDamage) + cr
            + QStringLiteral("Speed: ") + at(L::SpeedFactor) + cr + QStringLiteral("Rate: ") + at(L::RateOfFire1)

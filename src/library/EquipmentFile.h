@@ -41,69 +41,76 @@ QStringList itemNames(const QString& appFolder, const QString& ruleSystem, const
 // The file name with its first ".equ" (exact letter case) removed.
 QString itemNameOf(const QString& fileName);
 
-// The first `count` lines of a file (empty past its end) and the rest; and back.
-void splitLines(const plat::TextLines& lines, QString* fixed, int count, QStringList& rest);
-QStringList joinLines(const QString* fixed, int count, const QStringList& rest);
+// One equipment file of either layout: its `Fixed` fixed lines exactly as
+// read (empty past the end of the file), and the description, the rest of
+// the file. Reading then writing gives back every line.
+template <int Fixed, int WeightAffectsLine>
+struct RecordFile {
+    static constexpr int FixedLines = Fixed;
+    static constexpr int WeightAffectsMovementLine = WeightAffectsLine;
+    std::array<QString, Fixed> fixed;
+    QStringList description;
+
+    // Line n (1 to Fixed); empty outside.
+    QString line(int n) const { return n >= 1 && n <= Fixed ? fixed[n - 1] : QString(); }
+    void setLine(int n, const QString& text)
+    {
+        if (n >= 1 && n <= Fixed) fixed[n - 1] = text;
+    }
+    // The weight-affects-movement line is exactly "X".
+    bool weightAffectsMovement() const { return line(WeightAffectsLine) == QLatin1String("X"); }
+
+    static RecordFile fromLines(const plat::TextLines& lines)
+    {
+        RecordFile f;
+        for (int i = 0; i < Fixed; ++i) f.fixed[i] = lines.line(i);
+        f.description = lines.from(Fixed);
+        return f;
+    }
+    static RecordFile read(const QString& path) { return fromLines(plat::TextLines::read(path)); }
+    // The fixed lines, then one line per description line.
+    QStringList toLines() const { return QStringList(fixed.begin(), fixed.end()) + description; }
+};
 
 } // namespace equipment
 
-// Line numbers (counted from 1) of the built-in equipment file.
-namespace EquipmentLine {
-constexpr int Name = 1;
-constexpr int Value = 2;
-constexpr int Weight = 3;  // carried weight (real), group window (whole number)
-constexpr int Size = 4;
-constexpr int Dimensions = 5;
-constexpr int ArmorClass = 6;
-constexpr int HitPoints = 7;
-constexpr int SavingThrow = 8;
-constexpr int ConstructionTime = 9;
-constexpr int TypeWord = 10;
-constexpr int WeaponType = 11;      // weapon hint
-constexpr int Damage = 12;          // weapon hint, combat
-constexpr int CriticalHit = 13;     // weapon hint, combat (whole number)
-constexpr int CriticalDamage = 14;  // weapon hint, combat
-constexpr int SpeedFactor = 15;     // weapon hint, initiative command's weapon speed
-constexpr int RateOfFire1 = 16;     // weapon hint
-constexpr int RateOfFire2 = 17;     // weapon hint
-constexpr int Range = 18;           // weapon hint
-constexpr int WeaponSize = 19;
-constexpr int ArmorRating = 20;  // character sheet's armor class (whole number or empty)
-constexpr int ArmorPoints = 21;
-constexpr int ArmorRegeneration = 22;
-constexpr int MovementGround = 23;  // transport rates: group window, world map
-constexpr int MovementBurrow = 24;
-constexpr int MovementWater = 25;
-constexpr int WaterClass = 26;
-constexpr int MovementAir = 27;
-constexpr int AirClass = 28;
-constexpr int MaxWeight = 29;              // transport capacity (whole number in group play)
-constexpr int WeightAffectsMovement = 30;  // "X" when the load affects movement
-constexpr int ComponentRows = 19;
-// Row k (1 to 19): quantity and component name.
-constexpr int ComponentQty(int k) { return 29 + 2 * k; }
-constexpr int ComponentName(int k) { return 30 + 2 * k; }
-constexpr int FixedLines = 68;
-constexpr int DescriptionFrom = 69;
-} // namespace EquipmentLine
+namespace equipment {
 
-// One built-in equipment file: its fixed lines exactly as read, and the
-// description. Reading then writing gives back every line.
-struct EquipmentFile {
-    std::array<QString, EquipmentLine::FixedLines> fixed;
-    QStringList description;
-
-    // Line n (1 to 68); empty outside.
-    QString line(int n) const;
-    void setLine(int n, const QString& text);
-    // Line 30 is exactly "X".
-    bool weightAffectsMovement() const { return line(EquipmentLine::WeightAffectsMovement) == QLatin1String("X"); }
-
-    static EquipmentFile fromLines(const plat::TextLines& lines);
-    static EquipmentFile read(const QString& path);
-    // The 68 fixed lines, then one line per description line.
-    QStringList toLines() const;
+// The lines both layouts end with, from the first line of the movement block
+// on: a transport's rates and capacity (group window, world map; the capacity
+// a whole number in group play), the weight-affects-movement mark ("X"), the
+// 19 component rows, then the description to the end of the file.
+template <int First>
+struct TailLines {
+    static constexpr int MovementGround = First, MovementBurrow = First + 1, MovementWater = First + 2,
+                         WaterClass = First + 3, MovementAir = First + 4, AirClass = First + 5,
+                         MaxWeight = First + 6, WeightAffectsMovement = First + 7;
+    static constexpr int ComponentRows = 19;
+    // Row k (1 to 19): quantity and component name.
+    static constexpr int ComponentQty(int k) { return WeightAffectsMovement - 1 + 2 * k; }
+    static constexpr int ComponentName(int k) { return WeightAffectsMovement + 2 * k; }
+    static constexpr int FixedLines = WeightAffectsMovement + 2 * ComponentRows;
+    static constexpr int DescriptionFrom = FixedLines + 1;
 };
+
+} // namespace equipment
+
+// Line numbers (counted from 1) of the built-in equipment file. Read by
+// others: the weight (carried weight, a real; the group window's transport
+// weight, a whole number), the weapon lines from the type to the range (the
+// hint of a weapon in use; damage and critical hit and damage in combat, the
+// speed factor as the initiative command's weapon speed), the armor rating
+// (the character sheet's armor class, a whole number or empty).
+struct EquipmentLine : equipment::TailLines<23> {
+    static constexpr int Name = 1, Value = 2, Weight = 3, Size = 4, Dimensions = 5, ArmorClass = 6, HitPoints = 7,
+                         SavingThrow = 8, ConstructionTime = 9, TypeWord = 10;
+    static constexpr int WeaponType = 11, Damage = 12, CriticalHit = 13, CriticalDamage = 14, SpeedFactor = 15,
+                         RateOfFire1 = 16, RateOfFire2 = 17, Range = 18, WeaponSize = 19;
+    static constexpr int ArmorRating = 20, ArmorPoints = 21, ArmorRegeneration = 22;
+};
+
+// The built-in equipment file.
+using EquipmentFile = equipment::RecordFile<EquipmentLine::FixedLines, EquipmentLine::WeightAffectsMovement>;
 
 // The values a transport gives to group play, as text, from either layout.
 struct TransportLines {

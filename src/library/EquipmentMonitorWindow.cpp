@@ -99,10 +99,27 @@ void TMonitorRowsView::mouseDoubleClickEvent(QMouseEvent* e)
     m_monitor->LoadEquipment1(r);
 }
 
+namespace {
+// The name, value and weight columns, the same in every monitor.
+QList<MonitorColumn> leadingColumns(const QString& prefix)
+{
+    static_assert(int(catalog::Field::Value) == int(catalog::GURPSField::Value));
+    static_assert(int(catalog::Field::Weight) == int(catalog::GURPSField::Weight));
+    namespace F = catalog::Field;
+    using catalog::Compare;
+    auto button = [&](const char* role) { return QStringLiteral("btn") + prefix + QLatin1String(role); };
+    return {{"lblEquipmentName", 3, 180, true, button("EquipmentMonitorNameLabel"), "Name", 8, 86, 49, 22, "Name"},
+            {"lblEquipmentValue", 190, 0, false, button("EquipmentMonitorValueLabel"), "Value", 192, 86, 49, 22,
+             "Value", F::Value, Compare::ValueDigits},
+            {"lblEquipmentWeight", 265, 0, false, button("EquipmentMonitorWeightLabel"), "Weight", 262, 86, 49, 22,
+             "Weight", F::Weight, Compare::Real}};
+}
+} // namespace
+
 TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& caption, QList<MonitorColumn> columns,
                                      QWidget* parent)
     : plat::TMdiChild(QStringLiteral("frm") + prefix + QStringLiteral("EquipmentMonitor"), parent),
-      m_columns(std::move(columns)), m_metrics(QFont()), m_boldMetrics(QFont())
+      m_columns(leadingColumns(prefix) + columns), m_metrics(QFont()), m_boldMetrics(QFont())
 {
     HasCloseBox = false;
     setWindowTitle(caption);
@@ -154,7 +171,7 @@ TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& capti
         const QString text = QString::fromUtf8(c.caption);
         if (c.key) {
             auto* b = new QPushButton(this);
-            b->setObjectName(QString::fromLatin1(c.header));
+            b->setObjectName(c.header);
             // Two-line buttons break their caption at its last blank.
             QString shown = text;
             if (c.hh >= 40) {
@@ -170,7 +187,7 @@ TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& capti
             plat::onClick(b, [this, key] { sortBy(key); });
         } else {
             auto* l = new QLabel(text, this);
-            l->setObjectName(QString::fromLatin1(c.header));
+            l->setObjectName(c.header);
             l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
             l->setWordWrap(true);
             // The text may take the free space above its place and a little

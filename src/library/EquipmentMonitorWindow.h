@@ -25,18 +25,19 @@ namespace eqwin {
 
 class TEquipmentEditor;
 
-// One column of a monitor: where its texts stand in a row and its header.
+// One column of a monitor: where its texts stand in a row and its header,
+// a sort button or (without a sort key) a fixed text.
 struct MonitorColumn {
     const char* label;         // the row label's name ("lblEquipmentValue")
     int left;                  // left of the texts in the row
     int fixedWidth;            // 0: sized to the text, at top 8; else word-wrapped at top 1, 26 high
     bool bold;
-    const char* header;        // the header control's name
+    QString header;            // the header control's name
     const char* caption;       // its caption
     int hx, hy, hw, hh;        // its place
-    const char* key;           // sort key; null for a fixed header text
-    int field;                 // the record field the sort compares
-    catalog::Compare compare;
+    const char* key = nullptr; // sort key
+    int field = 0;             // the record field the sort compares
+    catalog::Compare compare = catalog::Compare::Text;
 };
 
 class TEquipmentMonitor;
@@ -106,7 +107,8 @@ public:
     const QFontMetrics& rowMetrics(bool bold) const { return bold ? m_boldMetrics : m_metrics; }
 
 protected:
-    // prefix: "" or "GURPS", caption: the window's caption.
+    // prefix: "" or "GURPS", caption: the window's caption; columns: the
+    // columns after the name, value and weight, which every monitor begins with.
     TEquipmentMonitor(const QString& prefix, const QString& caption, QList<MonitorColumn> columns,
                       QWidget* parent);
     virtual bool gurpsLayout() const = 0;

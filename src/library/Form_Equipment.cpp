@@ -4,10 +4,11 @@
 
 #include <QGroupBox>
 
-namespace L = EquipmentLine;
+using L = EquipmentLine;
 
-TfrmEquipment::TfrmEquipment(QWidget* parent) : eqwin::TEquipmentEditor(QStringLiteral("frmEquipment"),
-                             {L::FixedLines, L::TypeWord, L::WeightAffectsMovement, L::ComponentQty, L::ComponentName}, parent)
+TfrmEquipment::TfrmEquipment(QWidget* parent)
+    : eqwin::TEquipmentEditor(QStringLiteral("frmEquipment"),
+                             eqwin::recordLayout<EquipmentFile>(L::TypeWord, L::ComponentQty, L::ComponentName), parent)
 {
     buildFrame(QString());
     QWidget* p = standardPage();
@@ -58,39 +59,7 @@ TfrmEquipment::TfrmEquipment(QWidget* parent) : eqwin::TEquipmentEditor(QStringL
         field(armor, L::ArmorRegeneration, "edtEquipmentRegeneration", "Regeneration:", 6, row(), gw, gc);
 
     buildTransport(p, 566, 214, L::MovementGround);
-    edtEquipmentMovementGround = m_ground;
-    edtEquipmentMovementBurrow = m_burrow;
-    edtEquipmentMovementWater = m_water;
-    edtEquipmentMovementAir = m_air;
-    edtEquipmentMaxWeight = m_maxWeight;
-    cmbEquipmentMovementWaterClass = m_waterClass;
-    cmbEquipmentMovementAirClass = m_airClass;
-    chkEquipmentWeightAffectsMovement = m_weightAffects;
-    memEquipmentDescription = m_description;
-    imgEquipment = picture();
-    btnEquipmentOK = m_ok;
-    btnEquipmentCancel = m_cancel;
-    radEquipmentNormal = m_typeRadios[0].first;
-    radEquipmentWeapon = m_typeRadios[1].first;
-    radEquipmentArmor = m_typeRadios[2].first;
-    radEquipmentTransport = m_typeRadios[3].first;
-    radEquipmentConstruction = m_typeRadios[4].first;
     finishTabOrder();
-}
-
-QStringList TfrmEquipment::readRecord(const QString& path, QStringList& description) const
-{
-    const EquipmentFile f = EquipmentFile::read(path);
-    description = f.description;
-    return QStringList(f.fixed.begin(), f.fixed.end());
-}
-
-QStringList TfrmEquipment::recordLines(const QStringList& fixed, const QStringList& description) const
-{
-    EquipmentFile f;
-    for (int n = 1; n <= L::FixedLines; ++n) f.setLine(n, fixed.value(n - 1));
-    f.description = description;
-    return f.toLines();
 }
 
 void TfrmEquipment::Validate(lib::RecordChecks& c)

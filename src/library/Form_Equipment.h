@@ -3,8 +3,6 @@
 // picture and its components, saved into the category folder of its type.
 #include "library/EquipmentEditor.h"
 
-class QGroupBox;
-
 class TfrmEquipment : public eqwin::TEquipmentEditor {
 public:
     explicit TfrmEquipment(QWidget* parent = nullptr);
@@ -13,8 +11,6 @@ public:
     plat::TEdit *edtEquipmentName, *edtEquipmentValue, *edtEquipmentWeight, *edtEquipmentDimensions,
         *edtEquipmentArmorClass, *edtEquipmentHitPoints, *edtEquipmentSavingThrow, *edtEquipmentConstructionTime;
     plat::TComboBox* cmbEquipmentSize;
-    plat::TRadioButton *radEquipmentNormal, *radEquipmentWeapon, *radEquipmentArmor, *radEquipmentTransport,
-        *radEquipmentConstruction;
     // Weapon data.
     plat::TComboBox* cmbEquipmentWeaponType;
     plat::TEdit *edtEquipmentDamage, *edtEquipmentCriticalHit, *edtEquipmentCriticalDamage,
@@ -22,14 +18,19 @@ public:
     plat::TComboBox* cmbEquipmentWeaponSize;
     // Armor/Shield data.
     plat::TEdit *edtEquipmentRating, *edtEquipmentPoints, *edtEquipmentRegeneration;
-    // Transport data.
-    plat::TEdit *edtEquipmentMovementGround, *edtEquipmentMovementBurrow, *edtEquipmentMovementWater,
-        *edtEquipmentMovementAir, *edtEquipmentMaxWeight;
-    plat::TComboBox *cmbEquipmentMovementWaterClass, *cmbEquipmentMovementAirClass;
-    plat::TCheckBox* chkEquipmentWeightAffectsMovement;
-    plat::TMemo* memEquipmentDescription;
-    eqwin::TPictureBox* imgEquipment;
-    QPushButton *btnEquipmentOK, *btnEquipmentCancel;
+    // Transport data, description, picture, buttons and type buttons: the
+    // controls of the shared frame, under this window's names.
+    plat::TEdit *&edtEquipmentMovementGround = m_ground, *&edtEquipmentMovementBurrow = m_burrow,
+                *&edtEquipmentMovementWater = m_water, *&edtEquipmentMovementAir = m_air,
+                *&edtEquipmentMaxWeight = m_maxWeight;
+    plat::TComboBox *&cmbEquipmentMovementWaterClass = m_waterClass, *&cmbEquipmentMovementAirClass = m_airClass;
+    plat::TCheckBox*& chkEquipmentWeightAffectsMovement = m_weightAffects;
+    plat::TMemo*& memEquipmentDescription = m_description;
+    eqwin::TPictureBox*& imgEquipment = m_picture;
+    QPushButton *&btnEquipmentOK = m_ok, *&btnEquipmentCancel = m_cancel;
+    plat::TRadioButton *&radEquipmentNormal = m_typeButtons[0], *&radEquipmentWeapon = m_typeButtons[1],
+                       *&radEquipmentArmor = m_typeButtons[2], *&radEquipmentTransport = m_typeButtons[3],
+                       *&radEquipmentConstruction = m_typeButtons[4];
 
     // Handlers, named after their controls.
     void EquipmentChange() { markChanged(); }
@@ -44,7 +45,5 @@ public:
 protected:
     void Validate(lib::RecordChecks& checks) override;
     QString captionPrefix() const override { return QStringLiteral("EQUIPMENT - "); }
-    QStringList readRecord(const QString& path, QStringList& description) const override;
-    QStringList recordLines(const QStringList& fixed, const QStringList& description) const override;
     eqwin::TEquipmentEditor* newEditor(QWidget* parent) const override { return new TfrmEquipment(parent); }
 };

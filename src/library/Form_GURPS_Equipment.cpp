@@ -4,11 +4,12 @@
 
 #include <QGroupBox>
 
-namespace L = GURPSEquipmentLine;
+using L = GURPSEquipmentLine;
 
 TfrmGURPSEquipment::TfrmGURPSEquipment(QWidget* parent)
     : eqwin::TEquipmentEditor(QStringLiteral("frmGURPSEquipment"),
-                             {L::FixedLines, L::TypeWord, L::WeightAffectsMovement, L::ComponentQty, L::ComponentName}, parent)
+                             eqwin::recordLayout<GURPSEquipmentFile>(L::TypeWord, L::ComponentQty, L::ComponentName),
+                             parent)
 {
     buildFrame(QStringLiteral("GURPS"));
     QWidget* p = standardPage();
@@ -57,39 +58,7 @@ TfrmGURPSEquipment::TfrmGURPSEquipment(QWidget* parent)
     edtGURPSEquipmentArmorDR = field(armor, L::ArmorDR, e + "ArmorDR", "Damage resistance:", 6, row(), gw + 28, gc - 28);
 
     buildTransport(p, 566, 214, L::MovementGround);
-    edtGURPSEquipmentMovementGround = m_ground;
-    edtGURPSEquipmentMovementBurrow = m_burrow;
-    edtGURPSEquipmentMovementWater = m_water;
-    edtGURPSEquipmentMovementAir = m_air;
-    edtGURPSEquipmentMaxWeight = m_maxWeight;
-    cmbGURPSEquipmentMovementWaterClass = m_waterClass;
-    cmbGURPSEquipmentMovementAirClass = m_airClass;
-    chkGURPSEquipmentWeightAffectsMovement = m_weightAffects;
-    memGURPSEquipmentDescription = m_description;
-    imgGURPSEquipment = picture();
-    btnGURPSEquipmentOK = m_ok;
-    btnGURPSEquipmentCancel = m_cancel;
-    radGURPSEquipmentNormal = m_typeRadios[0].first;
-    radGURPSEquipmentWeapon = m_typeRadios[1].first;
-    radGURPSEquipmentArmor = m_typeRadios[2].first;
-    radGURPSEquipmentTransport = m_typeRadios[3].first;
-    radGURPSEquipmentConstruction = m_typeRadios[4].first;
     finishTabOrder();
-}
-
-QStringList TfrmGURPSEquipment::readRecord(const QString& path, QStringList& description) const
-{
-    const GURPSEquipmentFile f = GURPSEquipmentFile::read(path);
-    description = f.description;
-    return QStringList(f.fixed.begin(), f.fixed.end());
-}
-
-QStringList TfrmGURPSEquipment::recordLines(const QStringList& fixed, const QStringList& description) const
-{
-    GURPSEquipmentFile f;
-    for (int n = 1; n <= L::FixedLines; ++n) f.setLine(n, fixed.value(n - 1));
-    f.description = description;
-    return f.toLines();
 }
 
 void TfrmGURPSEquipment::Validate(lib::RecordChecks& c)

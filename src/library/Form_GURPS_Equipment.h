@@ -11,20 +11,25 @@ public:
         *edtGURPSEquipmentTechLevel, *edtGURPSEquipmentDimensions, *edtGURPSEquipmentLC,
         *edtGURPSEquipmentConstructionTime;
     plat::TComboBox* cmbGURPSEquipmentSize;
-    plat::TRadioButton *radGURPSEquipmentNormal, *radGURPSEquipmentWeapon, *radGURPSEquipmentArmor,
-        *radGURPSEquipmentTransport, *radGURPSEquipmentConstruction;
     plat::TComboBox* cmbGURPSEquipmentWeaponType;
     plat::TEdit *edtGURPSEquipmentDamage, *edtGURPSEquipmentStrength, *edtGURPSEquipmentDamageType,
         *edtGURPSEquipmentReach, *edtGURPSEquipmentAccuracy, *edtGURPSEquipmentParry, *edtGURPSEquipmentRange,
         *edtGURPSEquipmentRateOfFire, *edtGURPSEquipmentBulk, *edtGURPSEquipmentShots, *edtGURPSEquipmentRecoil;
     plat::TEdit *edtGURPSEquipmentArmorLocation, *edtGURPSEquipmentArmorDR;
-    plat::TEdit *edtGURPSEquipmentMovementGround, *edtGURPSEquipmentMovementBurrow, *edtGURPSEquipmentMovementWater,
-        *edtGURPSEquipmentMovementAir, *edtGURPSEquipmentMaxWeight;
-    plat::TComboBox *cmbGURPSEquipmentMovementWaterClass, *cmbGURPSEquipmentMovementAirClass;
-    plat::TCheckBox* chkGURPSEquipmentWeightAffectsMovement;
-    plat::TMemo* memGURPSEquipmentDescription;
-    eqwin::TPictureBox* imgGURPSEquipment;
-    QPushButton *btnGURPSEquipmentOK, *btnGURPSEquipmentCancel;
+    // Transport data, description, picture, buttons and type buttons: the
+    // controls of the shared frame, under this window's names.
+    plat::TEdit *&edtGURPSEquipmentMovementGround = m_ground, *&edtGURPSEquipmentMovementBurrow = m_burrow,
+                *&edtGURPSEquipmentMovementWater = m_water, *&edtGURPSEquipmentMovementAir = m_air,
+                *&edtGURPSEquipmentMaxWeight = m_maxWeight;
+    plat::TComboBox *&cmbGURPSEquipmentMovementWaterClass = m_waterClass,
+                    *&cmbGURPSEquipmentMovementAirClass = m_airClass;
+    plat::TCheckBox*& chkGURPSEquipmentWeightAffectsMovement = m_weightAffects;
+    plat::TMemo*& memGURPSEquipmentDescription = m_description;
+    eqwin::TPictureBox*& imgGURPSEquipment = m_picture;
+    QPushButton *&btnGURPSEquipmentOK = m_ok, *&btnGURPSEquipmentCancel = m_cancel;
+    plat::TRadioButton *&radGURPSEquipmentNormal = m_typeButtons[0], *&radGURPSEquipmentWeapon = m_typeButtons[1],
+                       *&radGURPSEquipmentArmor = m_typeButtons[2], *&radGURPSEquipmentTransport = m_typeButtons[3],
+                       *&radGURPSEquipmentConstruction = m_typeButtons[4];
 
     // Handlers, named after their controls.
     void EquipmentChange() { markChanged(); }
@@ -39,7 +44,5 @@ public:
 protected:
     void Validate(lib::RecordChecks& checks) override;
     QString captionPrefix() const override { return QStringLiteral("GURPS EQUIPMENT - "); }
-    QStringList readRecord(const QString& path, QStringList& description) const override;
-    QStringList recordLines(const QStringList& fixed, const QStringList& description) const override;
     eqwin::TEquipmentEditor* newEditor(QWidget* parent) const override { return new TfrmGURPSEquipment(parent); }
 };

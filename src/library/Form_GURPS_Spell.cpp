@@ -7,7 +7,7 @@
 #include <QLabel>
 
 TfrmGURPSSpell::TfrmGURPSSpell(QWidget* parent)
-    : TRecordEditor(QStringLiteral("frmGURPSSpell"), QStringLiteral("cmdLoadSpell"), QStringLiteral("spell"), parent)
+    : TSpellEditor(QStringLiteral("frmGURPSSpell"), QStringLiteral("GURPS SPELL - "), parent)
 {
     setFixedClientSize(669, 489);
     auto named = [](QWidget* w, const char* name) {
@@ -58,19 +58,12 @@ TfrmGURPSSpell::TfrmGURPSSpell(QWidget* parent)
     cmbGURPSSpellClass->OnChange = [this] { cmbGURPSSpellClassChange(); };
     plat::onClick(btnGURPSSpellOK, [this] { btnGURPSSpellOKClick(); });
     plat::onClick(btnGURPSSpellCancel, [this] { btnGURPSSpellCancelClick(); });
+    openingControls(cmbGURPSSpellClass, edtGURPSSpellName, memGURPSSpellDescription);
 }
 
 QString TfrmGURPSSpell::OpenedFile() const
 {
     return GURPSSpellFile::FilePath(dataFolder(), SpellClass, SpellCollege, SpellName);
-}
-
-void TfrmGURPSSpell::PreMDI()
-{
-    cmbGURPSSpellClass->clearAll();
-    cmbGURPSSpellClass->addItems(plat::listFolders(GURPSSpellFile::SpellsFolder(dataFolder())));
-    preMDI(QStringLiteral("GURPS SPELL - ") + SpellName, [this] { LoadSpell(); }, edtGURPSSpellName);
-    memGURPSSpellDescription->setFocus();
 }
 
 void TfrmGURPSSpell::LoadSpell()
@@ -107,13 +100,9 @@ void TfrmGURPSSpell::cmbGURPSSpellClassChange()
 
 void TfrmGURPSSpell::Validate(lib::RecordChecks& checks)
 {
-    auto field = [&](const QString& text, const QString& subject, QWidget* control) {
-        checks.required(text.isEmpty(), subject + QStringLiteral(" must be inserted."), control);
-        checks.check(!lib::usableName(text, true), lib::nameRuleMessage(subject, true), control);
-    };
-    field(cmbGURPSSpellClass->Text(), QStringLiteral("Spell class"), cmbGURPSSpellClass);
-    field(cmbGURPSSpellCollege->Text(), QStringLiteral("Spell college"), cmbGURPSSpellCollege);
-    field(edtGURPSSpellName->Text(), QStringLiteral("Spell name"), edtGURPSSpellName);
+    keyChecks(checks, cmbGURPSSpellClass->Text(), QStringLiteral("Spell class"), cmbGURPSSpellClass);
+    keyChecks(checks, cmbGURPSSpellCollege->Text(), QStringLiteral("Spell college"), cmbGURPSSpellCollege);
+    keyChecks(checks, edtGURPSSpellName->Text(), QStringLiteral("Spell name"), edtGURPSSpellName);
 }
 
 bool TfrmGURPSSpell::SaveSpell()

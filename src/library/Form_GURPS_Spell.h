@@ -1,18 +1,14 @@
 #pragma once
-#include "library/EditorPattern.h"
+#include "library/SpellEditor.h"
 
 // The GURPS spell editor. Saving moves the spell when its class or college
 // changed, offering to remove a college and a class left empty.
-class TfrmGURPSSpell : public lib::TRecordEditor {
+class TfrmGURPSSpell : public lib::TSpellEditor {
 public:
     explicit TfrmGURPSSpell(QWidget* parent = nullptr);
 
-    QString SpellClass;
     QString SpellCollege;
-    QString SpellName;
-    QString LoadedClass;
     QString LoadedCollege;
-    QString LoadedName;
 
     plat::TComboBox* cmbGURPSSpellClass;
     plat::TEdit* edtGURPSSpellName;
@@ -26,20 +22,14 @@ public:
     plat::TComboBox* cmbGURPSSpellCollege;
     plat::TEdit* edtGURPSSpellCost;
 
-    void PreMDI();
-    void LoadSpell();
-    bool SaveSpell();
+    void LoadSpell() override;
+    bool SaveSpell() override;
+    QString OpenedFile() const override;
     void btnGURPSSpellOKClick() { okClick(); }
     void btnGURPSSpellCancelClick() { cancelClick(); }
-    void SpellChange() { markChanged(); }
     // Refills the college list from the typed or chosen class.
     void cmbGURPSSpellClassChange();
-    static bool NameValidity(const QString& name) { return lib::NameValidity(name, true); }
-    static bool IsDirectoryEmpty(const QString& folder) { return lib::IsDirectoryEmpty(folder); }
-
-    QString OpenedFile() const;
 
 protected:
     void Validate(lib::RecordChecks& checks) override;
-    bool WriteRecord() override { return SaveSpell(); }
 };

@@ -2,30 +2,16 @@
 #include "library/EditorPattern.h"
 #include "library/LoadDialogPattern.h"
 #include "library/RuleDocumentFile.h"
+#include "library/RuleKindButtons.h"
 #include "platform/Paths.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 
 TfrmLoadRuleTable::TfrmLoadRuleTable(QWidget* parent) : TDialogForm(QStringLiteral("frmLoadRuleTable"), parent)
 {
     setWindowTitle(QStringLiteral("LOAD RULE/TABLE"));
     setFixedSize(331, 397);
-    auto* grp = new QGroupBox(this);
-    grp->setObjectName(QStringLiteral("grpLoadRuleTable"));
-    grp->setGeometry(10, 6, 311, 40);
-    auto* row = new QHBoxLayout(grp);
-    row->setContentsMargins(12, 2, 12, 2);
-    radRule01 = new plat::TRadioButton(QStringLiteral("Rule"), grp);
-    radRule01->setObjectName(QStringLiteral("radRule01"));
-    radRule02 = new plat::TRadioButton(QStringLiteral("Table"), grp);
-    radRule02->setObjectName(QStringLiteral("radRule02"));
-    radRule03 = new plat::TRadioButton(QStringLiteral("Other"), grp);
-    radRule03->setObjectName(QStringLiteral("radRule03"));
-    row->addWidget(radRule01);
-    row->addWidget(radRule02);
-    row->addWidget(radRule03);
+    lib::ruleKindButtons(this, QStringLiteral("grpLoadRuleTable"), QRect(10, 6, 311, 40), radRule01, radRule02, radRule03);
     lblLoadRuleTable = new QLabel(QStringLiteral("Available data:"), this);
     lblLoadRuleTable->setObjectName(QStringLiteral("lblLoadRuleTable"));
     lblLoadRuleTable->setGeometry(10, 54, 311, 18);

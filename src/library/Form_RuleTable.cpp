@@ -1,10 +1,9 @@
 #include "library/Form_RuleTable.h"
 #include "library/RuleDocumentFile.h"
+#include "library/RuleKindButtons.h"
 #include "platform/Paths.h"
 
 #include <QButtonGroup>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 
 TfrmRuleTable::TfrmRuleTable(QWidget* parent)
@@ -15,20 +14,7 @@ TfrmRuleTable::TfrmRuleTable(QWidget* parent)
     edtRuleName = new plat::TEdit(this);
     edtRuleName->setObjectName(QStringLiteral("edtRuleName"));
     edtRuleName->setGeometry(64, 14, 420, 23);
-    auto* grp = new QGroupBox(this);
-    grp->setObjectName(QStringLiteral("grpRuleKind"));
-    grp->setGeometry(500, 4, 282, 40);
-    auto* row = new QHBoxLayout(grp);
-    row->setContentsMargins(12, 2, 12, 2);
-    radRule01 = new plat::TRadioButton(QStringLiteral("Rule"), grp);
-    radRule01->setObjectName(QStringLiteral("radRule01"));
-    radRule02 = new plat::TRadioButton(QStringLiteral("Table"), grp);
-    radRule02->setObjectName(QStringLiteral("radRule02"));
-    radRule03 = new plat::TRadioButton(QStringLiteral("Other"), grp);
-    radRule03->setObjectName(QStringLiteral("radRule03"));
-    row->addWidget(radRule01);
-    row->addWidget(radRule02);
-    row->addWidget(radRule03);
+    lib::ruleKindButtons(this, QStringLiteral("grpRuleKind"), QRect(500, 4, 282, 40), radRule01, radRule02, radRule03);
     radRule01->setChecked(true);
     memRuleDescription = new plat::TMemo(this);
     memRuleDescription->setObjectName(QStringLiteral("memRuleDescription"));

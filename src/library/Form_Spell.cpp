@@ -3,14 +3,13 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
-#include "shell/Form_Orvane.h"
-#include "shell/Form_SpellSearchResults.h"
+#include "library/SpellResultsOpener.h"
 #include "library/SpellSearch.h"
 
 #include <QLabel>
 
 TfrmSpell::TfrmSpell(QWidget* parent)
-    : TRecordEditor(QStringLiteral("frmSpell"), QStringLiteral("cmdLoadSpell"), QStringLiteral("spell"), parent)
+    : TSpellEditor(QStringLiteral("frmSpell"), QStringLiteral("SPELL - "), parent)
 {
     setFixedClientSize(669, 489);
     auto named = [](QWidget* w, const char* name) {
@@ -69,6 +68,7 @@ TfrmSpell::TfrmSpell(QWidget* parent)
     plat::onClick(btnSpellCheckMagicWords, [this] { btnSpellCheckMagicWordsClick(); });
     plat::onClick(btnSpellOK, [this] { btnSpellOKClick(); });
     plat::onClick(btnSpellCancel, [this] { btnSpellCancelClick(); });
+    openingControls(cmbSpellClass, edtSpellName, memSpellDescription);
 }
 
 QString TfrmSpell::OpenedFile() const
@@ -79,14 +79,6 @@ QString TfrmSpell::OpenedFile() const
         return plat::path(SpellFile::LevelFolder(dataFolder(), SpellClass, SpellLevel),
                           SpellName + QStringLiteral(".spe"));
     return path;
-}
-
-void TfrmSpell::PreMDI()
-{
-    cmbSpellClass->clearAll();
-    cmbSpellClass->addItems(plat::listFolders(SpellFile::SpellsFolder(dataFolder())));
-    preMDI(QStringLiteral("SPELL - ") + SpellName, [this] { LoadSpell(); }, edtSpellName);
-    memSpellDescription->setFocus();
 }
 
 void TfrmSpell::LoadSpell()
@@ -116,18 +108,12 @@ void TfrmSpell::Validate(lib::RecordChecks& checks)
     const QString school = edtSpellSchool->Text();
     const QString level = cmbSpellLevel->Text();
     const QString name = edtSpellName->Text();
-    auto field = [&](const QString& text, const QString& subject, QWidget* control) {
-        checks.required(text.isEmpty(), subject + QStringLiteral(" must be inserted."), control);
-        checks.check(!lib::usableName(text, true), lib::nameRuleMessage(subject, true), control);
-    };
-    field(cls, QStringLiteral("Spell class"), cmbSpellClass);
-    field(school, QStringLiteral("Spell school"), edtSpellSchool);
-    checks.required(level.isEmpty(), QStringLiteral("Spell level must be inserted."), cmbSpellLevel);
-    checks.check(!lib::usableName(level, true), lib::nameRuleMessage(QStringLiteral("Spell level"), true),
-                 cmbSpellLevel);
+    keyChecks(checks, cls, QStringLiteral("Spell class"), cmbSpellClass);
+    keyChecks(checks, school, QStringLiteral("Spell school"), edtSpellSchool);
+    keyChecks(checks, level, QStringLiteral("Spell level"), cmbSpellLevel);
     checks.check(!SpellFile::LevelFolders().contains(level), QStringLiteral("Spell level must be one of the listed values."),
                  cmbSpellLevel);
-    field(name, QStringLiteral("Spell name"), edtSpellName);
+    keyChecks(checks, name, QStringLiteral("Spell name"), edtSpellName);
 }
 
 bool TfrmSpell::SaveSpell()
@@ -192,11 +178,7 @@ void TfrmSpell::btnSpellCheckMagicWordsClick()
                               + QStringLiteral("\" have not been found in any other spell of this class."));
         return;
     }
-    auto* frame = dynamic_cast<TfrmOrvane*>(Frame);
-    TfrmSpellSearchResults* results =
-        frame ? frame->dialog<TfrmSpellSearchResults>() : findChild<TfrmSpellSearchResults*>();
-    if (!results) results = new TfrmSpellSearchResults(this);
-    results->lstSpellSearchResults->clear();
-    for (const spellsearch::Match& m : found) results->lstSpellSearchResults->addItem(spellsearch::classCheckEntry(m));
-    results->ShowModal();
+    QStringList entries;
+    for (const spellsearch::Match& m : found) entries << spellsearch::classCheckEntry(m);
+    lib::showSpellResults(this, entries);
 }

@@ -1,22 +1,18 @@
 #pragma once
-#include "library/EditorPattern.h"
+#include "library/SpellEditor.h"
 
 // The spell editor of the built-in rule system. Saving moves the spell when
 // its class or level changed and creates the folders of a new class.
-class TfrmSpell : public lib::TRecordEditor {
+class TfrmSpell : public lib::TSpellEditor {
 public:
     explicit TfrmSpell(QWidget* parent = nullptr);
 
-    // The keys of the spell to open, set by the opener.
-    QString SpellClass;
+    // The school and level of the spell to open, set by the opener, and as
+    // read from the file.
     QString SpellSchool;
     QString SpellLevel;
-    QString SpellName;
-    // Class, school, level and name as read from the file.
-    QString LoadedClass;
     QString LoadedSchool;
     QString LoadedLevel;
-    QString LoadedName;
 
     plat::TComboBox* cmbSpellClass;
     plat::TEdit* edtSpellSchool;
@@ -32,20 +28,13 @@ public:
     QPushButton* btnSpellOK;
     QPushButton* btnSpellCancel;
 
-    void PreMDI();
-    void LoadSpell();
-    bool SaveSpell();
+    void LoadSpell() override;
+    bool SaveSpell() override;
+    QString OpenedFile() const override;
     void btnSpellOKClick() { okClick(); }
     void btnSpellCancelClick() { cancelClick(); }
-    void SpellChange() { markChanged(); }
     void btnSpellCheckMagicWordsClick();
-    static bool NameValidity(const QString& name) { return lib::NameValidity(name, true); }
-    static bool IsDirectoryEmpty(const QString& folder) { return lib::IsDirectoryEmpty(folder); }
-
-    // The file the editor was opened on (named by the opener's keys).
-    QString OpenedFile() const;
 
 protected:
     void Validate(lib::RecordChecks& checks) override;
-    bool WriteRecord() override { return SaveSpell(); }
 };

@@ -25,12 +25,13 @@ E* place(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSys
 }
 } // namespace
 
-void openSkillEditor(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,
-                     const QString& name)
+TfrmSkill* openSkillEditor(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,
+                           const QString& name)
 {
     auto* e = place<TfrmSkill>(from, appFolder, ruleSystem);
     e->SkillName = name;
     e->PreMDI();
+    return e;
 }
 
 void openGURPSSkillEditor(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,
@@ -41,8 +42,9 @@ void openGURPSSkillEditor(plat::TMdiChild* from, const QString& appFolder, const
     e->PreMDI();
 }
 
-void openSpellEditor(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,
-                     const QString& spellClass, const QString& school, const QString& level, const QString& name)
+TfrmSpell* openSpellEditor(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,
+                           const QString& spellClass, const QString& school, const QString& level,
+                           const QString& name)
 {
     auto* e = place<TfrmSpell>(from, appFolder, ruleSystem);
     e->SpellClass = spellClass;
@@ -50,6 +52,7 @@ void openSpellEditor(plat::TMdiChild* from, const QString& appFolder, const QStr
     e->SpellLevel = level;
     e->SpellName = name;
     e->PreMDI();
+    return e;
 }
 
 void openGURPSSpellEditor(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,

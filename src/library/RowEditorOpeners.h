@@ -8,15 +8,18 @@
 namespace plat {
 class TMdiChild;
 }
+class TfrmSkill;
+class TfrmSpell;
 
 namespace lib {
 
-void openSkillEditor(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,
-                     const QString& name);
+TfrmSkill* openSkillEditor(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,
+                           const QString& name);
 void openGURPSSkillEditor(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,
                           const QString& name);
-void openSpellEditor(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,
-                     const QString& spellClass, const QString& school, const QString& level, const QString& name);
+TfrmSpell* openSpellEditor(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,
+                           const QString& spellClass, const QString& school, const QString& level,
+                           const QString& name);
 void openGURPSSpellEditor(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,
                           const QString& spellClass, const QString& college, const QString& name);
 void openAdvantageEditor(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,

@@ -2,6 +2,7 @@
 
 #include "game/CalendarEvents.h"
 #include "game/DayEvents.h"
+#include "library/EditorPattern.h"
 #include "maps/MapDialogs.h"
 #include "platform/Prompts.h"
 
@@ -102,7 +103,9 @@ void TfrmCalendarEvent::btnCalendarEventOKClick()
         return;
     }
     if (!SaveEvent()) {
-        Cancelled = true;
+        // Saved all the same when only an old file remains: the calendar
+        // then shows the event under its new name.
+        Cancelled = m_changed;
         return;
     }
     Close();
@@ -116,13 +119,14 @@ void TfrmCalendarEvent::btnCalendarEventCancelClick()
 
 bool TfrmCalendarEvent::SaveEvent()
 {
-    const auto result = calevents::save(
+    const QString base = dayevents::baseName(lblCalendarEvent->text(), edtCalendarEvent->Text());
+    const auto outcome = calevents::save(
         AppFolder, WorldName, EventName, lblCalendarEvent->text(), edtCalendarEvent->Text(),
         chkRecurrentEvent->Checked(), memCalendarEvent->Lines(),
         [] { return plat::AskYesNo(QStringLiteral("WARNING"), calevents::replaceQuestion()); });
-    switch (result) {
+    switch (outcome.result) {
     case calevents::SaveResult::Saved:
-        EventName = dayevents::baseName(lblCalendarEvent->text(), edtCalendarEvent->Text());
+        EventName = base;
         m_changed = false;
         return true;
     case calevents::SaveResult::BadName:
@@ -131,9 +135,14 @@ bool TfrmCalendarEvent::SaveEvent()
     case calevents::SaveResult::Declined:
         return false;
     case calevents::SaveResult::WriteFailed:
-        plat::ShowMessage(QStringLiteral("ERROR"),
-                          calevents::writeFailedMessage(dayevents::baseName(lblCalendarEvent->text(),
-                                                                            edtCalendarEvent->Text())));
+        plat::ShowMessage(QStringLiteral("ERROR"), calevents::writeFailedMessage(base, outcome.file, outcome.reason));
+        return false;
+    case calevents::SaveResult::OldFileRemains:
+        // The event is saved under its new name; the editor stays open on it
+        // so that the user reads which old file is left.
+        EventName = base;
+        m_changed = false;
+        lib::showOldFileRemains(outcome.file, outcome.reason);
         return false;
     }
     return false;

@@ -33,7 +33,9 @@ public:
     void edtCalendarEventChange();
     void memCalendarEventChange();
     void chkRecurrentEventClick();
-    // Writes the event; false (the dialog stays open) when it was refused.
+    // Writes the event; false (the dialog stays open) when it was refused or
+    // could not be written, and when it was saved but the file of its old
+    // name could not be deleted (the dialog then says which file remains).
     bool SaveEvent();
 
     bool changed() const { return m_changed; }

@@ -8,16 +8,11 @@ class TfrmLoadLocation : public maps::TMapChooser {
 public:
     explicit TfrmLoadLocation(QWidget* parent = nullptr);
 
-    QLabel* lblLoadLocation;
-    plat::TListBox* lstLoadLocation;
-    plat::TListBox* dlbLoadLocation;  // hidden: the location folders
-    QLabel* lblLoadLocationDescription;
-    plat::TMemo* memLoadLocationDescription;
-    QLabel* lblMapPreview;
-    QScrollArea* scrMapPreview;
-    QLabel* imgMapPreview;
-    QPushButton* btnLoadLocationOK;
-    QPushButton* btnLoadLocationCancel;
+    plat::TListBox* lstLoadLocation = m_list;
+    plat::TListBox* dlbLoadLocation = m_folders;  // hidden: the location folders
+    plat::TMemo* memLoadLocationDescription = m_description;
+    QPushButton* btnLoadLocationOK = m_ok;
+    QPushButton* btnLoadLocationCancel = m_cancel;
 
     void lstLoadLocationClick() { listClick(); }
     void lstLoadLocationDblClick() { listDblClick(); }

@@ -8,16 +8,11 @@ class TfrmLoadWorld : public maps::TMapChooser {
 public:
     explicit TfrmLoadWorld(QWidget* parent = nullptr);
 
-    QLabel* lblLoadWorld;
-    plat::TListBox* lstLoadWorld;
-    plat::TListBox* dlbLoadWorld;  // hidden: the world folders
-    QLabel* lblLoadWorldDescription;
-    plat::TMemo* memLoadWorldDescription;
-    QLabel* lblMapPreview;
-    QScrollArea* scrMapPreview;
-    QLabel* imgMapPreview;
-    QPushButton* btnLoadWorldOK;
-    QPushButton* btnLoadWorldCancel;
+    plat::TListBox* lstLoadWorld = m_list;
+    plat::TListBox* dlbLoadWorld = m_folders;  // hidden: the world folders
+    plat::TMemo* memLoadWorldDescription = m_description;
+    QPushButton* btnLoadWorldOK = m_ok;
+    QPushButton* btnLoadWorldCancel = m_cancel;
 
     void lstLoadWorldClick() { listClick(); }
     void lstLoadWorldDblClick() { listDblClick(); }

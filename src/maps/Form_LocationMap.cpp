@@ -1,46 +1,23 @@
 #include "maps/Form_LocationMap.h"
 #include "game/GroupNames.h"
 #include "maps/Form_EnterMapLink.h"
-#include "maps/Form_FindTerrain.h"
-#include "maps/Form_LocationImage.h"
 #include "maps/Form_PlaceGroupMember.h"
-#include "maps/Form_TerrainDescription.h"
 #include "maps/LocationMembers.h"
 #include "maps/LocationPopulation.h"
-#include "platform/Colors.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
-#include "platform/Form_ProgressBar.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 
-#include <QApplication>
-#include <QCursor>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QToolTip>
 
 namespace {
 
 const QString Err = QStringLiteral("ERROR");
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 constexpr int TopPanelHeight = 54;
 constexpr int DesignImageWidth = 760;
@@ -50,66 +27,30 @@ constexpr int DesignClientHeight = 732;
 
 } // namespace
 
-TfrmLocationMap::TfrmLocationMap(QWidget* parent) : TMdiChild(QStringLiteral("frmLocationMap"), parent)
+TfrmLocationMap::TfrmLocationMap(QWidget* parent)
+    : TMapWindow(QStringLiteral("frmLocationMap"), QStringLiteral("LOCATION MAP"), parent)
 {
-    setWindowTitle(QStringLiteral("LOCATION MAP"));
-    setFocusPolicy(Qt::StrongFocus);
-
-    pnlTop = named(new QWidget(this), "pnlTop");
-    lblSearchTerrain = named(new QLabel(QStringLiteral("Search:"), pnlTop), "lblSearchTerrain");
-    edtFindTerrain = named(new plat::TEdit(pnlTop), "edtFindTerrain");
-    edtFindTerrain->setMaxLength(32);
-    btnFindTerrain = named(new QPushButton(QStringLiteral("Find"), pnlTop), "btnFindTerrain");
-    chkShowMapPreview = named(new plat::TCheckBox(QStringLiteral("Show map preview"), pnlTop), "chkShowMapPreview");
-    chkShowTerrainDescription =
-        named(new plat::TCheckBox(QStringLiteral("Show terrain description"), pnlTop), "chkShowTerrainDescription");
-    chkShowTerrainDescription->setChecked(true);
-    chkRandomizeTerrainDescription = named(
-        new plat::TCheckBox(QStringLiteral("Randomize terrain description"), pnlTop), "chkRandomizeTerrainDescription");
-    chkRandomizeTerrainDescription->setChecked(true);
+    createSearch();
+    createViewOptions(QStringLiteral("Randomize terrain description"));
     chkShowMemberSize =
-        named(new plat::TCheckBox(QStringLiteral("Show character/creature size"), pnlTop), "chkShowMemberSize");
+        maps::named(new plat::TCheckBox(QStringLiteral("Show character/creature size"), pnlTop), "chkShowMemberSize");
     chkShowMemberSize->setChecked(true);
 
-    imgLocation = named(new maps::TPictureBox(this), "imgLocation");
-    scrHorizontal = named(new QScrollBar(Qt::Horizontal, this), "scrHorizontal");
-    scrVertical = named(new QScrollBar(Qt::Vertical, this), "scrVertical");
-    for (QScrollBar* s : {scrHorizontal, scrVertical}) {
-        s->setRange(1, 1);
-        s->setValue(1);
-        s->setPageStep(8);
-    }
-    pnlCorner = named(new QWidget(this), "pnlCorner");
-    barStatus = named(new maps::TStatusPanels(2, this), "barStatus");
-    scrMapPreview = named(new QScrollArea(this), "scrMapPreview");
-    imgMapPreview = named(new maps::TPictureBox(), "imgMapPreview");
-    imgMapPreview->AutoSize = true;
-    scrMapPreview->setWidget(imgMapPreview);
-    scrMapPreview->setBackgroundRole(QPalette::Dark);
-    scrMapPreview->hide();
-    cmbLocationMapTileset = named(new plat::TComboBox(false, this), "cmbLocationMapTileset");
+    imgLocation = createView("imgLocation");
+    barStatus = maps::named(new maps::TStatusPanels(2, this), "barStatus");
+    createPreview();
+    cmbLocationMapTileset = maps::named(new plat::TComboBox(false, this), "cmbLocationMapTileset");
     cmbLocationMapTileset->hide();
 
-    popMapMenu = named(new QMenu(this), "popMapMenu");
-    auto item = [&](const QString& caption, const QString& name) {
-        QAction* a = popMapMenu->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
-    auto separator = [&](const char* name) {
-        QAction* a = popMapMenu->addSeparator();
-        a->setObjectName(QLatin1String(name));
-        return a;
-    };
-    cmdPlaceGroupMember = item(QStringLiteral("Place group member..."), QStringLiteral("cmdPlaceGroupMember"));
-    cmdRemoveGroupMember = item(QStringLiteral("Remove group member"), QStringLiteral("cmdRemoveGroupMember"));
-    cmdEnterMapLink = item(QStringLiteral("Enter map link..."), QStringLiteral("cmdEnterMapLink"));
-    cmdEnterLocationImage = item(QStringLiteral("Enter location image..."), QStringLiteral("cmdEnterLocationImage"));
-    N1 = separator("N1");
-    cmdInsertObject = item(QStringLiteral("Insert object..."), QStringLiteral("cmdInsertObject"));
-    cmdRefreshObjects = item(QStringLiteral("Refresh objects"), QStringLiteral("cmdRefreshObjects"));
-    cmdSwitchObjects = item(QStringLiteral("Switch objects"), QStringLiteral("cmdSwitchObjects"));
-    N2 = separator("N2");
+    cmdPlaceGroupMember = addCommand(QStringLiteral("Place group member..."), QStringLiteral("cmdPlaceGroupMember"));
+    cmdRemoveGroupMember = addCommand(QStringLiteral("Remove group member"), QStringLiteral("cmdRemoveGroupMember"));
+    cmdEnterMapLink = addCommand(QStringLiteral("Enter map link..."), QStringLiteral("cmdEnterMapLink"));
+    cmdEnterLocationImage = addCommand(QStringLiteral("Enter location image..."), QStringLiteral("cmdEnterLocationImage"));
+    N1 = addSeparator("N1");
+    cmdInsertObject = addCommand(QStringLiteral("Insert object..."), QStringLiteral("cmdInsertObject"));
+    cmdRefreshObjects = addCommand(QStringLiteral("Refresh objects"), QStringLiteral("cmdRefreshObjects"));
+    cmdSwitchObjects = addCommand(QStringLiteral("Switch objects"), QStringLiteral("cmdSwitchObjects"));
+    N2 = addSeparator("N2");
     const QStringList verbs{QStringLiteral("Move object %1 up"),     QStringLiteral("Move object %1 down"),
                             QStringLiteral("Move object %1 left"),   QStringLiteral("Move object %1 right"),
                             QStringLiteral("Rotate object %1 left"), QStringLiteral("Rotate object %1 right"),
@@ -120,9 +61,9 @@ TfrmLocationMap::TfrmLocationMap(QWidget* parent) : TMdiChild(QStringLiteral("fr
                             QStringLiteral("cmdRotateObject%1Left"), QStringLiteral("cmdRotateObject%1Right"),
                             QStringLiteral("cmdSendObject%1Back"),   QStringLiteral("cmdBringObject%1Forward"),
                             QStringLiteral("cmdDeleteObject%1")};
-    for (int i = 0; i < verbs.size(); ++i) Object1Commands << item(verbs[i].arg(1), names[i].arg(1));
-    N3 = separator("N3");
-    for (int i = 0; i < verbs.size(); ++i) Object2Commands << item(verbs[i].arg(2), names[i].arg(2));
+    for (int i = 0; i < verbs.size(); ++i) Object1Commands << addCommand(verbs[i].arg(1), names[i].arg(1));
+    N3 = addSeparator("N3");
+    for (int i = 0; i < verbs.size(); ++i) Object2Commands << addCommand(verbs[i].arg(2), names[i].arg(2));
     // The object commands come with the objects of a location.
     for (QAction* a : QList<QAction*>{cmdInsertObject, cmdRefreshObjects, cmdSwitchObjects} + Object1Commands
                           + Object2Commands)
@@ -130,23 +71,7 @@ TfrmLocationMap::TfrmLocationMap(QWidget* parent) : TMdiChild(QStringLiteral("fr
 
     applyPreset();
 
-    plat::onClick(btnFindTerrain, [this] { btnFindTerrainClick(); });
-    chkShowMapPreview->OnClick = [this] { chkShowMapPreviewClick(); };
     chkShowMemberSize->OnClick = [this] { chkShowMemberSizeClick(); };
-    QObject::connect(scrHorizontal, &QScrollBar::valueChanged, this, [this] { plat::guarded([&] { ScrollBarChange(); }); });
-    QObject::connect(scrVertical, &QScrollBar::valueChanged, this, [this] { plat::guarded([&] { ScrollBarChange(); }); });
-    imgLocation->OnMouseEnter = [this] { imgLocationMouseEnter(); };
-    imgLocation->OnMouseMove = [this](QMouseEvent* e) {
-        const bool pressed = e->buttons() != Qt::NoButton
-                             || (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-        imgLocationMouseMove(e->position().toPoint().x(), e->position().toPoint().y(), pressed);
-    };
-    imgLocation->OnContextMenu = [this](QPoint at) {
-        popMapMenuPopup(at);
-        bool any = false;
-        for (QAction* a : popMapMenu->actions()) any = any || (a->isVisible() && !a->isSeparator());
-        if (any) popMapMenu->popup(imgLocation->mapToGlobal(at));
-    };
     auto bindAction = [this](QAction* a, void (TfrmLocationMap::*handler)()) {
         QObject::connect(a, &QAction::triggered, this, [this, handler] { plat::guarded([&] { (this->*handler)(); }); });
     };
@@ -155,12 +80,8 @@ TfrmLocationMap::TfrmLocationMap(QWidget* parent) : TMdiChild(QStringLiteral("fr
     bindAction(cmdEnterMapLink, &TfrmLocationMap::cmdEnterMapLinkClick);
     bindAction(cmdEnterLocationImage, &TfrmLocationMap::cmdEnterLocationImageClick);
     bindObjectCommands();
-    imgMapPreview->OnMouseDown = [this](QMouseEvent* e) {
-        if (e->button() == Qt::LeftButton && e->buttons() == Qt::LeftButton
-            && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
-            imgMapPreviewMouseDown(e->position().toPoint().x(), e->position().toPoint().y());
-    };
-    watchKeys(this);
+    connectView(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, [this] { imgLocationMouseEnter(); },
+                [this](int x, int y, bool pressed) { imgLocationMouseMove(x, y, pressed); });
 }
 
 TfrmLocationMap::~TfrmLocationMap() = default;
@@ -174,60 +95,19 @@ void TfrmLocationMap::applyPreset()
     const int width = DesignClientWidth + Preset.windowWidthChange;
     const int height = DesignClientHeight + Preset.windowHeightChange;
     const int top = TopPanelHeight;
-    pnlTop->setGeometry(0, 0, width, top);
-    lblSearchTerrain->setGeometry(8, 6, 60, 16);
-    edtFindTerrain->setGeometry(8, 24, 170, 23);
-    btnFindTerrain->setGeometry(184, 23, 60, 25);
+    placeView(width, top, imageW, imageH);
     // The check boxes keep to the right end of the top panel.
     const int right = qMax(260, imageW - 450);
     chkShowMapPreview->setGeometry(right, 6, 210, 20);
     chkShowTerrainDescription->setGeometry(right, 28, 210, 20);
     chkShowMemberSize->setGeometry(right + 215, 6, 235, 20);
     chkRandomizeTerrainDescription->setGeometry(right + 215, 28, 235, 20);
-    imgLocation->setGeometry(0, top, imageW, imageH);
-    const int bar = 17;
-    scrVertical->setGeometry(imageW + 1, top, bar, imageH);
-    scrHorizontal->setGeometry(0, top + imageH + 1, imageW, bar);
-    pnlCorner->setGeometry(imageW + 1, top + imageH + 1, bar, bar);
     barStatus->setGeometry(0, height - 20, width, 20);
     barStatus->setWidths({90, 50});
-    scrMapPreview->setGeometry(imageW - 400, top + imageH - 240, 400, 240);
-    setFixedClientSize(qMax(width, imageW + bar + 2), height);
-}
-
-void TfrmLocationMap::watchKeys(QWidget* w)
-{
-    w->installEventFilter(this);
-    for (QObject* c : w->children())
-        if (auto* cw = qobject_cast<QWidget*>(c)) watchKeys(cw);
-}
-
-bool TfrmLocationMap::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && watched != edtFindTerrain) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        bool used = false;
-        plat::guarded([&] { used = FormKeyDown(k->key()); });
-        if (used) return true;
-    }
-    return TMdiChild::eventFilter(watched, e);
-}
-
-TfrmProgressBar* TfrmLocationMap::progressBar() const
-{
-    if (window() == this) return nullptr;
-    return dynamic_cast<TfrmProgressBar*>(window()->findChild<QWidget*>(QStringLiteral("frmProgressBar")));
+    setFixedClientSize(qMax(width, imageW + 17 + 2), height);  // the view, its scroll bar, two borders
 }
 
 // ---- Opening ------------------------------------------------------------------------
-
-void TfrmLocationMap::fail(const QString& error)
-{
-    if (TfrmProgressBar* bar = progressBar()) bar->Close();
-    plat::ShowMessage(Err, error);
-    m_open = false;
-    Close();
-}
 
 bool TfrmLocationMap::PreMDI()
 {
@@ -255,37 +135,12 @@ bool TfrmLocationMap::PreMDI()
     }
 
     // 7. The map file.
-    if (!plat::isSafeComponent(LocationName)) {
-        fail(QStringLiteral("The location \"%1\" cannot be opened: its name cannot be a folder name.").arg(LocationName));
-        return false;
-    }
     const QString mapFile = locationmapfile::mapPath(AppFolder, LocationName);
     const QString label = locationmapfile::mapLabel(LocationName);
-    if (!plat::fileExists(mapFile)) {
-        fail(QStringLiteral("The location map file %1 was not found.").arg(label));
-        return false;
-    }
-    TfrmProgressBar* bar = progressBar();
-    int total = 0;
-    int done = 0;
-    int nextRepaint = 0;
-    bool started = false;
-    auto startProgress = [&] {
-        // 8. The caption gets the map's size.
-        setWindowTitle(windowTitle()
-                       + QStringLiteral(" (%1h x %2v)").arg(LocationSquares.Columns).arg(LocationSquares.Rows));
-        // 9. The preview, black.
-        m_preview = QImage(2 * LocationSquares.Columns, 2 * LocationSquares.Rows, QImage::Format_RGB32);
-        m_preview.fill(Qt::black);
-        // 10. The progress window.
-        total = LocationSquares.Columns * LocationSquares.Rows;
-        if (bar) {
-            bar->setWindowTitle(QStringLiteral("PLEASE WAIT WHILE MAP LOADS..."));
-            bar->barProgress->setRange(0, total);
-            bar->Show();
-        }
-        started = true;
-    };
+    if (!mapFileUsable(QStringLiteral("location"), LocationName, mapFile, label)) return false;
+    // 8 to 10. Once the size is read: the caption gets it, the preview is
+    // black, the progress window shows.
+    auto startProgress = [&] { beginLoading(LocationSquares.Columns, LocationSquares.Rows); };
     // The population of a location is created once per game, and only when
     // its entries' record files are read after the whole map.
     const bool populate = PopulateOnOpen && Game && !Game->PopulatedLocations.contains(LocationName);
@@ -297,7 +152,7 @@ bool TfrmLocationMap::PreMDI()
     QHash<QString, QString> fixed;  // population line -> its fixed form
     // 11. The cells, row by row.
     const auto result = locationmapfile::read(mapFile, label, LocationSquares, [&](int c, int r) {
-        if (!started) startProgress();
+        if (!loadingBegun()) startProgress();
         Square& s = LocationSquares.at(c, r);
         if (!s.Population.isEmpty()) {
             auto it = fixed.constFind(s.Population);
@@ -306,18 +161,13 @@ bool TfrmLocationMap::PreMDI()
             if (populate) populated << QPoint(c, r);
         }
         DoMapPreview(c, r);
-        ++done;
-        if (bar && done >= nextRepaint) {
-            bar->barProgress->setValue(done);
-            bar->repaint();
-            nextRepaint = done + qMax(1, total / 50);
-        }
+        cellLoaded();
     });
     if (!result.ok) {
         fail(QStringLiteral("The location \"%1\" could not be opened: %2").arg(LocationName, result.error));
         return false;
     }
-    if (!started) startProgress();
+    if (!loadingBegun()) startProgress();
     m_open = true;
     setProperty("LocationName", LocationName);
 
@@ -333,37 +183,21 @@ bool TfrmLocationMap::PreMDI()
     }
     // 13. The loaded members standing on this location.
     if (Game) locmembers::markLoadedMembers(*Game, LocationSquares, LocationName, messages);
-    if (TfrmProgressBar* b = progressBar()) b->Close();
+    closeProgress();
     for (const QString& m : messages) plat::ShowMessage(Err, m);
     // 14.
     ActivateMembers();
-    // 15. Scroll ranges; a map smaller than the view keeps the range 1 to 1.
-    scrHorizontal->blockSignals(true);
-    scrVertical->blockSignals(true);
-    scrHorizontal->setRange(1, qMax(1, LocationSquares.Columns - Preset.visibleColumns));
-    scrVertical->setRange(1, qMax(1, LocationSquares.Rows - Preset.visibleRows));
-    scrHorizontal->setValue(1);
-    scrVertical->setValue(1);
-    scrHorizontal->blockSignals(false);
-    scrVertical->blockSignals(false);
+    // 15. Scroll ranges.
+    resetScrollRanges(LocationSquares.Columns, LocationSquares.Rows, Preset.visibleColumns, Preset.visibleRows);
     // 16.
     CursorViewSquare = {};
     LastViewSquare = {};
     // 17.
     Draw(1, 1);
     // 19.
-    imgMapPreview->setPicture(m_preview);
-    imgLocation->show();
-    scrMapPreview->hide();
-    chkShowMapPreview->setChecked(false);
-    for (QAction* a : {cmdPlaceGroupMember, cmdRemoveGroupMember, cmdEnterMapLink, cmdEnterLocationImage})
-        a->setVisible(false);
+    showLoadedMap({cmdPlaceGroupMember, cmdRemoveGroupMember, cmdEnterMapLink, cmdEnterLocationImage});
     // 20. Both maps open: the switch-map button.
-    if (Frame) {
-        for (plat::TMdiChild* c : Frame->childForms())
-            if (c->objectName().startsWith(QStringLiteral("frmWorldMap")))
-                Frame->setCommandEnabled(QStringLiteral("spdSwitchMap"), true);
-    }
+    enableSwitchMapWith(QStringLiteral("frmWorldMap"));
     // 21.
     setFocus();
     return true;
@@ -375,32 +209,6 @@ void TfrmLocationMap::LoadTerrainData()
 }
 
 // ---- Drawing ---------------------------------------------------------------------------
-
-int TfrmLocationMap::horizontalPosition() const
-{
-    return scrHorizontal->value();
-}
-
-int TfrmLocationMap::verticalPosition() const
-{
-    return scrVertical->value();
-}
-
-void TfrmLocationMap::setScrollPositions(int column, int row)
-{
-    scrHorizontal->blockSignals(true);
-    scrVertical->blockSignals(true);
-    scrHorizontal->setValue(column);
-    scrVertical->setValue(row);
-    scrHorizontal->blockSignals(false);
-    scrVertical->blockSignals(false);
-}
-
-Group* TfrmLocationMap::groupAt(int index)
-{
-    if (!Game || index < 0 || index >= Game->LoadedGroups.size()) return nullptr;
-    return &Game->LoadedGroups[index];
-}
 
 void TfrmLocationMap::Draw(int firstColumn, int firstRow)
 {
@@ -460,20 +268,7 @@ void TfrmLocationMap::Draw(int firstColumn, int firstRow)
 void TfrmLocationMap::DoMapPreview(int column, int row)
 {
     if (!LocationSquares.contains(column, row) || m_preview.isNull()) return;
-    const QString text = Tilesets.previewColorText(LocationSquares.at(column, row));
-    if (text.isEmpty()) return;
-    static thread_local QHash<QString, QRgb> colours;
-    auto it = colours.constFind(text);
-    if (it == colours.constEnd()) {
-        const QColor c = plat::colorFromText(text);
-        it = colours.insert(text, c.isValid() ? c.rgb() : qRgb(0, 0, 0));
-    }
-    const QRgb rgb = *it;
-    for (int dy = 0; dy < 2; ++dy) {
-        auto* line = reinterpret_cast<QRgb*>(m_preview.scanLine(2 * row + dy));
-        line[2 * column] = rgb;
-        line[2 * column + 1] = rgb;
-    }
+    paintPreview(column, row, Tilesets.previewColorText(LocationSquares.at(column, row)));
 }
 
 void TfrmLocationMap::MouseToTile(int x, int y)
@@ -493,35 +288,7 @@ Square* TfrmLocationMap::cursorSquare()
     return m_open && LocationSquares.contains(c, r) ? &LocationSquares.at(c, r) : nullptr;
 }
 
-// ---- Keys, scroll bars, check boxes ----------------------------------------------------
-
-bool TfrmLocationMap::FormKeyDown(int key)
-{
-    if (edtFindTerrain->hasFocus()) return false;
-    int h = horizontalPosition();
-    int v = verticalPosition();
-    switch (key) {
-    case Qt::Key_Up: v -= 8; break;
-    case Qt::Key_Down: v += 8; break;
-    case Qt::Key_Left: h -= 8; break;
-    case Qt::Key_Right: h += 8; break;
-    default: return false;
-    }
-    setScrollPositions(h, v);
-    Draw(horizontalPosition(), verticalPosition());
-    return true;
-}
-
-void TfrmLocationMap::ScrollBarChange()
-{
-    Draw(horizontalPosition(), verticalPosition());
-}
-
-void TfrmLocationMap::chkShowMapPreviewClick()
-{
-    scrMapPreview->setVisible(chkShowMapPreview->Checked());
-    if (scrMapPreview->isVisible()) scrMapPreview->raise();
-}
+// ---- Check boxes, preview and search ------------------------------------------------
 
 void TfrmLocationMap::chkShowMemberSizeClick()
 {
@@ -530,10 +297,7 @@ void TfrmLocationMap::chkShowMemberSizeClick()
 
 void TfrmLocationMap::imgMapPreviewMouseDown(int x, int y)
 {
-    const int column = qMax(1, x / 2 - Preset.jumpColumnOffset - 6);
-    const int row = qMax(1, y / 2 - Preset.jumpRowOffset - 4);
-    Draw(column, row);
-    setScrollPositions(column, row);
+    showFrom(qMax(1, x / 2 - Preset.jumpColumnOffset - 6), qMax(1, y / 2 - Preset.jumpRowOffset - 4));
 }
 
 void TfrmLocationMap::btnFindTerrainClick()
@@ -545,24 +309,14 @@ void TfrmLocationMap::btnFindTerrainClick()
             const QString& t = LocationSquares.at(c, r).TerrainName;
             if (t == wanted || t.toUpper().contains(wanted)) names << t;
         }
-    if (names.isEmpty()) {
-        plat::ShowMessage(QStringLiteral("NOT FOUND"), QStringLiteral("No terrain has been found with the name provided."));
-        return;
-    }
     // Each name once: a town has hundreds of squares of one street.
     names.removeDuplicates();
-    TfrmFindTerrain* dlg = TfrmFindTerrain::instance(this);
-    dlg->lstFindTerrain->clear();
-    dlg->lstFindTerrain->addItems(names);
-    dlg->ShowModal();
-    if (dlg->SelectedName.isEmpty()) return;
+    const QString chosen = chooseTerrain(names);
+    if (chosen.isEmpty()) return;
     for (int r = 0; r < LocationSquares.Rows; ++r)
         for (int c = 0; c < LocationSquares.Columns; ++c) {
-            if (LocationSquares.at(c, r).TerrainName != dlg->SelectedName) continue;
-            const int column = qMax(1, c - Preset.jumpColumnOffset);
-            const int row = qMax(1, r - Preset.jumpRowOffset);
-            Draw(column, row);
-            setScrollPositions(column, row);
+            if (LocationSquares.at(c, r).TerrainName != chosen) continue;
+            showFrom(qMax(1, c - Preset.jumpColumnOffset), qMax(1, r - Preset.jumpRowOffset));
             return;
         }
 }
@@ -571,9 +325,7 @@ void TfrmLocationMap::btnFindTerrainClick()
 
 void TfrmLocationMap::imgLocationMouseEnter()
 {
-    // The arrow keys scroll again once the pointer is over the map.
-    if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) f->clearFocus();
-    setFocus();
+    takeFocusFromControls();
 }
 
 void TfrmLocationMap::imgLocationMouseMove(int x, int y, bool buttonOrShift)
@@ -585,11 +337,7 @@ void TfrmLocationMap::imgLocationMouseMove(int x, int y, bool buttonOrShift)
     if (!valid) barStatus->setText(0, QString());
     else if (changed)
         barStatus->setText(0, QStringLiteral("X:%1 Y:%2").arg(CursorSquare.column).arg(CursorSquare.row));
-    if (!buttonOrShift && changed) {
-        const QString hint = DoMapHint();
-        if (hint.isEmpty()) QToolTip::hideText();
-        else QToolTip::showText(QCursor::pos(), hint, imgLocation);
-    }
+    showHintAfterMove(changed, buttonOrShift);
     LastViewSquare = CursorViewSquare;
 }
 
@@ -757,7 +505,7 @@ void TfrmLocationMap::MoveMember(const QString& oldGroupName, const QString& new
 {
     if (!LocationSquares.contains(column, row)) return;
     Square& s = LocationSquares.at(column, row);
-    s.Member = locmembers::replaceFirst(s.Member, oldGroupName, newGroupName);
+    s.Member = locmembers::replaceEntry(s.Member, oldGroupName + QLatin1Char('?'), newGroupName + QLatin1Char('?'));
     Draw(horizontalPosition(), verticalPosition());
 }
 
@@ -772,7 +520,7 @@ void TfrmLocationMap::RenameGroup(const QString& oldText, const QString& newText
 {
     if (!LocationSquares.contains(column, row)) return;
     Square& s = LocationSquares.at(column, row);
-    s.Member = locmembers::replaceFirst(s.Member, oldText, newText);
+    s.Member = locmembers::replaceEntry(s.Member, oldText, newText);
 }
 
 void TfrmLocationMap::ShowTerrainDescription(int groupIndex, int memberIndex)
@@ -792,27 +540,12 @@ void TfrmLocationMap::ShowTerrainDescription(int groupIndex, int memberIndex)
     if (!plat::isSafeComponent(name + QStringLiteral(".des"))
         || !plat::fileExists(plat::path(folder, name + QStringLiteral(".des"))))
         return;
-    TfrmTerrainDescription* dlg = TfrmTerrainDescription::instance(this);
-    dlg->AppFolder = AppFolder;
-    dlg->WorldName.clear();
-    dlg->LocationName = LocationName;
-    dlg->DescriptionName = name;
-    dlg->ShowModal();
+    showDescription(QString(), LocationName, name);
 }
 
 void TfrmLocationMap::cmdEnterLocationImageClick()
 {
-    const Square* s = cursorSquare();
-    if (!s || !Host) return;
-    if (Frame && Frame->findChildForm(QStringLiteral("frmLocationImage"))) return;
-    auto* viewer = new TfrmLocationImage();
-    viewer->AppFolder = AppFolder;
-    viewer->MapKind = QStringLiteral("LOCATION");
-    viewer->LocationName = LocationName;
-    viewer->TerrainName = s->TerrainName;
-    viewer->setWindowTitle(QStringLiteral("LOCATION IMAGE - ") + s->TerrainName);
-    Host->addChildWindow(viewer);
-    viewer->PreMDI();
+    if (const Square* s = cursorSquare()) openLocationImage(QStringLiteral("LOCATION"), QString(), LocationName, s->TerrainName);
 }
 
 void TfrmLocationMap::cmdEnterMapLinkClick()
@@ -820,20 +553,8 @@ void TfrmLocationMap::cmdEnterMapLinkClick()
     const Square* s = cursorSquare();
     if (!s || !Game || s->Member.isEmpty()) return;
     const auto [group, member] = locmembers::splitMark(s->Member);
-    TfrmEnterMapLink* dlg = TfrmEnterMapLink::instance(this);
-    dlg->AppFolder = AppFolder;
-    dlg->Game = Game;
-    dlg->Host = Host;
-    dlg->LinkKind = QStringLiteral("MEMBER");
-    dlg->MapLink = s->MapLink;
-    dlg->LinkTarget = s->LinkTarget;
-    dlg->MemberGroup = group;
-    dlg->lstEnterMapLink->clear();
-    dlg->lstEnterMapLink->addItems({member});
-    // This window may be closed while the dialog follows the link.
-    QPointer<TfrmLocationMap> self(this);
-    dlg->ShowModal();
-    if (!self || dlg->Cancelled) return;
+    const TfrmEnterMapLink* dlg = followMapLink(QStringLiteral("MEMBER"), s->MapLink, s->LinkTarget, group, {member});
+    if (!dlg) return;
     const Group* g = groupAt(dlg->SelectedGroupIndex);
     if (!g || dlg->SelectedMemberIndex < 0 || dlg->SelectedMemberIndex >= g->Members.size()) return;
     const GroupMember& m = g->Members.at(dlg->SelectedMemberIndex);
@@ -851,12 +572,7 @@ void TfrmLocationMap::cmdEnterMapLinkClick()
 void TfrmLocationMap::FormClose()
 {
     LocationBackBuffer = QImage();
-    imgLocation->setPicture(QImage());
-    if (Frame) {
-        Frame->setCommandEnabled(QStringLiteral("cmdLoadLocation"), true);
-        Frame->setCommandEnabled(QStringLiteral("spdSwitchMap"), false);
-    }
-    scrMapPreview->hide();
+    closeView(QStringLiteral("cmdLoadLocation"));
     if (GroupWindows && Game) {
         for (maps::GroupWindowView* w : GroupWindows->openGroupWindows()) {
             const Group* g = groupAt(w->GroupIndex());

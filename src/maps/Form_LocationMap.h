@@ -8,44 +8,26 @@
 // Opening: the opener sets AppFolder, RuleSystem, LocationName,
 // PopulateOnOpen, Game, GroupWindows and Host, appends " - <location>" to the
 // caption and calls PreMDI.
-#include "game/CurrentGame.h"
-#include "maps/GroupWindowsView.h"
 #include "maps/LocationGeometry.h"
 #include "maps/LocationMapFile.h"
-#include "maps/LocationMapHost.h"
 #include "maps/LocationTileCache.h"
-#include "maps/MapWidgets.h"
-#include "platform/Controls.h"
-#include "platform/Forms.h"
-
-#include <QImage>
+#include "maps/MapWindow.h"
 
 #include <functional>
 
-class QAction;
-class QLabel;
-class QMenu;
-class QScrollArea;
-class QScrollBar;
-class TfrmProgressBar;
 namespace mapobj {
 class ObjectGrid;
 class ObjectLibrary;
 }
 
-class TfrmLocationMap : public plat::TMdiChild {
+class TfrmLocationMap : public maps::TMapWindow {
 public:
     explicit TfrmLocationMap(QWidget* parent = nullptr);
     ~TfrmLocationMap() override;
 
-    // Set by the opener.
-    QString AppFolder;
-    QString RuleSystem;
+    // Set by the opener (with those of every map window).
     QString LocationName;
     bool PopulateOnOpen = false;
-    CurrentGame* Game = nullptr;
-    maps::GroupWindowsView* GroupWindows = nullptr;
-    maps::LocationMapHost* Host = nullptr;
 
     // The open map.
     LocationMapData LocationSquares;
@@ -57,24 +39,11 @@ public:
     locgeo::ViewSquare LastViewSquare;
     locgeo::ViewSquare CursorSquare;  // from 1
 
-    // Controls.
-    QWidget* pnlTop;
-    QLabel* lblSearchTerrain;
-    plat::TEdit* edtFindTerrain;
-    QPushButton* btnFindTerrain;
-    plat::TCheckBox* chkShowMapPreview;
-    plat::TCheckBox* chkShowTerrainDescription;
-    plat::TCheckBox* chkRandomizeTerrainDescription;
+    // Controls (with those of every map window).
     plat::TCheckBox* chkShowMemberSize;
     maps::TPictureBox* imgLocation;
-    QScrollBar* scrHorizontal;
-    QScrollBar* scrVertical;
-    QWidget* pnlCorner;
     maps::TStatusPanels* barStatus;
-    QScrollArea* scrMapPreview;
-    maps::TPictureBox* imgMapPreview;
     plat::TComboBox* cmbLocationMapTileset;
-    QMenu* popMapMenu;
     QAction* cmdPlaceGroupMember;
     QAction* cmdRemoveGroupMember;
     QAction* cmdEnterMapLink;
@@ -95,16 +64,12 @@ public:
     bool PreMDI();
 
     // Drawing and hit-testing.
-    void Draw(int firstColumn, int firstRow);
+    void Draw(int firstColumn, int firstRow) override;
     void MouseToTile(int x, int y);
     void TileToArray(int viewColumn, int viewRow);
     void DoMapPreview(int column, int row);
-    int horizontalPosition() const;
-    int verticalPosition() const;
-    // Sets both scroll positions (within their ranges) without drawing.
-    void setScrollPositions(int column, int row);
     // The hint of CursorSquare (also imgLocation's tool tip).
-    QString DoMapHint();
+    QString DoMapHint() override;
     // The square under the pointer when the popup opened; null off the map.
     Square* cursorSquare();
 
@@ -123,15 +88,12 @@ public:
 
     // Handlers.
     void FormClose() override;
-    bool FormKeyDown(int key);
-    void ScrollBarChange();
     void imgLocationMouseEnter();
     void imgLocationMouseMove(int x, int y, bool buttonOrShift);
-    void chkShowMapPreviewClick();
     void chkShowMemberSizeClick();
-    void btnFindTerrainClick();
-    void imgMapPreviewMouseDown(int x, int y);
-    void popMapMenuPopup(QPoint at);
+    void btnFindTerrainClick() override;
+    void imgMapPreviewMouseDown(int x, int y) override;
+    void popMapMenuPopup(QPoint at) override;
     void cmdPlaceGroupMemberClick();
     void cmdRemoveGroupMemberClick();
     void cmdEnterLocationImageClick();
@@ -153,10 +115,6 @@ public:
     void cmdDeleteObject2Click();
 
     const LocationTileCache& tileCache() const { return m_tiles; }
-    bool isOpen() const { return m_open; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void bindObjectCommands();
@@ -166,13 +124,7 @@ private:
     // the map.
     bool objectCommand(const std::function<bool(mapobj::ObjectGrid&, const mapobj::ObjectLibrary&, QPoint)>& command);
     void applyPreset();
-    void watchKeys(QWidget* w);
-    void fail(const QString& error);
-    TfrmProgressBar* progressBar() const;
     void setMemberButtons(const QString& groupName, int memberIndex, bool withCentre, bool enabled);
-    Group* groupAt(int index);
 
     LocationTileCache m_tiles;
-    QImage m_preview;
-    bool m_open = false;
 };

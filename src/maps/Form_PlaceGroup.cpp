@@ -1,66 +1,23 @@
 #include "maps/Form_PlaceGroup.h"
 #include "maps/MapDialogs.h"
 #include "maps/WorldQueries.h"
-#include "platform/Errors.h"
-#include "platform/Picture.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QScrollArea>
-#include <QScrollBar>
 
-namespace {
-
-// A row control that reports a click.
-class ClickFilter : public QObject {
-public:
-    ClickFilter(QObject* parent, std::function<void()> click) : QObject(parent), m_click(std::move(click)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
-            plat::guarded(m_click);
-        return false;
-    }
-
-private:
-    std::function<void()> m_click;
-};
-
-const QColor Highlight(255, 221, 33);
-
-} // namespace
-
-TfrmPlaceGroup::TfrmPlaceGroup(QWidget* parent) : TDialogForm(QStringLiteral("frmPlaceGroup"), parent)
+TfrmPlaceGroup::TfrmPlaceGroup(QWidget* parent)
+    : TPlacingDialog(QStringLiteral("frmPlaceGroup"), QStringLiteral("PLACE GROUP"),
+                     QStringLiteral("Select a group to place into the map:"), QStringLiteral("scrPlaceGroupGroups"),
+                     QStringLiteral("pnlPlaceGroupRows"), parent)
 {
-    setWindowTitle(QStringLiteral("PLACE GROUP"));
     setFixedSize(340, 470);
-    auto* l1 = new QLabel(QStringLiteral("Select a group to place into the map:"), this);
-    l1->setObjectName(QStringLiteral("lblPlaceGroupGroups"));
-    l1->setGeometry(10, 8, 320, 16);
-    lstPlaceGroupGroups = new plat::TListBox(this);
-    lstPlaceGroupGroups->setObjectName(QStringLiteral("lstPlaceGroupGroups"));
-    lstPlaceGroupGroups->Sorted = true;
+    scrPlaceGroupGroups = m_rowsArea;
+    lblPlaceGroupGroups->setGeometry(10, 8, 320, 16);
     lstPlaceGroupGroups->setGeometry(10, 28, 320, 140);
-    auto* l2 = new QLabel(QStringLiteral("Choose a token for the selected group:"), this);
-    l2->setObjectName(QStringLiteral("lblPlaceGroupTokens"));
-    l2->setGeometry(10, 178, 320, 16);
-    scrPlaceGroupGroups = new QScrollArea(this);
-    scrPlaceGroupGroups->setObjectName(QStringLiteral("scrPlaceGroupGroups"));
+    lblPlaceGroupTokens->setGeometry(10, 178, 320, 16);
     scrPlaceGroupGroups->setGeometry(10, 198, 320, 222);
-    scrPlaceGroupGroups->verticalScrollBar()->setSingleStep(50);
-    btnPlaceGroupOK = new QPushButton(QStringLiteral("OK"), this);
-    btnPlaceGroupOK->setObjectName(QStringLiteral("btnPlaceGroupOK"));
     btnPlaceGroupOK->setGeometry(75, 432, 85, 27);
-    btnPlaceGroupCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnPlaceGroupCancel->setObjectName(QStringLiteral("btnPlaceGroupCancel"));
     btnPlaceGroupCancel->setGeometry(180, 432, 85, 27);
-    CancelButton = btnPlaceGroupCancel;
-
-    lstPlaceGroupGroups->OnClick = [this] { lstPlaceGroupGroupsClick(); };
-    plat::onClick(btnPlaceGroupOK, [this] { btnPlaceGroupOKClick(); });
-    plat::onClick(btnPlaceGroupCancel, [this] { btnPlaceGroupCancelClick(); });
 }
 
 TfrmPlaceGroup* TfrmPlaceGroup::instance(QWidget* from)
@@ -70,53 +27,11 @@ TfrmPlaceGroup* TfrmPlaceGroup::instance(QWidget* from)
 
 void TfrmPlaceGroup::FormShow()
 {
-    lstPlaceGroupGroups->clear();
-    if (LoadedGroups)
-        for (const Group& g : *LoadedGroups) lstPlaceGroupGroups->addItem(g.Name);
-    if (lstPlaceGroupGroups->count() > 0) lstPlaceGroupGroups->setItemIndex(0);
-
+    fillGroups();
     TokenSets = worldq::worldTokenSets(AppFolder);
-    m_rows = new QWidget();
-    m_rows->setObjectName(QStringLiteral("pnlPlaceGroupRows"));
-    m_rows->resize(296, 50 * int(TokenSets.size()));
-    for (int n = 0; n < TokenSets.size(); ++n) {
-        const QString set = TokenSets.at(n);
-        auto* panel = new QWidget(m_rows);
-        panel->setObjectName(QStringLiteral("pnl_Tokens%1").arg(n));
-        panel->setGeometry(0, 50 * n, 296, 50);
-        panel->setAutoFillBackground(true);
-        panel->setToolTip(set);
-        auto* image = new QLabel(panel);
-        image->setObjectName(QStringLiteral("img_Tokens%1").arg(n));
-        image->setGeometry(8, 5, 40, 40);
-        plat::TPicture pic;
-        if (pic.loadFromFile(worldq::tokenPath(AppFolder, set, 1))) image->setPixmap(pic.transparentPixmap());
-        auto* label = new QLabel(set, panel);
-        label->setObjectName(QStringLiteral("lbl_Tokens%1").arg(n));
-        label->setGeometry(60, 17, 230, 18);
-        for (QWidget* w : {panel, static_cast<QWidget*>(image), static_cast<QWidget*>(label)})
-            w->installEventFilter(new ClickFilter(w, [this, n] { SelectRow(n); }));
-    }
-    scrPlaceGroupGroups->setWidget(m_rows);
-    highlight(-1);
+    buildRows(TokenSets, [this](const QString& set) { return worldq::tokenPath(AppFolder, set, 1); }, true);
     m_groupChosen = false;
     btnPlaceGroupOK->setEnabled(false);
-}
-
-QWidget* TfrmPlaceGroup::tokenPanel(int n) const
-{
-    return m_rows ? m_rows->findChild<QWidget*>(QStringLiteral("pnl_Tokens%1").arg(n)) : nullptr;
-}
-
-void TfrmPlaceGroup::highlight(int n)
-{
-    for (int i = 0; i < TokenSets.size(); ++i) {
-        if (QWidget* p = tokenPanel(i)) {
-            QPalette pal = p->palette();
-            pal.setColor(QPalette::Window, i == n ? Highlight : palette().color(QPalette::Button));
-            p->setPalette(pal);
-        }
-    }
 }
 
 void TfrmPlaceGroup::SelectRow(int n)
@@ -153,13 +68,4 @@ void TfrmPlaceGroup::btnPlaceGroupCancelClick()
     SelectedTokenSet.clear();
     FormClose();
     Close(QDialog::Rejected);
-}
-
-void TfrmPlaceGroup::FormClose()
-{
-    if (m_rows) {
-        scrPlaceGroupGroups->takeWidget();
-        delete m_rows;
-        m_rows = nullptr;
-    }
 }

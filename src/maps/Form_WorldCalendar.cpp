@@ -198,7 +198,7 @@ void TfrmWorldCalendar::CreateCalendar(int year, int month)
     pnlWorldCalendarYear->setGeometry(5, 5, width, 20);
     pnlWorldCalendarBack->setGeometry(5, 30, 20, 20);
     pnlWorldCalendarMonth->setGeometry(30, 30, width - 50, 20);
-    pnlWorldCalendarNext->setGeometry(width - 15, 30, 20, 20);
+    pnlWorldCalendarNext->setGeometry(width - 20, 30, 20, 20);
 
     for (int i = 0; i < m_calendar.weekdayCount(); ++i) {
         auto* h = new QLabel(pnlWorldCalendarGrid);

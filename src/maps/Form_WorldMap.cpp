@@ -2,36 +2,22 @@
 #include "game/Calendar.h"
 #include "game/MoonTides.h"
 #include "game/Weather.h"
-#include "maps/Form_FindTerrain.h"
 #include "maps/Form_PlaceGroup.h"
 #include "maps/Form_RemoveGroup.h"
-#include "maps/Form_TerrainDescription.h"
 #include "maps/HexGeometry.h"
 #include "maps/MovementRules.h"
 #include "maps/WorldQueries.h"
-#include "platform/Colors.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
-#include "platform/Form_ProgressBar.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 
-#include <QApplication>
-#include <QCursor>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QToolButton>
-#include <QToolTip>
 
 using namespace hexgeo;
 
@@ -39,105 +25,49 @@ namespace {
 
 const QString Err = QStringLiteral("ERROR");
 
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
 } // namespace
 
-TfrmWorldMap::TfrmWorldMap(QWidget* parent) : TMdiChild(QStringLiteral("frmWorldMap"), parent)
+TfrmWorldMap::TfrmWorldMap(QWidget* parent)
+    : TMapWindow(QStringLiteral("frmWorldMap"), QStringLiteral("WORLD MAP"), parent)
 {
-    setWindowTitle(QStringLiteral("WORLD MAP"));
-    setFocusPolicy(Qt::StrongFocus);
-
-    pnlTop = named(new QWidget(this), "pnlTop");
-    lblSearchTerrain = named(new QLabel(QStringLiteral("Search:"), pnlTop), "lblSearchTerrain");
-    edtFindTerrain = named(new plat::TEdit(pnlTop), "edtFindTerrain");
-    edtFindTerrain->setMaxLength(32);
-    btnFindTerrain = named(new QPushButton(QStringLiteral("Find"), pnlTop), "btnFindTerrain");
-    spdWorldCalendar = named(new QToolButton(pnlTop), "spdWorldCalendar");
+    createSearch();
+    spdWorldCalendar = maps::named(new QToolButton(pnlTop), "spdWorldCalendar");
     spdWorldCalendar->setToolTip(QStringLiteral("World calendar"));
     spdWorldCalendar->setText(QStringLiteral("\u25A6"));
-    chkShowMapPreview = named(new plat::TCheckBox(QStringLiteral("Show map preview"), pnlTop), "chkShowMapPreview");
-    chkShowTerrainDescription =
-        named(new plat::TCheckBox(QStringLiteral("Show terrain description"), pnlTop), "chkShowTerrainDescription");
-    chkShowTerrainDescription->setChecked(true);
-    chkRandomizeTerrainDescription =
-        named(new plat::TCheckBox(QStringLiteral("Randomize terrain desc."), pnlTop), "chkRandomizeTerrainDescription");
-    chkRandomizeTerrainDescription->setChecked(true);
+    createViewOptions(QStringLiteral("Randomize terrain desc."));
     chkGenerateRandomEncounters =
-        named(new plat::TCheckBox(QStringLiteral("Generate encounters"), this), "chkGenerateRandomEncounters");
+        maps::named(new plat::TCheckBox(QStringLiteral("Generate encounters"), this), "chkGenerateRandomEncounters");
     chkGenerateRandomEncounters->setChecked(true);
-    imgHexMouseMap = named(new QLabel(pnlTop), "imgHexMouseMap");
+    imgHexMouseMap = maps::named(new QLabel(pnlTop), "imgHexMouseMap");
     imgHexMouseMap->setPixmap(QPixmap::fromImage(mouseMapImage()));
     imgHexMouseMap->hide();
 
-    imgWorld = named(new maps::TPictureBox(this), "imgWorld");
-    scrHorizontal = named(new QScrollBar(Qt::Horizontal, this), "scrHorizontal");
-    scrVertical = named(new QScrollBar(Qt::Vertical, this), "scrVertical");
-    for (QScrollBar* s : {scrHorizontal, scrVertical}) {
-        s->setRange(1, 1);
-        s->setValue(1);
-        s->setPageStep(8);
-    }
-    pnlCorner = named(new QWidget(this), "pnlCorner");
-    barStatus01 = named(new maps::TStatusPanels(4, this), "barStatus01");
-    barStatus02 = named(new maps::TStatusPanels(1, this), "barStatus02");
-    scrMapPreview = named(new QScrollArea(this), "scrMapPreview");
-    imgMapPreview = named(new maps::TPictureBox(), "imgMapPreview");
-    imgMapPreview->AutoSize = true;
-    scrMapPreview->setWidget(imgMapPreview);
-    scrMapPreview->setBackgroundRole(QPalette::Dark);
-    scrMapPreview->hide();
-    cmbWorldMapTileset = named(new plat::TComboBox(false, this), "cmbWorldMapTileset");
+    imgWorld = createView("imgWorld");
+    barStatus01 = maps::named(new maps::TStatusPanels(4, this), "barStatus01");
+    barStatus02 = maps::named(new maps::TStatusPanels(1, this), "barStatus02");
+    createPreview();
+    cmbWorldMapTileset = maps::named(new plat::TComboBox(false, this), "cmbWorldMapTileset");
     cmbWorldMapTileset->hide();
 
-    popMapMenu = named(new QMenu(this), "popMapMenu");
-    auto item = [&](const char* caption, const char* name) {
-        QAction* a = popMapMenu->addAction(QLatin1String(caption));
-        a->setObjectName(QLatin1String(name));
-        return a;
-    };
-    cmdPlaceGroup = item("Place group...", "cmdPlaceGroup");
-    cmdRemoveGroup = item("Remove group", "cmdRemoveGroup");
-    cmdEnterMapLink = item("Enter map link...", "cmdEnterMapLink");
-    cmdEnterLocationImage = item("Enter location image...", "cmdEnterLocationImage");
-    cmdShowTradeCommodities = item("Show trade commodities...", "cmdShowTradeCommodities");
+    cmdPlaceGroup = addCommand(QStringLiteral("Place group..."), QStringLiteral("cmdPlaceGroup"));
+    cmdRemoveGroup = addCommand(QStringLiteral("Remove group"), QStringLiteral("cmdRemoveGroup"));
+    cmdEnterMapLink = addCommand(QStringLiteral("Enter map link..."), QStringLiteral("cmdEnterMapLink"));
+    cmdEnterLocationImage = addCommand(QStringLiteral("Enter location image..."), QStringLiteral("cmdEnterLocationImage"));
+    cmdShowTradeCommodities =
+        addCommand(QStringLiteral("Show trade commodities..."), QStringLiteral("cmdShowTradeCommodities"));
     cmdShowTradeCommodities->setVisible(false);
     connectLinkCommands();
 
     applyPreset();
 
     // Handlers.
-    plat::onClick(btnFindTerrain, [this] { btnFindTerrainClick(); });
-    chkShowMapPreview->OnClick = [this] { chkShowMapPreviewClick(); };
     chkShowTerrainDescription->OnClick = [this] { chkShowTerrainDescriptionClick(); };
-    QObject::connect(scrHorizontal, &QScrollBar::valueChanged, this, [this] { plat::guarded([&] { ScrollBarChange(); }); });
-    QObject::connect(scrVertical, &QScrollBar::valueChanged, this, [this] { plat::guarded([&] { ScrollBarChange(); }); });
-    imgWorld->OnMouseEnter = [this] { imgWorldMouseEnter(); };
-    imgWorld->OnMouseMove = [this](QMouseEvent* e) {
-        const bool pressed = e->buttons() != Qt::NoButton || (e->modifiers() & Qt::ShiftModifier);
-        imgWorldMouseMove(e->position().toPoint().x(), e->position().toPoint().y(), pressed);
-    };
     imgWorld->OnClick = [this](QPoint at) { imgWorldClick(at); };
-    imgWorld->OnContextMenu = [this](QPoint at) {
-        popMapMenuPopup(at);
-        bool any = false;
-        for (QAction* a : popMapMenu->actions()) any = any || a->isVisible();
-        if (any) popMapMenu->popup(imgWorld->mapToGlobal(at));
-    };
     QObject::connect(cmdPlaceGroup, &QAction::triggered, this, [this] { plat::guarded([&] { cmdPlaceGroupClick(); }); });
     QObject::connect(cmdRemoveGroup, &QAction::triggered, this, [this] { plat::guarded([&] { cmdRemoveGroupClick(); }); });
     connectDialogCommands();
-    imgMapPreview->OnMouseDown = [this](QMouseEvent* e) {
-        if (e->button() == Qt::LeftButton && e->buttons() == Qt::LeftButton
-            && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
-            imgMapPreviewMouseDown(e->position().toPoint().x(), e->position().toPoint().y());
-    };
-    watchKeys(this);
+    connectView(Qt::ShiftModifier, [this] { imgWorldMouseEnter(); },
+                [this](int x, int y, bool pressed) { imgWorldMouseMove(x, y, pressed); });
 }
 
 TfrmWorldMap::~TfrmWorldMap() = default;
@@ -150,10 +80,7 @@ void TfrmWorldMap::applyPreset()
     const int imageH = WorldImageHeight + Preset.extraHeight;
     const int width = imageW + 20;
     const int top = WorldTopPanelHeight;
-    pnlTop->setGeometry(0, 0, width, top);
-    lblSearchTerrain->setGeometry(8, 6, 60, 16);
-    edtFindTerrain->setGeometry(8, 24, 170, 23);
-    btnFindTerrain->setGeometry(184, 23, 60, 25);
+    placeView(width, top, imageW, imageH);
     spdWorldCalendar->setGeometry(254, 12, 32, 32);
     const int previewLeft = 450 - Preset.previewBoxShift;
     const int encounterLeft = 640 - Preset.encounterBoxShift;
@@ -162,52 +89,15 @@ void TfrmWorldMap::applyPreset()
     chkGenerateRandomEncounters->setGeometry(encounterLeft, 6, 165, 20);
     chkGenerateRandomEncounters->raise();
     chkRandomizeTerrainDescription->setGeometry(encounterLeft, 28, 165, 20);
-    imgWorld->setGeometry(0, top, imageW, imageH);
-    scrVertical->setGeometry(imageW + 1, top, 17, imageH);
-    scrHorizontal->setGeometry(0, top + imageH + 1, imageW, 17);
-    pnlCorner->setGeometry(imageW + 1, top + imageH + 1, 17, 17);
     const int bars = top + imageH + 18;
     barStatus01->setGeometry(0, bars, width, 20);
     barStatus01->setWidths({Preset.statusWidths[0], Preset.statusWidths[1], Preset.statusWidths[2],
                             Preset.statusWidths[3]});
     barStatus02->setGeometry(0, bars + 20, width, 21);
-    scrMapPreview->setGeometry(imageW - 400, top + imageH - 240, 400, 240);
     setFixedClientSize(width, bars + 41);
 }
 
-void TfrmWorldMap::watchKeys(QWidget* w)
-{
-    w->installEventFilter(this);
-    for (QObject* c : w->children())
-        if (auto* cw = qobject_cast<QWidget*>(c)) watchKeys(cw);
-}
-
-bool TfrmWorldMap::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && watched != edtFindTerrain) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        bool used = false;
-        plat::guarded([&] { used = FormKeyDown(k->key()); });
-        if (used) return true;
-    }
-    return TMdiChild::eventFilter(watched, e);
-}
-
-TfrmProgressBar* TfrmWorldMap::progressBar() const
-{
-    if (window() == this) return nullptr;
-    return dynamic_cast<TfrmProgressBar*>(window()->findChild<QWidget*>(QStringLiteral("frmProgressBar")));
-}
-
 // ---- Opening -------------------------------------------------------------------
-
-void TfrmWorldMap::fail(const QString& error)
-{
-    if (TfrmProgressBar* bar = progressBar()) bar->Close();
-    plat::ShowMessage(Err, error);
-    m_open = false;
-    Close();
-}
 
 bool TfrmWorldMap::PreMDI()
 {
@@ -225,24 +115,12 @@ bool TfrmWorldMap::PreMDI()
                             QImage::Format_RGB32);
     WorldMapBuffer.fill(Qt::black);
     // 5. The tilesets.
-    LoadTerrainData();
+    if (!LoadTerrainData()) return false;
 
     // 6. The map file.
-    if (!plat::isSafeComponent(WorldName)) {
-        fail(QStringLiteral("The world \"%1\" cannot be opened: its name cannot be a folder name.").arg(WorldName));
-        return false;
-    }
     const QString mapFile = worldmapfile::mapPath(AppFolder, WorldName);
     const QString label = worldmapfile::mapLabel(WorldName);
-    if (!plat::fileExists(mapFile)) {
-        fail(QStringLiteral("The world map file %1 was not found.").arg(label));
-        return false;
-    }
-    TfrmProgressBar* bar = progressBar();
-    int total = 0;
-    int done = 0;
-    int nextRepaint = 0;
-    bool started = false;
+    if (!mapFileUsable(QStringLiteral("world"), WorldName, mapFile, label)) return false;
     auto startProgress = [&] {
         // 7. A missing calendar becomes "Default Modern".
         WorldCalendarName = WorldHexagons.CalendarName;
@@ -254,36 +132,21 @@ bool TfrmWorldMap::PreMDI()
                                   .arg(WorldCalendarName));
             WorldCalendarName = QStringLiteral("Default Modern");
         }
-        // 8. The caption gets the map's size.
-        setWindowTitle(windowTitle() + QStringLiteral(" (%1h x %2v)").arg(WorldHexagons.Columns).arg(WorldHexagons.Rows));
-        // 9. The preview, black.
-        m_preview = QImage(2 * WorldHexagons.Columns, 2 * WorldHexagons.Rows, QImage::Format_RGB32);
-        m_preview.fill(Qt::black);
-        // 10. The progress window.
-        total = WorldHexagons.Columns * WorldHexagons.Rows;
-        if (bar) {
-            bar->setWindowTitle(QStringLiteral("PLEASE WAIT WHILE MAP LOADS..."));
-            bar->barProgress->setRange(0, total);
-            bar->Show();
-        }
-        started = true;
+        // 8 to 10. The caption gets the map's size, the preview is black,
+        // the progress window shows.
+        beginLoading(WorldHexagons.Columns, WorldHexagons.Rows);
     };
     // 11. The cells, row by row; each paints its preview square.
     const auto result = worldmapfile::read(mapFile, label, WorldHexagons, [&](int c, int r) {
-        if (!started) startProgress();
+        if (!loadingBegun()) startProgress();
         DoMapPreview(c, r);
-        ++done;
-        if (bar && done >= nextRepaint) {
-            bar->barProgress->setValue(done);
-            bar->repaint();
-            nextRepaint = done + qMax(1, total / 50);
-        }
+        cellLoaded();
     });
     if (!result.ok) {
         fail(QStringLiteral("The world \"%1\" could not be opened: %2").arg(WorldName, result.error));
         return false;
     }
-    if (!started) startProgress();
+    if (!loadingBegun()) startProgress();
     // 12. The folder of recurrent events.
     plat::createFolders(plat::path(AppFolder, QStringLiteral("Worlds"), WorldName, QStringLiteral("Events"),
                                    QStringLiteral("Recurrent")));
@@ -315,40 +178,30 @@ bool TfrmWorldMap::PreMDI()
     }
     // 15.
     ActivateGroup();
-    // 16. Scroll ranges; a map smaller than the view keeps the range 1 to 1.
-    scrHorizontal->blockSignals(true);
-    scrVertical->blockSignals(true);
-    scrHorizontal->setRange(1, qMax(1, WorldHexagons.Columns - Preset.visibleColumns));
-    scrVertical->setRange(1, qMax(1, WorldHexagons.Rows - Preset.visibleRows));
-    scrHorizontal->setValue(1);
-    scrVertical->setValue(1);
-    scrHorizontal->blockSignals(false);
-    scrVertical->blockSignals(false);
+    // 16. Scroll ranges.
+    resetScrollRanges(WorldHexagons.Columns, WorldHexagons.Rows, Preset.visibleColumns, Preset.visibleRows);
     LastPointedViewColumn = 0;
     LastPointedViewRow = 0;
     // 17.
     Draw(horizontalPosition(), verticalPosition());
-    if (bar) bar->Close();
+    closeProgress();
     // 18.
-    imgMapPreview->setPicture(m_preview);
-    imgWorld->show();
-    scrMapPreview->hide();
-    chkShowMapPreview->setChecked(false);
-    for (QAction* a : {cmdPlaceGroup, cmdRemoveGroup, cmdEnterMapLink, cmdEnterLocationImage}) a->setVisible(false);
+    showLoadedMap({cmdPlaceGroup, cmdRemoveGroup, cmdEnterMapLink, cmdEnterLocationImage});
     // 19. Both maps open: the switch-map button.
-    if (Frame) {
-        for (plat::TMdiChild* c : Frame->childForms())
-            if (c->objectName().startsWith(QStringLiteral("frmLocationMap")))
-                Frame->setCommandEnabled(QStringLiteral("spdSwitchMap"), true);
-    }
+    enableSwitchMapWith(QStringLiteral("frmLocationMap"));
     // 20.
     setFocus();
     return true;
 }
 
-void TfrmWorldMap::LoadTerrainData()
+bool TfrmWorldMap::LoadTerrainData()
 {
-    Tilesets.load(AppFolder, cmbWorldMapTileset->Items());
+    // A value that is no number would fail every pointer move over its
+    // tile: the map does not open on such a tileset.
+    const QString refusal = Tilesets.load(AppFolder, cmbWorldMapTileset->Items());
+    if (refusal.isEmpty()) return true;
+    fail(QStringLiteral("The world \"%1\" could not be opened: %2").arg(WorldName, refusal));
+    return false;
 }
 
 bool TfrmWorldMap::LoadMoonAndTides()
@@ -374,32 +227,6 @@ bool TfrmWorldMap::LoadCalendar()
 }
 
 // ---- Drawing -------------------------------------------------------------------
-
-int TfrmWorldMap::horizontalPosition() const
-{
-    return scrHorizontal->value();
-}
-
-int TfrmWorldMap::verticalPosition() const
-{
-    return scrVertical->value();
-}
-
-void TfrmWorldMap::setScrollPositions(int column, int row)
-{
-    scrHorizontal->blockSignals(true);
-    scrVertical->blockSignals(true);
-    scrHorizontal->setValue(column);
-    scrVertical->setValue(row);
-    scrHorizontal->blockSignals(false);
-    scrVertical->blockSignals(false);
-}
-
-Group* TfrmWorldMap::groupAt(int index)
-{
-    if (!Game || index < 0 || index >= Game->LoadedGroups.size()) return nullptr;
-    return &Game->LoadedGroups[index];
-}
 
 void TfrmWorldMap::Draw(int firstColumn, int firstRow)
 {
@@ -461,20 +288,7 @@ void TfrmWorldMap::Draw(int firstColumn, int firstRow)
 void TfrmWorldMap::DoMapPreview(int column, int row)
 {
     if (!WorldHexagons.contains(column, row) || m_preview.isNull()) return;
-    const QString text = worldtiles::previewColorText(Tilesets, WorldHexagons.at(column, row));
-    if (text.isEmpty()) return;
-    static thread_local QHash<QString, QRgb> colours;
-    auto it = colours.constFind(text);
-    if (it == colours.constEnd()) {
-        const QColor c = plat::colorFromText(text);
-        it = colours.insert(text, c.isValid() ? c.rgb() : qRgb(0, 0, 0));
-    }
-    const QRgb rgb = *it;
-    for (int dy = 0; dy < 2; ++dy) {
-        auto* line = reinterpret_cast<QRgb*>(m_preview.scanLine(2 * row + dy));
-        line[2 * column] = rgb;
-        line[2 * column + 1] = rgb;
-    }
+    paintPreview(column, row, worldtiles::previewColorText(Tilesets, WorldHexagons.at(column, row)));
 }
 
 void TfrmWorldMap::MouseToTile(int x, int y)
@@ -503,35 +317,7 @@ int TfrmWorldMap::groupCountAt(int column, int row) const
                                                : 0;
 }
 
-// ---- Keys, scroll bars, check boxes ----------------------------------------------
-
-bool TfrmWorldMap::FormKeyDown(int key)
-{
-    if (edtFindTerrain->hasFocus()) return false;
-    int h = horizontalPosition();
-    int v = verticalPosition();
-    switch (key) {
-    case Qt::Key_Up: v -= 8; break;
-    case Qt::Key_Down: v += 8; break;
-    case Qt::Key_Left: h -= 8; break;
-    case Qt::Key_Right: h += 8; break;
-    default: return false;
-    }
-    setScrollPositions(h, v);
-    Draw(horizontalPosition(), verticalPosition());
-    return true;
-}
-
-void TfrmWorldMap::ScrollBarChange()
-{
-    Draw(horizontalPosition(), verticalPosition());
-}
-
-void TfrmWorldMap::chkShowMapPreviewClick()
-{
-    scrMapPreview->setVisible(chkShowMapPreview->Checked());
-    if (scrMapPreview->isVisible()) scrMapPreview->raise();
-}
+// ---- Check boxes -------------------------------------------------------------------
 
 void TfrmWorldMap::chkShowTerrainDescriptionClick()
 {
@@ -553,9 +339,7 @@ void TfrmWorldMap::chkShowTerrainDescriptionClick()
 
 void TfrmWorldMap::imgWorldMouseEnter()
 {
-    // The arrow keys scroll again once the pointer is over the map.
-    if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) f->clearFocus();
-    setFocus();
+    takeFocusFromControls();
 }
 
 void TfrmWorldMap::imgWorldMouseMove(int x, int y, bool buttonOrShift)
@@ -577,11 +361,7 @@ void TfrmWorldMap::imgWorldMouseMove(int x, int y, bool buttonOrShift)
         barStatus01->setText(2, t.visibility);
         barStatus01->setText(3, t.encounters);
     }
-    if (!buttonOrShift && changed) {
-        const QString hint = DoMapHint();
-        if (hint.isEmpty()) QToolTip::hideText();
-        else QToolTip::showText(QCursor::pos(), hint, imgWorld);
-    }
+    showHintAfterMove(changed, buttonOrShift);
     LastPointedViewColumn = PointedViewColumn;
     LastPointedViewRow = PointedViewRow;
 }
@@ -637,31 +417,17 @@ void TfrmWorldMap::popMapMenuPopup(QPoint at)
 
 void TfrmWorldMap::imgMapPreviewMouseDown(int x, int y)
 {
-    const int column = qMax(1, x / 2 - Preset.centreOffsetX);
-    const int row = qMax(1, y / 2 - Preset.centreOffsetY);
-    Draw(column, row);
-    setScrollPositions(column, row);
+    showFrom(qMax(1, x / 2 - Preset.centreOffsetX), qMax(1, y / 2 - Preset.centreOffsetY));
 }
 
 // ---- Terrain search and descriptions ----------------------------------------------
 
 void TfrmWorldMap::btnFindTerrainClick()
 {
-    const QStringList names = worldq::findTerrain(WorldHexagons, edtFindTerrain->Text());
-    if (names.isEmpty()) {
-        plat::ShowMessage(QStringLiteral("NOT FOUND"), QStringLiteral("No terrain has been found with the name provided."));
-        return;
-    }
-    TfrmFindTerrain* dlg = TfrmFindTerrain::instance(this);
-    dlg->lstFindTerrain->clear();
-    dlg->lstFindTerrain->addItems(names);
-    dlg->ShowModal();
-    const auto cell = worldq::firstCellNamed(WorldHexagons, dlg->SelectedName);
-    if (dlg->SelectedName.isEmpty() || !cell) return;
-    const int column = qMax(1, cell->x() - Preset.centreOffsetX);
-    const int row = qMax(1, cell->y() - Preset.centreOffsetY);
-    Draw(column, row);
-    setScrollPositions(column, row);
+    const QString chosen = chooseTerrain(worldq::findTerrain(WorldHexagons, edtFindTerrain->Text()));
+    const auto cell = worldq::firstCellNamed(WorldHexagons, chosen);
+    if (chosen.isEmpty() || !cell) return;
+    showFrom(qMax(1, cell->x() - Preset.centreOffsetX), qMax(1, cell->y() - Preset.centreOffsetY));
 }
 
 void TfrmWorldMap::ShowTerrainDescription(int groupIndex)
@@ -678,12 +444,7 @@ void TfrmWorldMap::ShowTerrainDescription(int groupIndex)
     if (!plat::isSafeComponent(name) || !plat::isSafeComponent(WorldName)
         || !plat::fileExists(worldq::terrainDescriptionPath(AppFolder, WorldName, name)))
         return;
-    TfrmTerrainDescription* dlg = TfrmTerrainDescription::instance(this);
-    dlg->AppFolder = AppFolder;
-    dlg->WorldName = WorldName;
-    dlg->LocationName.clear();
-    dlg->DescriptionName = name;
-    dlg->ShowModal();
+    showDescription(WorldName, QString(), name);
 }
 
 // ---- Movement time and visibility -------------------------------------------------
@@ -931,12 +692,7 @@ void TfrmWorldMap::imgWorldClick(QPoint at)
 void TfrmWorldMap::FormClose()
 {
     WorldMapBuffer = QImage();
-    imgWorld->setPicture(QImage());
-    if (Frame) {
-        Frame->setCommandEnabled(QStringLiteral("cmdLoadWorld"), true);
-        Frame->setCommandEnabled(QStringLiteral("spdSwitchMap"), false);
-    }
-    scrMapPreview->hide();
+    closeView(QStringLiteral("cmdLoadWorld"));
     if (GroupWindows) {
         for (maps::GroupWindowView* w : GroupWindows->openGroupWindows()) {
             w->setControlsEnabled(maps::travelControls(), false);

@@ -6,42 +6,22 @@
 //
 // Opening: the opener sets AppFolder, RuleSystem, WorldName, Game and
 // GroupWindows, appends " - <world>" to the caption and calls PreMDI.
-#include "game/CurrentGame.h"
-#include "maps/GroupWindowsView.h"
-#include "maps/LocationMapHost.h"
-#include "maps/MapWidgets.h"
 #include "game/MoonTides.h"
+#include "maps/MapWindow.h"
 #include "maps/WorldMapFile.h"
 #include "maps/WorldMapLayout.h"
 #include "maps/WorldTileCache.h"
 #include "maps/WorldTileset.h"
-#include "platform/Controls.h"
-#include "platform/Forms.h"
 
-#include <QImage>
-
-class QAction;
-class QKeyEvent;
-class QLabel;
-class QMenu;
-class QScrollArea;
-class QScrollBar;
 class QToolButton;
-class TfrmProgressBar;
 
-class TfrmWorldMap : public plat::TMdiChild {
+class TfrmWorldMap : public maps::TMapWindow {
 public:
     explicit TfrmWorldMap(QWidget* parent = nullptr);
     ~TfrmWorldMap() override;
 
-    // Set by the opener.
-    QString AppFolder;
-    QString RuleSystem;
+    // Set by the opener (with those of every map window).
     QString WorldName;
-    CurrentGame* Game = nullptr;
-    maps::GroupWindowsView* GroupWindows = nullptr;
-    // Map links and location images open windows through the main window.
-    maps::LocationMapHost* Host = nullptr;
     // The world's moons (empty without a moon data file).
     QVector<MoonAndTides> Moons;
 
@@ -59,27 +39,14 @@ public:
     int CurrentHexagonColumn = 0;  // from 1
     int CurrentHexagonRow = 0;
 
-    // Controls.
-    QWidget* pnlTop;
-    QLabel* lblSearchTerrain;
-    plat::TEdit* edtFindTerrain;
-    QPushButton* btnFindTerrain;
+    // Controls (with those of every map window).
     QToolButton* spdWorldCalendar;
-    plat::TCheckBox* chkShowMapPreview;
-    plat::TCheckBox* chkShowTerrainDescription;
-    plat::TCheckBox* chkRandomizeTerrainDescription;
     plat::TCheckBox* chkGenerateRandomEncounters;
     QLabel* imgHexMouseMap;
     maps::TPictureBox* imgWorld;
-    QScrollBar* scrHorizontal;
-    QScrollBar* scrVertical;
-    QWidget* pnlCorner;
     maps::TStatusPanels* barStatus01;
     maps::TStatusPanels* barStatus02;
-    QScrollArea* scrMapPreview;
-    maps::TPictureBox* imgMapPreview;
     plat::TComboBox* cmbWorldMapTileset;
-    QMenu* popMapMenu;
     QAction* cmdPlaceGroup;
     QAction* cmdRemoveGroup;
     QAction* cmdEnterMapLink;
@@ -91,18 +58,13 @@ public:
     bool PreMDI();
 
     // Drawing and hit-testing.
-    void Draw(int firstColumn, int firstRow);
+    void Draw(int firstColumn, int firstRow) override;
     void MouseToTile(int x, int y);
     void TileToArray(int viewColumn, int viewRow);
     void DoMapPreview(int column, int row);
-    // The first column and row the view shows (from 1).
-    int horizontalPosition() const;
-    int verticalPosition() const;
-    // Sets both scroll positions (within their ranges) without drawing.
-    void setScrollPositions(int column, int row);
 
     // Reading the world.
-    void LoadTerrainData();
+    bool LoadTerrainData();
     bool LoadMoonAndTides();
     bool LoadCalendar();
 
@@ -132,54 +94,40 @@ public:
 
     // Handlers.
     void FormClose() override;
-    // True when the key was used (the form sees every key first).
-    bool FormKeyDown(int key);
     void imgWorldMouseEnter();
     void imgWorldMouseMove(int x, int y, bool buttonOrShift);
-    void ScrollBarChange();
-    void chkShowMapPreviewClick();
     void chkShowTerrainDescriptionClick();
-    // Before the popup menu opens at this point of the map.
-    void popMapMenuPopup(QPoint at);
+    void popMapMenuPopup(QPoint at) override;
     void imgWorldClick(QPoint at);
     void cmdPlaceGroupClick();
     void cmdRemoveGroupClick();
     // Map links and location images of a hexagon (WorldMapLinks.cpp).
     void cmdEnterMapLinkClick();
     void cmdEnterLocationImageClick();
-    void btnFindTerrainClick();
+    void btnFindTerrainClick() override;
     // The world calendar and the trade goods of the current hexagon
     // (WorldMapDialogs.cpp).
     void spdWorldCalendarClick();
     void cmdShowTradeCommoditiesClick();
-    void imgMapPreviewMouseDown(int x, int y);
+    void imgMapPreviewMouseDown(int x, int y) override;
 
     // The hint of the hexagon under the pointer (also imgWorld's tool tip).
-    QString DoMapHint();
+    QString DoMapHint() override;
     // The cell of the current hexagon; null when it is off the map.
     Hexagon* currentHexagon();
 
     // The tile and token pictures read so far (tests).
     const WorldTileCache& tileCache() const { return m_tiles; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void applyPreset();
     void connectLinkCommands();
     void connectDialogCommands();
-    void watchKeys(QWidget* w);
     int groupCountAt(int column, int row) const;
-    Group* groupAt(int index);
     // The open group window of a group, found by its caption.
     maps::GroupWindowView* groupWindowOf(const Group& g);
     void losePlacement(const QString& name);
-    void fail(const QString& error);
-    TfrmProgressBar* progressBar() const;
 
     WorldTileCache m_tiles;
-    QImage m_preview;
-    bool m_open = false;
     QHash<QString, int> m_groupIndex;  // group name -> its first index in LoadedGroups
 };

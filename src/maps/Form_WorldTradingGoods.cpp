@@ -116,7 +116,9 @@ void TfrmWorldTradingGoods::CalculateValues()
         rows[r - 1].name = edit(Name, r)->Text();
         rows[r - 1].percent = edit(Perc, r)->Text();
     }
-    const tradegoods::Priced p = tradegoods::price(rows, TradingGoodsTable);
+    const tradegoods::Priced p =
+        tradegoods::price(rows, TradingGoodsTable, BasePricesTable::path(AppFolder, RuleSystem),
+                          tradegoods::filePath(AppFolder, WorldName, TerrainName));
     for (int r = 1; r <= tradegoods::Rows; ++r) {
         edit(Base, r)->setText(p.rows.at(r - 1).basePrice);
         edit(Final, r)->setText(p.rows.at(r - 1).finalPrice);

@@ -1,4 +1,5 @@
 #include "maps/LocationGeometry.h"
+#include "maps/MapPresets.h"
 #include "platform/Numbers.h"
 
 #include <cmath>
@@ -64,62 +65,17 @@ int firstShown(int wanted, int mapSize, int visible)
     return qMax(1, qMin(wanted, mapSize - visible));
 }
 
-namespace {
-
-LocationMapPreset preset(int n)
-{
-    LocationMapPreset p;
-    p.number = n;
-    switch (n) {
-    case 1:
-        p.windowWidthChange = -162;
-        p.windowHeightChange = -132;
-        p.image = {600, 480};
-        p.buffer = {600, 480};
-        p.visibleColumns = 14;
-        p.visibleRows = 11;
-        p.jumpColumnOffset = 0;
-        p.jumpRowOffset = 1;
-        break;
-    case 3:
-        p.windowWidthChange = 240;
-        p.windowHeightChange = 108;
-        p.image = {1000, 720};
-        p.buffer = {1040, 720};
-        p.visibleColumns = 24;
-        p.visibleRows = 17;
-        p.jumpColumnOffset = 5;
-        p.jumpRowOffset = 4;
-        break;
-    case 4:
-        p.windowWidthChange = 480;
-        p.windowHeightChange = 208;
-        p.image = {1240, 840};
-        p.buffer = {1280, 840};
-        p.visibleColumns = 30;
-        p.visibleRows = 20;
-        p.jumpColumnOffset = 8;
-        p.jumpRowOffset = 5;
-        break;
-    default: break;
-    }
-    return p;
-}
-
-} // namespace
-
 LocationMapPreset locationMapPreset(QSize screen)
 {
-    const int w = screen.width();
-    const int h = screen.height();
-    if (w >= 1280 && w <= 1439 && h >= 768 && h <= 1024) return preset(1);
-    if (w >= 1440 && w <= 1679 && h >= 900 && h <= 1200) return preset(2);
-    if (w >= 1920 && h >= 1200) return preset(4);
-    if (w >= 1680 && w <= 1920 && h >= 1050 && h <= 1199) return preset(3);
-    const QSize smallest[] = {{1920, 1200}, {1680, 1050}, {1440, 900}};
-    for (int i = 0; i < 3; ++i)
-        if (w >= smallest[i].width() && h >= smallest[i].height()) return preset(4 - i);
-    return preset(1);
+    // Number; window width and height change; map image; back buffer;
+    // visible columns and rows; jump offsets.
+    static const LocationMapPreset presets[] = {
+        {1, -162, -132, {600, 480}, {600, 480}, 14, 11, 0, 1},
+        {2, 0, 0, {760, 640}, {800, 640}, 18, 15, 2, 3},
+        {3, 240, 108, {1000, 720}, {1040, 720}, 24, 17, 5, 4},
+        {4, 480, 208, {1240, 840}, {1280, 840}, 30, 20, 8, 5},
+    };
+    return presets[maps::mapPresetNumber(screen) - 1];
 }
 
 const QStringList& sizeWords()

@@ -48,10 +48,7 @@ struct LocationMapPreset {
     int jumpColumnOffset = 2;
     int jumpRowOffset = 3;
 };
-// 1: 1280-1439 x 768-1024; 2: 1440-1679 x 900-1200; 3: 1680-1920 x
-// 1050-1199; 4: from 1920 x from 1200 (tested before 3 for 1920 x 1200). A
-// screen that matches none takes the largest preset whose smallest screen
-// fits in it, and the first when none fits.
+// The preset of maps::mapPresetNumber (MapPresets.h).
 LocationMapPreset locationMapPreset(QSize screen);
 
 // The words of member sizes, in the order of the dimensions table's lines.

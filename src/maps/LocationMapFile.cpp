@@ -7,46 +7,6 @@
 
 #include <QHash>
 
-#include <limits>
-
-const QString& Square::tile(int layer) const
-{
-    switch (layer) {
-    case 1: return Tile1;
-    case 2: return Tile2;
-    case 3: return Tile3;
-    default: return Tile4;
-    }
-}
-
-int Square::orientation(int layer) const
-{
-    switch (layer) {
-    case 1: return Orientation1;
-    case 2: return Orientation2;
-    case 3: return Orientation3;
-    default: return Orientation4;
-    }
-}
-
-void Square::setTile(int layer, const QString& path)
-{
-    (layer == 1 ? Tile1 : layer == 2 ? Tile2 : layer == 3 ? Tile3 : Tile4) = path;
-}
-
-void Square::setOrientation(int layer, int value)
-{
-    (layer == 1 ? Orientation1 : layer == 2 ? Orientation2 : layer == 3 ? Orientation3 : Orientation4) = value;
-}
-
-void LocationMapData::resize(int columns, int rows)
-{
-    Columns = columns;
-    Rows = rows;
-    Cells.clear();
-    Cells.resize(qsizetype(columns) * rows);
-}
-
 // ---- Tilesets ----------------------------------------------------------------------
 
 QVector<LocationLayerData> LocationTilesets::parseLayer(const QStringList& lines)
@@ -106,60 +66,15 @@ QString locationFile(const QString& appFolder, const QString& location, const QS
 ReadResult readFrom(const plat::LineIndex& in, const QString& label, LocationMapData& map,
                     const std::function<void(int, int)>& perCell)
 {
-    ReadResult out;
-    auto fail = [&](int line, const QString& why) {
-        out.line = line;
-        out.error = QStringLiteral("%1 (%2, line %3).").arg(why, label).arg(line);
-        return out;
-    };
-    auto number = [&](int line, int& value) {
-        const QByteArrayView v = in.bytes(line - 1);
-        if (v.size() == 1 && v[0] >= '0' && v[0] <= '9') {
-            value = v[0] - '0';
-            return true;
-        }
-        return plat::TryStrToInt(in.text(line - 1), value);
-    };
-    auto notNumber = [&](int line) {
-        return QStringLiteral("'%1' is not a valid integer value").arg(in.text(line - 1));
-    };
-    // Equal texts share one string, so a big map of few tiles stays small.
-    QHash<QByteArray, QString> strings;
-    auto text = [&](int line) -> QString {
-        const QByteArrayView v = in.bytes(line - 1);
-        if (v.isEmpty()) return QString();
-        const QByteArray key = QByteArray::fromRawData(v.data(), v.size());
-        auto it = strings.constFind(key);
-        if (it != strings.constEnd()) return *it;
-        const QString s = in.text(line - 1);
-        strings.insert(QByteArray(v.data(), v.size()), s);
-        return s;
-    };
-
+    maps::MapFileLines lines(in, label);
+    ReadResult failure;
     int columns = 0;
     int rows = 0;
-    if (!number(1, columns)) return fail(1, notNumber(1));
-    if (!number(2, rows)) return fail(2, notNumber(2));
-    if (columns < 1) return fail(1, QStringLiteral("A location map needs at least one column"));
-    if (rows < 1) return fail(2, QStringLiteral("A location map needs at least one row"));
+    if (!lines.counts(columns, rows, QStringLiteral("location"), failure)) return failure;
     double distance = 0;
     if (!plat::TryReadReal(in.text(2), distance))
-        return fail(3, QStringLiteral("'%1' is not a valid floating point value").arg(in.text(2)));
-
-    // A file too short for its cells fails at the first orientation line it
-    // lacks (a missing line reads as empty) before any memory is taken.
-    const qint64 cells = qint64(columns) * rows;
-    const qint64 available = in.count();
-    if (HeaderLines + CellLines * (cells - 1) + 8 > available) {
-        const qint64 missing = available + 1;
-        const qint64 offset = qMax<qint64>(0, missing - HeaderLines - 1);
-        const qint64 cell = offset / CellLines;
-        const qint64 pos = offset % CellLines;
-        const qint64 start = HeaderLines + 1 + CellLines * cell;
-        const qint64 line = pos < 4 ? start + 4 : pos < 8 ? missing : start + CellLines + 4;
-        return fail(int(qMin<qint64>(line, std::numeric_limits<int>::max())),
-                    QStringLiteral("'' is not a valid integer value"));
-    }
+        return lines.fail(3, QStringLiteral("'%1' is not a valid floating point value").arg(in.text(2)));
+    if (!lines.longEnough(qint64(columns) * rows, HeaderLines, CellLines, failure)) return failure;
 
     map.resize(columns, rows);
     map.SquareDistance = distance;
@@ -167,24 +82,20 @@ ReadResult readFrom(const plat::LineIndex& in, const QString& label, LocationMap
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             Square& s = map.at(c, r);
-            for (int layer = 1; layer <= 4; ++layer) s.setTile(layer, text(line++));
-            for (int layer = 1; layer <= 4; ++layer, ++line) {
-                int o = 0;
-                if (!number(line, o)) return fail(line, notNumber(line));
-                s.setOrientation(layer, o);
-            }
-            s.TerrainName = text(line++);
-            s.Object1Piece = text(line++);
-            s.Object1Placement = text(line++);
-            s.Object2Piece = text(line++);
-            s.Object2Placement = text(line++);
-            s.Population = text(line++);
-            s.MapLink = text(line++);
-            s.LinkTarget = text(line++);
+            if (!lines.tilesAndOrientations(s, line, failure)) return failure;
+            s.TerrainName = lines.text(line++);
+            s.Object1Piece = lines.text(line++);
+            s.Object1Placement = lines.text(line++);
+            s.Object2Piece = lines.text(line++);
+            s.Object2Placement = lines.text(line++);
+            s.Population = lines.text(line++);
+            s.MapLink = lines.text(line++);
+            s.LinkTarget = lines.text(line++);
             s.Member.clear();
             if (perCell) perCell(c, r);
         }
     }
+    ReadResult out;
     out.ok = true;
     return out;
 }

@@ -11,6 +11,9 @@
 //   10-11 object 1 piece and placed, 12-13 object 2 piece and placed
 //   14   population entry, 15 map link, 16 link target
 // Nothing in the program writes the file (the sample generator does).
+#include "maps/MapCells.h"
+#include "maps/MapFileLines.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -19,16 +22,10 @@
 #include <array>
 #include <functional>
 
-// One square of a location map.
-struct Square {
-    QString Tile1;  // layer 1 tile, relative to "Tilesets - Locations"; empty = none
-    QString Tile2;
-    QString Tile3;
-    QString Tile4;
-    int Orientation1 = 0;  // 0 as stored, 1-3 turned 90/180/270 clockwise, 4-7 the same then mirrored
-    int Orientation2 = 0;
-    int Orientation3 = 0;
-    int Orientation4 = 0;
+// One square of a location map. Tiles are relative to "Tilesets - Locations";
+// orientations: 0 as stored, 1-3 turned 90/180/270 clockwise, 4-7 the same
+// then mirrored.
+struct Square : MapCellLayers {
     QString TerrainName;
     QString Object1Piece;  // relative to "Objects"; empty = none
     QString Object1Placement;   // first character: the layer after which the object is drawn
@@ -39,25 +36,10 @@ struct Square {
     QString LinkTarget;  // terrain name of the cell where the link arrives
     // Run-time only: "<group>?<member>" of the member standing here; empty = none.
     QString Member;
-
-    // Layer 1 to 4.
-    const QString& tile(int layer) const;
-    int orientation(int layer) const;
-    void setTile(int layer, const QString& path);
-    void setOrientation(int layer, int value);
 };
 
-struct LocationMapData {
-    int Columns = 0;
-    int Rows = 0;
+struct LocationMapData : MapGrid<Square> {
     double SquareDistance = 0;
-    // Cells indexed [column][row]: column * Rows + row.
-    QVector<Square> Cells;
-
-    bool contains(int column, int row) const { return column >= 0 && row >= 0 && column < Columns && row < Rows; }
-    Square& at(int column, int row) { return Cells[qsizetype(column) * Rows + row]; }
-    const Square& at(int column, int row) const { return Cells[qsizetype(column) * Rows + row]; }
-    void resize(int columns, int rows);
 };
 
 // One entry of a location tileset layer file: three lines.
@@ -108,11 +90,7 @@ qint64 cellLine(int columns, int column, int row);
 // The layer 1 key of the preview: the tile path up to its first "_" and "_1.bmp".
 QString previewKey(const QString& tile1);
 
-struct ReadResult {
-    bool ok = false;
-    QString error;  // names the file (label) and the line
-    int line = 0;
-};
+using ReadResult = maps::MapReadResult;
 
 // Reads a map file into `map`; Member starts empty. perCell runs after each
 // cell (column, row) in file order. On failure `map` holds what was read.

@@ -14,13 +14,13 @@ std::pair<QString, QString> splitMark(const QString& mark)
     return {mark.left(q), mark.mid(q + 1)};
 }
 
-QString replaceFirst(const QString& text, const QString& from, const QString& to)
+QString replaceEntry(const QString& mark, const QString& from, const QString& to)
 {
-    const qsizetype at = from.isEmpty() ? -1 : text.indexOf(from);
-    if (at < 0) return text;
-    QString out = text;
-    out.replace(at, from.size(), to);
-    return out;
+    if (from.isEmpty()) return mark;
+    if (mark == from) return to;
+    const qsizetype end = mark.indexOf(QLatin1Char('?')) + 1;
+    if (end > 0 && QStringView(mark).left(end) == from) return to + mark.mid(end);
+    return mark;
 }
 
 const GroupMember* findMarked(const CurrentGame& game, const QString& markText)

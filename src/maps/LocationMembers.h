@@ -13,8 +13,12 @@ namespace locmembers {
 QString mark(const QString& group, const QString& member);
 // Group and member name of a mark, split at its first "?".
 std::pair<QString, QString> splitMark(const QString& mark);
-// The text with the first occurrence of `from` (letter case counts) replaced.
-QString replaceFirst(const QString& text, const QString& from, const QString& to);
+// A mark with one whole entry replaced (letter case counts): `from` is the
+// group entry "<group>?" (the mark up to and with its first "?") or the
+// whole mark, and `to` takes its place; an empty `to` for the whole mark
+// clears it. Any other `from` leaves the mark as it is, so a name is never
+// replaced inside a longer one.
+QString replaceEntry(const QString& mark, const QString& from, const QString& to);
 
 // The loaded group and member a mark names (the first of each name); null when none.
 const GroupMember* findMarked(const CurrentGame& game, const QString& mark);

@@ -33,15 +33,15 @@ TMapChooser::TMapChooser(const Kind& kind, QWidget* parent) : TDialogForm(kind.c
     m_description->setGeometry(222, 28, 408, 130);
     m_description->setReadOnly(true);
     m_description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_previewLabel = new QLabel(QStringLiteral("Map preview:"), this);
-    m_previewLabel->setObjectName(QStringLiteral("lblMapPreview"));
-    m_previewLabel->setGeometry(222, 166, 400, 16);
-    m_previewArea = new QScrollArea(this);
-    m_previewArea->setObjectName(QStringLiteral("scrMapPreview"));
-    m_previewArea->setGeometry(222, 186, 408, 234);
-    m_preview = new QLabel();
-    m_preview->setObjectName(QStringLiteral("imgMapPreview"));
-    m_previewArea->setWidget(m_preview);
+    lblMapPreview = new QLabel(QStringLiteral("Map preview:"), this);
+    lblMapPreview->setObjectName(QStringLiteral("lblMapPreview"));
+    lblMapPreview->setGeometry(222, 166, 400, 16);
+    scrMapPreview = new QScrollArea(this);
+    scrMapPreview->setObjectName(QStringLiteral("scrMapPreview"));
+    scrMapPreview->setGeometry(222, 186, 408, 234);
+    imgMapPreview = new QLabel();
+    imgMapPreview->setObjectName(QStringLiteral("imgMapPreview"));
+    scrMapPreview->setWidget(imgMapPreview);
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("btn") + stem + QStringLiteral("OK"));
     m_ok->setGeometry(225, 432, 85, 27);
@@ -67,7 +67,7 @@ void TMapChooser::FormShow()
     m_list->addItems(maps);
     if (m_list->count() > 0) m_list->setItemIndex(0);
     m_description->setLines(QStringList());
-    m_preview->hide();
+    imgMapPreview->hide();
     m_ok->setEnabled(false);
 }
 
@@ -82,14 +82,19 @@ void TMapChooser::listClick()
         m_description->moveCursor(QTextCursor::Start);
         // A map without a preview picture can still be chosen; the preview stays empty.
         plat::TPicture pic;
-        if (pic.loadFromFile(m_kind.picturePath(AppFolder, SelectedName))) m_preview->setPixmap(pic.pixmap());
-        else m_preview->setPixmap(QPixmap());
-        m_preview->adjustSize();
+        if (pic.loadFromFile(m_kind.picturePath(AppFolder, SelectedName))) imgMapPreview->setPixmap(pic.pixmap());
+        else imgMapPreview->setPixmap(QPixmap());
+        imgMapPreview->adjustSize();
         m_ok->setEnabled(true);
     } else {
+        // A map without its description cannot be chosen: OK goes off and
+        // the preview of the map clicked before goes with it.
+        imgMapPreview->setPixmap(QPixmap());
+        imgMapPreview->adjustSize();
+        m_ok->setEnabled(false);
         plat::ShowMessage(QStringLiteral("ERROR"), m_kind.missingDescription);
     }
-    m_preview->show();
+    imgMapPreview->show();
 }
 
 void TMapChooser::listDblClick()
@@ -107,7 +112,7 @@ void TMapChooser::okClick()
 void TMapChooser::cancelClick()
 {
     Cancelled = true;
-    m_preview->hide();
+    imgMapPreview->hide();
     Close(QDialog::Rejected);
 }
 

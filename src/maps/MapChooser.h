@@ -1,7 +1,8 @@
 #pragma once
 // The map choosers LOAD WORLD and LOAD LOCATION: a list of the map folders,
 // the description and preview picture of the one clicked. A map without a
-// description file cannot be chosen with OK. The two differ only in their
+// description file cannot be chosen with OK: clicking one turns OK off and
+// empties the preview. The two differ only in their
 // names, their folder and where a map's description and picture lie.
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -15,6 +16,11 @@ class TMapChooser : public plat::TDialogForm {
 public:
     QString AppFolder;     // set by the opener
     QString SelectedName;  // the entry last clicked; kept between showings
+
+    // The preview, named alike in both choosers.
+    QLabel* lblMapPreview;
+    QScrollArea* scrMapPreview;
+    QLabel* imgMapPreview;
 
     void FormShow() override;
 
@@ -45,9 +51,6 @@ protected:
     plat::TListBox* m_folders;  // hidden: the map folders
     QLabel* m_descriptionLabel;
     plat::TMemo* m_description;
-    QLabel* m_previewLabel;
-    QScrollArea* m_previewArea;
-    QLabel* m_preview;
     QPushButton* m_ok;
     QPushButton* m_cancel;
 

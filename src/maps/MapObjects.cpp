@@ -141,13 +141,28 @@ ViewSize ObjectLibrary::viewSize(const QString& cls, const QString& object, cons
     const QString folder = viewFolder(cls, object, view);
     const plat::TextLines lines =
         folder.isEmpty() ? plat::TextLines() : plat::TextLines::read(plat::path(folder, QStringLiteral("ObjFormat.fmt")));
+    // A refusal names the file as the map files' do (relative to the
+    // program folder) and the line.
+    const QString label = QStringList{QStringLiteral("Objects"), cls, object, view, QStringLiteral("ObjFormat.fmt")}
+                              .join(QLatin1Char('\\'));
+    auto number = [&](int i) {
+        int value = 0;
+        if (!plat::TryStrToInt(lines.line(i), value))
+            throw plat::EConvertError(QStringLiteral("'%1' is not a valid integer value (%2, line %3).")
+                                          .arg(lines.line(i), label)
+                                          .arg(i + 1));
+        return value;
+    };
     ViewSize size;
-    size.Width = plat::StrToInt(lines.line(0));
-    size.Height = plat::StrToInt(lines.line(1));
+    size.Width = number(0);
+    size.Height = number(1);
     // Pieces are numbered 1 to 9999: a view outside that cannot be drawn or
     // placed, and its numbers must not size a picture or a loop.
     if (size.Width < 1 || size.Height < 1 || qint64(size.Width) * size.Height > 9999)
-        throw plat::EConvertError(QStringLiteral("'%1 x %2' is not a valid object size").arg(size.Width).arg(size.Height));
+        throw plat::EConvertError(QStringLiteral("'%1 x %2' is not a valid object size (%3, line 1).")
+                                      .arg(size.Width)
+                                      .arg(size.Height)
+                                      .arg(label));
     return size;
 }
 

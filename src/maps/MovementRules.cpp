@@ -71,9 +71,10 @@ int memberMovement(int memberRate, int percentage)
 
 std::optional<weather::Options> loadWeatherOptions(const QString& appFolder, const QString& kind)
 {
-    const QString path = weather::optionsPath(appFolder, kind);
-    if (path.isEmpty() || !plat::fileExists(path)) return std::nullopt;
-    return weather::parseOptions(plat::readLines(path));
+    // A refused file (the group window says why) gives no modifiers.
+    const weather::OptionsRead read = weather::readOptions(appFolder, kind);
+    if (!read.usable()) return std::nullopt;
+    return read.options;
 }
 
 QString numberedName(const QString& terrain, int n)

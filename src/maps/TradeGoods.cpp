@@ -5,8 +5,18 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "sheets/RecordLines.h"
 
 namespace tradegoods {
+
+namespace {
+
+QString notWhole(const QString& text)
+{
+    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+}
+
+} // namespace
 
 QString filePath(const QString& appFolder, const QString& worldName, const QString& terrainName)
 {
@@ -32,23 +42,33 @@ QVector<Row> read(const QString& path)
     return parse(plat::readLines(path));
 }
 
-Priced price(QVector<Row> rows, const BasePricesTable& table)
+Priced price(QVector<Row> rows, const BasePricesTable& table, const QString& tablePath, const QString& goodsPath)
 {
     Priced p;
     for (Row& row : rows) {
         row.basePrice.clear();
         row.finalPrice.clear();
     }
-    for (Row& row : rows) {
+    for (int r = 0; r < rows.size(); ++r) {
+        Row& row = rows[r];
         const int i = table.indexOf(row.name);
         if (i < 0) continue;
         row.basePrice = table.Items.at(i).Price;
+        // Each value's own line: the price of entry i, the percentage of row r.
+        int base = 0;
+        int percent = 0;
+        if (!plat::TryStrToInt(row.basePrice, base)) {
+            p.error = failureAt(notWhole(row.basePrice), tablePath, 2 * i + 2);
+            break;
+        }
+        if (!plat::TryStrToInt(row.percent, percent)) {
+            p.error = failureAt(notWhole(row.percent), goodsPath, 2 * r + 2);
+            break;
+        }
         try {
-            const qint64 base = plat::StrToInt(row.basePrice);
-            const qint64 percent = plat::StrToInt(row.percent);
-            row.finalPrice = plat::IntToStr(plat::RoundHalfEven(double(base * percent) / 100.0));
+            row.finalPrice = plat::IntToStr(plat::RoundHalfEven(double(qint64(base) * percent) / 100.0));
         } catch (const plat::EConvertError& e) {
-            p.error = e.message();
+            p.error = failureAt(e.message(), goodsPath, 2 * r + 2);
             break;
         }
     }

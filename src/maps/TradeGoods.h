@@ -28,12 +28,14 @@ QVector<Row> parse(const QStringList& lines);
 QVector<Row> read(const QString& path);
 
 // Fills the base and final prices row by row. A base price or percentage
-// that is not a whole number stops there: `error` then holds the message
-// and the rows before keep their prices.
+// that is not a whole number stops there: `error` then holds the message,
+// naming the line of the base price table (tablePath) or of the trade
+// commodities file (goodsPath) that holds it, and the rows before keep
+// their prices.
 struct Priced {
     QVector<Row> rows;
     QString error;
 };
-Priced price(QVector<Row> rows, const BasePricesTable& table);
+Priced price(QVector<Row> rows, const BasePricesTable& table, const QString& tablePath, const QString& goodsPath);
 
 } // namespace tradegoods

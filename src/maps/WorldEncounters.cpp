@@ -67,11 +67,12 @@ void TfrmWorldMap::GenerateRandomEncounter(const QString& creatureName, int coun
     const QString file = encounters::creaturePath(AppFolder, RuleSystem, creatureName);
     const bool known = !file.isEmpty() && plat::fileExists(file);
     QString failure;
+    // A creature without a file is said once for the whole encounter.
+    if (!known && !names.isEmpty())
+        plat::ShowMessage(QStringLiteral("ERROR"), encounters::missingCreatureMessage(creatureName));
     for (const QString& name : names) {
         GroupMember m = encounters::bareCreature(creatureName, name);
-        if (!known) {
-            plat::ShowMessage(QStringLiteral("ERROR"), encounters::missingCreatureMessage(creatureName));
-        } else if (failure.isEmpty() && !encounters::fillRandomCreature(m, AppFolder, RuleSystem, failure)) {
+        if (known && failure.isEmpty() && !encounters::fillRandomCreature(m, AppFolder, RuleSystem, failure)) {
             // A creature file that does not read whole creates no group.
             plat::ShowMessage(QStringLiteral("ERROR"), failure);
             return;

@@ -4,47 +4,27 @@
 // calendar name, then C x R cells of 11 lines each, row by row from row 0
 // and column 0 first within a row. Lines after the last cell are ignored;
 // nothing in the program writes the file (the sample generator does).
+#include "maps/MapCells.h"
+#include "maps/MapFileLines.h"
+
 #include <QString>
 #include <QStringList>
-#include <QVector>
 
 #include <functional>
 
-// One hexagon of a world map.
-struct Hexagon {
-    QString Tile1;  // layer 1 tile picture, relative to "Tilesets - Worlds"; empty = none
-    QString Tile2;
-    QString Tile3;
-    QString Tile4;
-    int Orientation1 = 0;  // 0 as drawn, 1 mirrored, 2 flipped, 3 both
-    int Orientation2 = 0;
-    int Orientation3 = 0;
-    int Orientation4 = 0;
+// One hexagon of a world map. Tiles are relative to "Tilesets - Worlds";
+// orientations: 0 as drawn, 1 mirrored, 2 flipped, 3 both.
+struct Hexagon : MapCellLayers {
     QString TerrainName;
     QString MapLink;     // empty, "0<world>" or "1<location>"
     QString LinkTarget;  // terrain name of the cell where the link arrives
     // Run-time only: the groups standing here, each name followed by "?".
     QString Groups;
-
-    // Layer 1 to 4.
-    const QString& tile(int layer) const;
-    int orientation(int layer) const;
-    void setTile(int layer, const QString& path);
-    void setOrientation(int layer, int value);
 };
 
-struct WorldMapData {
-    int Columns = 0;
-    int Rows = 0;
+struct WorldMapData : MapGrid<Hexagon> {
     QString HexagonDistance;  // kept as text: converted where it is used
     QString CalendarName;
-    // Cells indexed [column][row]: column * Rows + row.
-    QVector<Hexagon> Cells;
-
-    bool contains(int column, int row) const { return column >= 0 && row >= 0 && column < Columns && row < Rows; }
-    Hexagon& at(int column, int row) { return Cells[qsizetype(column) * Rows + row]; }
-    const Hexagon& at(int column, int row) const { return Cells[qsizetype(column) * Rows + row]; }
-    void resize(int columns, int rows);
 };
 
 namespace worldmapfile {
@@ -62,11 +42,7 @@ QString mapLabel(const QString& world);
 // The line (from 1) where the cell of column c and row r begins.
 qint64 cellLine(int columns, int column, int row);
 
-struct ReadResult {
-    bool ok = false;
-    QString error;  // names the file (label) and the line
-    int line = 0;
-};
+using ReadResult = maps::MapReadResult;
 
 // Reads a map file into `map`. perCell runs after each cell (column, row),
 // in file order. On failure `map` holds what was read so far. Equal texts

@@ -2,13 +2,11 @@
 // hexagon follows the link to another world (or a hexagon of this one) or
 // opens the linked location; a hexagon whose place has pictures opens them.
 #include "maps/Form_EnterMapLink.h"
-#include "maps/Form_LocationImage.h"
 #include "maps/Form_WorldMap.h"
 #include "maps/WorldQueries.h"
 #include "platform/Errors.h"
 
 #include <QAction>
-#include <QPointer>
 
 void TfrmWorldMap::connectLinkCommands()
 {
@@ -22,21 +20,11 @@ void TfrmWorldMap::cmdEnterMapLinkClick()
 {
     const Hexagon* h = currentHexagon();
     if (!h || !Game || h->MapLink.isEmpty()) return;
-    TfrmEnterMapLink* dlg = TfrmEnterMapLink::instance(this);
-    dlg->AppFolder = AppFolder;
-    dlg->Game = Game;
-    dlg->Host = Host;
-    dlg->LinkKind = QStringLiteral("GROUP");
-    dlg->MapLink = h->MapLink;
-    dlg->LinkTarget = h->LinkTarget;
-    dlg->MemberGroup.clear();
-    dlg->lstEnterMapLink->clear();
-    dlg->lstEnterMapLink->addItems(worldq::groupEntries(h->Groups));
     // Following a link may close this window (the group window switches the
     // world map to the group's new world).
-    QPointer<TfrmWorldMap> self(this);
-    dlg->ShowModal();
-    if (!self || dlg->Cancelled || !m_open) return;
+    const TfrmEnterMapLink* dlg = followMapLink(QStringLiteral("GROUP"), h->MapLink, h->LinkTarget, QString(),
+                                                worldq::groupEntries(h->Groups));
+    if (!dlg || !m_open) return;
     const Group* g = groupAt(dlg->SelectedGroupIndex);
     if (!g) return;
     if (WorldHexagons.contains(dlg->OldX, dlg->OldY)) {
@@ -53,15 +41,5 @@ void TfrmWorldMap::cmdEnterMapLinkClick()
 
 void TfrmWorldMap::cmdEnterLocationImageClick()
 {
-    const Hexagon* h = currentHexagon();
-    if (!h || !Host) return;
-    if (Frame && Frame->findChildForm(QStringLiteral("frmLocationImage"))) return;
-    auto* viewer = new TfrmLocationImage();
-    viewer->AppFolder = AppFolder;
-    viewer->MapKind = QStringLiteral("WORLD");
-    viewer->WorldName = WorldName;
-    viewer->TerrainName = h->TerrainName;
-    viewer->setWindowTitle(QStringLiteral("LOCATION IMAGE - ") + h->TerrainName);
-    Host->addChildWindow(viewer);
-    viewer->PreMDI();
+    if (const Hexagon* h = currentHexagon()) openLocationImage(QStringLiteral("WORLD"), WorldName, QString(), h->TerrainName);
 }

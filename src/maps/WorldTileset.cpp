@@ -36,16 +36,51 @@ void WorldTilesets::addLayerFile(int n, const QStringList& lines)
     index(n, from);
 }
 
-void WorldTilesets::load(const QString& appFolder, const QStringList& setNames)
+QString WorldTilesets::load(const QString& appFolder, const QStringList& setNames)
 {
     clear();
+    QString refusal;
     for (int n = 1; n <= 4; ++n) {
         for (const QString& set : setNames) {
-            const QString file = plat::path(appFolder, QStringLiteral("Tilesets - Worlds"), set,
-                                            QStringLiteral("Layer%1.cfg").arg(n));
-            if (plat::fileExists(file)) addLayerFile(n, plat::readLines(file));
+            const QString layerFile = QStringLiteral("Layer%1.cfg").arg(n);
+            const QString file = plat::path(appFolder, QStringLiteral("Tilesets - Worlds"), set, layerFile);
+            if (!plat::fileExists(file)) continue;
+            const QStringList lines = plat::readLines(file);
+            if (refusal.isEmpty())
+                refusal = checkLayerFile(lines, QStringLiteral("Tilesets - Worlds\\%1\\%2").arg(set, layerFile));
+            addLayerFile(n, lines);
         }
     }
+    return refusal;
+}
+
+QString WorldTilesets::checkLayerFile(const QStringList& lines, const QString& label)
+{
+    const auto refuse = [&](const QString& why, qsizetype index) {
+        return QStringLiteral("%1 (%2, line %3).").arg(why, label).arg(index + 1);
+    };
+    for (qsizetype start = 0; start < lines.size(); start += EntryLines) {
+        for (qsizetype index = start + 3; index < start + EntryLines; ++index) {
+            if (index >= lines.size()) {
+                // An entry without a tile is never matched; one with a tile
+                // would fail every use of its missing numbers.
+                if (lines.at(start).isEmpty()) break;
+                return refuse(QStringLiteral("'' is not a valid integer value"), index);
+            }
+            const QString& line = lines.at(index);
+            if (line.isEmpty()) continue;
+            int value = 0;
+            if (!plat::TryStrToInt(line, value))
+                return refuse(QStringLiteral("'%1' is not a valid integer value").arg(line), index);
+            if (value < -ValueLimit || value > ValueLimit)
+                return refuse(QStringLiteral("'%1' lies outside the values a tileset may give (%2 to %3)")
+                                  .arg(line)
+                                  .arg(-ValueLimit)
+                                  .arg(ValueLimit),
+                              index);
+        }
+    }
+    return QString();
 }
 
 void WorldTilesets::index(int n, int from)

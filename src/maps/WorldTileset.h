@@ -39,19 +39,31 @@ public:
     // order, entries in file order (WorldLayerData1 to WorldLayerData4).
     const QVector<LayerData>& layer(int n) const { return m_layers[n - 1]; }
 
+    // The largest size of a value at positions 4 to 7: the sums of four
+    // layers and the weather's modifiers stay far inside the whole numbers.
+    static constexpr int ValueLimit = 1000000;
+
     void clear();
     // Appends the entries of one layer file. An empty line at positions 4 to
     // 7 reads as "0"; a last entry cut short keeps its unread fields empty.
     void addLayerFile(int n, const QStringList& lines);
     // Reads Layer1.cfg to Layer4.cfg of every set (sub-folder names of
-    // "Tilesets - Worlds", in order) that has them.
-    void load(const QString& appFolder, const QStringList& setNames);
+    // "Tilesets - Worlds", in order) that has them. Returns the refusal of
+    // the first file that checkLayerFile refuses (its entries are read all
+    // the same); empty when every file is sound.
+    QString load(const QString& appFolder, const QStringList& setNames);
+    // Why a layer file cannot serve, naming `label` and the line; empty when
+    // it can. Positions 4 to 7 of every entry hold whole numbers within
+    // ValueLimit or nothing (read as 0); an entry with a tile that the file
+    // cuts short before its numbers is refused at the first line it lacks.
+    static QString checkLayerFile(const QStringList& lines, const QString& label);
 
     // The key a cell's tile path is compared with on layer n.
     static QString matchKey(int n, const QString& tile);
     // The first entry of layer n matching the tile; null for none (or an empty tile).
     const LayerData* match(int n, const QString& tile) const;
-    // The last entry matching it (the preview colour of Part of the drawing).
+    // The last entry matching it: the map preview takes a tile's colour from
+    // its last entry, where every other use takes the first.
     const LayerData* lastMatch(int n, const QString& tile) const;
 
 private:

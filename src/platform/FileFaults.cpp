@@ -34,15 +34,15 @@ void FileFaults::diskHasRoom()
     m_room = -1;
 }
 
-void FileFaults::lock(const QString& path)
+void FileFaults::lock(const QString& path, int errorCode)
 {
-    m_locked << resolve(path);
+    m_locked << Locked{resolve(path), errorCode};
 }
 
 void FileFaults::unlock(const QString& path)
 {
     const QString p = resolve(path);
-    m_locked.removeIf([&](const QString& l) { return samePath(l, p); });
+    m_locked.removeIf([&](const Locked& l) { return samePath(l.path, p); });
 }
 
 qint64 FileFaults::take(qint64 wanted)
@@ -56,17 +56,17 @@ qint64 FileFaults::take(qint64 wanted)
     return m_room;
 }
 
-bool FileFaults::blocks(const QString& resolvedPath) const
+int FileFaults::blockingError(const QString& resolvedPath) const
 {
     const QString p = resolve(resolvedPath);
-    for (const QString& l : m_locked) {
-        const QString locked = resolve(l);
-        if (locked.compare(p, Qt::CaseInsensitive) == 0) return true;
+    for (const Locked& l : m_locked) {
+        const QString locked = resolve(l.path);
+        if (locked.compare(p, Qt::CaseInsensitive) == 0) return l.errorCode;
         QString folder = p;
         if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-        if (locked.startsWith(folder, Qt::CaseInsensitive)) return true;
+        if (locked.startsWith(folder, Qt::CaseInsensitive)) return l.errorCode;
     }
-    return false;
+    return 0;
 }
 
 } // namespace plat

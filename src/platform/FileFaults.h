@@ -4,7 +4,9 @@
 // where file permissions cannot (the superuser ignores them). While one is
 // alive, every operation of FileSystem.h consults it; without one nothing
 // changes.
+#include <QList>
 #include <QString>
+#include <cerrno>
 #include <QStringList>
 
 namespace plat {
@@ -23,8 +25,10 @@ public:
     void diskHasRoom();
     // The file is held by another program: writing, replacing, renaming and
     // deleting it fail (reading it still works), and so does moving a folder
-    // that holds it.
-    void lock(const QString& path);
+    // that holds it. They fail with the system's reason for `errorCode`
+    // (errno): "Permission denied" by default, EPERM for a file the system
+    // will not let anyone change.
+    void lock(const QString& path, int errorCode = EACCES);
     void unlock(const QString& path);
 
     // The paths written so far (whole writes and copy targets), resolved.
@@ -36,11 +40,18 @@ public:
     // them from the room left.
     qint64 take(qint64 wanted);
     // True when the resolved path is a locked file or a folder holding one.
-    bool blocks(const QString& resolvedPath) const;
+    bool blocks(const QString& resolvedPath) const { return blockingError(resolvedPath) != 0; }
+    // The error code a locked file (or a folder holding one) fails with; 0
+    // when the path is not locked.
+    int blockingError(const QString& resolvedPath) const;
 
 private:
+    struct Locked {
+        QString path;
+        int errorCode;
+    };
     qint64 m_room = -1;  // bytes left; -1 without limit
-    QStringList m_locked;
+    QList<Locked> m_locked;
     FileFaults* m_previous = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace plat {
@@ -37,21 +38,51 @@ QString FileResult::reasonNote() const
 
 QString folderInTheWayReason()
 {
-    return QStringLiteral("A folder of that name is in the way");
+    return QString::fromLocal8Bit(std::strerror(EISDIR));
 }
 
 namespace {
 
-// The reason a file the seam holds locked gives.
-FileResult lockedFile()
+// The error a file the seam holds locked fails with; 0 when it is free.
+int seamError(const QString& resolvedPath)
 {
-    return FileResult::failedWith(EACCES);
+    const FileFaults* faults = FileFaults::active();
+    return faults ? faults->blockingError(resolvedPath) : 0;
 }
 
 bool lockedBySeam(const QString& resolvedPath)
 {
-    const FileFaults* faults = FileFaults::active();
-    return faults && faults->blocks(resolvedPath);
+    return seamError(resolvedPath) != 0;
+}
+
+// The reason the seam gives for a locked file.
+FileResult lockedFile(const QString& resolvedPath)
+{
+    return FileResult::failedWith(seamError(resolvedPath));
+}
+
+// Asks the system whether the file may be written (or created in its
+// folder), so that a refusal carries the system's reason ("Operation not
+// permitted", "Read-only file system") rather than the toolkit's own words.
+FileResult systemAllowsWriting(const QString& p)
+{
+    const QByteArray file = QFile::encodeName(p);
+    if (::access(file.constData(), F_OK) == 0) {
+        if (::access(file.constData(), W_OK) != 0) return FileResult::failedWith(errno);
+    }
+    const QByteArray folder = QFile::encodeName(folderOf(p));
+    if (!folder.isEmpty() && ::access(folder.constData(), W_OK | X_OK) != 0) return FileResult::failedWith(errno);
+    return {};
+}
+
+// Renames one file with the system's own call, so that a failure carries
+// its reason; a move to another disk falls back to the toolkit's copy.
+FileResult renameBySystem(const QString& src, const QString& dst)
+{
+    if (::rename(QFile::encodeName(src).constData(), QFile::encodeName(dst).constData()) == 0) return {};
+    const int error = errno;
+    if (error == EXDEV && QFile::rename(src, dst)) return {};
+    return FileResult::failedWith(error);
 }
 
 // Writes bytes to the resolved path through a file beside it that replaces
@@ -59,8 +90,9 @@ bool lockedBySeam(const QString& resolvedPath)
 // write leaves the old file whole (or no file where there was none).
 FileResult writeWhole(const QString& p, const QByteArray& bytes)
 {
-    if (QFileInfo(p).isDir()) return FileResult::failed(folderInTheWayReason());
-    if (lockedBySeam(p)) return lockedFile();
+    if (QFileInfo(p).isDir()) return FileResult::failedWith(EISDIR);
+    if (lockedBySeam(p)) return lockedFile(p);
+    if (FileResult allowed = systemAllowsWriting(p); !allowed) return allowed;
     QSaveFile f(p);
     if (!f.open(QIODevice::WriteOnly)) return FileResult::failed(f.errorString());
     FileFaults* faults = FileFaults::active();
@@ -85,8 +117,9 @@ FileResult writeWhole(const QString& p, const QByteArray& bytes)
 // that a failure leaves both files as they were.
 FileResult renameReplacing(const QString& src, const QString& dst)
 {
-    if (lockedBySeam(src) || lockedBySeam(dst)) return lockedFile();
-    if (QFileInfo(dst).isDir()) return FileResult::failed(folderInTheWayReason());
+    if (lockedBySeam(src)) return lockedFile(src);
+    if (lockedBySeam(dst)) return lockedFile(dst);
+    if (QFileInfo(dst).isDir()) return FileResult::failedWith(EISDIR);
     std::error_code ec;
     std::filesystem::rename(std::filesystem::path(src.toStdU16String()),
                             std::filesystem::path(dst.toStdU16String()), ec);
@@ -125,9 +158,8 @@ FileResult deleteFile(const QString& path)
 {
     const QString p = resolve(path);
     if (!QFileInfo(p).isFile()) return FileResult::failedWith(ENOENT);
-    if (lockedBySeam(p)) return lockedFile();
-    QFile f(p);
-    if (!f.remove()) return FileResult::failed(f.errorString());
+    if (lockedBySeam(p)) return lockedFile(p);
+    if (::unlink(QFile::encodeName(p).constData()) != 0) return FileResult::failedWith(errno);
     return {};
 }
 
@@ -176,25 +208,24 @@ FileResult renameFile(const QString& from, const QString& to)
 {
     const QString src = resolve(from);
     if (!QFileInfo::exists(src)) return FileResult::failedWith(ENOENT);
-    if (lockedBySeam(src)) return lockedFile();
+    if (lockedBySeam(src)) return lockedFile(src);
     if (samePath(src, to)) {
         // Same file: only the spelling of the name may change.
         const QString target = folderOf(src) + fileNameOf(to);
         if (target == src) return {};
         const QString tmp = src + QStringLiteral(".renaming");
-        QFile f(src);
-        if (!f.rename(tmp)) return FileResult::failed(f.errorString());
-        QFile moved(tmp);
-        if (moved.rename(target)) return {};
-        const QString reason = moved.errorString();
-        QFile::rename(tmp, src);
-        return FileResult::failed(reason);
+        if (FileResult r = renameBySystem(src, tmp); !r) return r;
+        if (FileResult r = renameBySystem(tmp, target); !r) {
+            renameBySystem(tmp, src);
+            return r;
+        }
+        return {};
     }
     const QString dst = resolve(to);
+    if (QFileInfo(dst).isDir()) return FileResult::failedWith(EISDIR);
     if (QFileInfo::exists(dst)) return FileResult::failedWith(EEXIST);
-    QFile f(src);
-    if (!f.rename(dst)) return FileResult::failed(f.errorString());
-    return {};
+    if (lockedBySeam(dst)) return lockedFile(dst);
+    return renameBySystem(src, dst);
 }
 
 bool moveFolderInto(const QString& folder, const QString& destFolder)

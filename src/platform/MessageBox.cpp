@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -108,6 +109,22 @@ TMessageBox::TMessageBox(const QString& title, const QString& text, MsgButtons b
     const int chrome = m.left() + m.right() + iconSize + grid->horizontalSpacing();
     const int titleWidth = std::min(fm.horizontalAdvance(title) + 100, maxWidth - kFrameAllowance);
     grid->setColumnMinimumWidth(1, std::max(0, titleWidth - chrome));
+}
+
+void TMessageBox::keyPressEvent(QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers plain = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (m_no && (plain == Qt::NoModifier || plain == Qt::AltModifier)) {
+        if (e->key() == Qt::Key_Y) {
+            m_ok->click();
+            return;
+        }
+        if (e->key() == Qt::Key_N) {
+            m_no->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(e);
 }
 
 } // namespace plat

@@ -35,6 +35,10 @@ public:
     // The answer after exec(): Ok, Yes or No (Escape and closing answer No).
     MsgResult answer() const { return m_answer; }
 
+protected:
+    // A question answers to the plain Y and N keys (and to Alt with them).
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     MsgIcon m_icon;
     QLabel* m_text = nullptr;

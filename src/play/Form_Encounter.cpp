@@ -139,6 +139,11 @@ void TfrmEncounter::btnEncounterGenerateClick()
         plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("Number appearing must be a round number."));
         Cancelled = true;
     }
+    // The new group's window builds a panel for every member.
+    if (!Cancelled && count > encounters::kMostAppearing) {
+        plat::ShowMessage(QStringLiteral("ERROR"), encounters::tooManyAppearingMessage());
+        Cancelled = true;
+    }
     if (!Cancelled) Close();
 }
 

@@ -1,6 +1,5 @@
 #include "play/Form_Group.h"
 #include "game/CurrentGame.h"
-#include "game/Weather.h"
 #include "library/EquipmentFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
@@ -12,6 +11,7 @@
 #include "play/GroupWidgets.h"
 #include "play/GroupWindowHost.h"
 #include "play/LocationMapView.h"
+#include "play/WeatherCombo.h"
 #include "play/WorldMapView.h"
 
 #include <QGroupBox>
@@ -210,11 +210,11 @@ void TfrmGroup::buildHeader()
     lblGroupDayOrNight = label(cal, QStringLiteral("lblGroupDayOrNight"), QStringLiteral("Day + Visibility"), 8, 122);
     lblGroupDayOrNight->setFixedWidth(270);
     lblGroupDayOrNight->hide();
-    cmbGroupWeather = new plat::TComboBox(false, cal);
-    cmbGroupWeather->setObjectName(QStringLiteral("cmbGroupWeather"));
-    cmbGroupWeather->addItems(weather::kinds());
-    cmbGroupWeather->setItemIndex(-1);
-    cmbGroupWeather->setGeometry(8, 144, 150, 24);
+    auto* weatherBox = new TWeatherCombo(cal);
+    weatherBox->setObjectName(QStringLiteral("cmbGroupWeather"));
+    weatherBox->setGeometry(8, 144, 150, 24);
+    weatherBox->setGeometry(8, 144, 150, weatherBox->heightForPictures());
+    cmbGroupWeather = weatherBox;
     cmbGroupWeather->setEnabled(false);
     lblGroupTideStrength = label(cal, QStringLiteral("lblGroupTideStrength"), QStringLiteral("Tide strength:"), 168, 144);
     edtGroupTideStrength = edit(cal, QStringLiteral("edtGroupTideStrength"), 168, 160, 110, true, false);

@@ -53,6 +53,9 @@ public:
     // True while the header holds the group's values: PreMDI filled it from
     // the record, or the world map placed the group while the window was open.
     bool HeaderFilled = false;
+    // Whether the weather box shows its hint: a weather roll hides it while
+    // the rolled kind has no options file.
+    bool WeatherHintShown = true;
     // Columns and rows subtracted when a map is centred on the group or on a
     // member; set by the screen preset.
     int WorldCentreOffsetX = 0;
@@ -343,11 +346,15 @@ private:
     void setDate(const std::optional<ClockTime>& t);
     // The weekday label and the tides after the date changed.
     void dayNameAndTides();
+    // The same, told whether the world has moon data.
+    void dayNameAndTides(bool moonData);
     // After a day, month or year step: the day's name, tides, weather,
     // visibility and calendar event.
     void afterDateStep(bool rollWeather);
     // Shows every timed event that fell due.
     void fireEvents(const QStringList& texts);
+    // Travel: the clock runs this many minute steps with their events.
+    void runClockMinutes(qint64 minutes);
     // The member panels show the stun and shields of their records.
     void showMembersRoundValues();
     // The world's moon data file exists.

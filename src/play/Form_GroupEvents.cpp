@@ -124,6 +124,14 @@ QString eventText(const QCheckBox* box)
     return hint.left(hint.indexOf(QLatin1Char('\n')));
 }
 
+// The input box gives back its event's own text when it is cancelled (or
+// confirmed unchanged): the event then stays as it was, its count too, so
+// that it does not fall due earlier than it was set to.
+bool keepsEvent(const QCheckBox* box, const QString& answer)
+{
+    return !box->toolTip().isEmpty() && answer == eventText(box);
+}
+
 } // namespace
 
 void TfrmGroupEvents::RoundsClick(QCheckBox* sender)
@@ -139,7 +147,7 @@ void TfrmGroupEvents::RoundsClick(QCheckBox* sender)
         answer = plat::InputBox(QStringLiteral("NEW EVENT"),
                                 QStringLiteral("Please insert a new event which will occur in %1 rounds.").arg(k),
                                 QString());
-    setBox(sender, answer, QStringLiteral("in %1 rounds").arg(k), k);
+    if (!keepsEvent(sender, answer)) setBox(sender, answer, QStringLiteral("in %1 rounds").arg(k), k);
     btnGroupEventsOK->setFocus();
 }
 
@@ -158,7 +166,7 @@ void TfrmGroupEvents::MinutesClick(QCheckBox* sender)
         answer = plat::InputBox(QStringLiteral("NEW EVENT"),
                                 QStringLiteral("Please insert a new event which will occur in %1 minutes.").arg(j),
                                 QString());
-    setBox(sender, answer, QStringLiteral("in %1 minutes and 0 rounds").arg(j), j * r);
+    if (!keepsEvent(sender, answer)) setBox(sender, answer, QStringLiteral("in %1 minutes and 0 rounds").arg(j), j * r);
     btnGroupEventsOK->setFocus();
 }
 

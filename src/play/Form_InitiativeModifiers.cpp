@@ -1,10 +1,10 @@
 #include "play/Form_InitiativeModifiers.h"
+#include "game/DiceRoll.h"
+#include "game/Initiative.h"
 #include "platform/Numbers.h"
 #include "platform/Prompts.h"
 #include "platform/Random.h"
-#include "shell/DiceIcons.h"
-#include "shell/DiceRoll.h"
-#include "shell/Initiative.h"
+#include "play/DiceIcons.h"
 
 #include <QLabel>
 #include <QRegularExpressionValidator>

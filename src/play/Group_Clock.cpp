@@ -12,7 +12,6 @@
 #include "play/Form_GroupEvents.h"
 #include "play/GroupWidgets.h"
 #include "play/GroupWindowHost.h"
-#include "play/WeatherPictures.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -103,12 +102,6 @@ void TfrmGroup::wireClock()
 
     // Weather, moon and travel.
     cmbGroupWeather->OnChange = [this] { cmbGroupWeatherChange(); };
-    // Each kind with its picture's sky beside the name.
-    cmbGroupWeather->setIconSize(QSize(34, 20));
-    for (int i = 0; i < cmbGroupWeather->count(); ++i)
-        cmbGroupWeather->setItemIcon(
-            i, QIcon(weatherpictures::picture(i).copy(0, 0, 74, 49).scaled(34, 22, Qt::KeepAspectRatio,
-                                                                           Qt::SmoothTransformation)));
     pmnGroupWeather = new QMenu(this);
     pmnGroupWeather->setObjectName(QStringLiteral("pmnGroupWeather"));
     QAction* describe = pmnGroupWeather->addAction(QStringLiteral("Show weather description..."));
@@ -153,6 +146,10 @@ void TfrmGroup::LoadCalendar()
     }
     GroupCalendar = read.calendar;
     CalendarLoaded = true;
+    // Moon and tides follow the calendar: ready as soon as it is read, also
+    // when the world map places the group while the window is open.
+    btnGroupMoonPhases->setEnabled(true);
+    edtGroupTideStrength->setEnabled(true);
 
     RecalculateDayMonthName();
     lblGroupDayOrNight->setText(isDay() ? QStringLiteral("Day + Visibility") : QStringLiteral("Night + Visibility"));
@@ -211,8 +208,13 @@ bool TfrmGroup::clockStep(ClockStep which, StepResult* result)
 
 void TfrmGroup::dayNameAndTides()
 {
+    dayNameAndTides(hasMoonData());
+}
+
+void TfrmGroup::dayNameAndTides(bool moonData)
+{
     RecalculateDayMonthName();
-    if (hasMoonData()) RecalculateMoonAndTides();
+    if (moonData) RecalculateMoonAndTides();
     else edtGroupTideStrength->setText(QString());
 }
 

@@ -24,10 +24,11 @@ const QString kInvalidName =
 void renameGroupFile(const QString& from, const QString& to)
 {
     if (!plat::fileExists(from)) return;
-    if (plat::renameFile(from, to)) return;
+    const plat::FileResult renamed = plat::renameFile(from, to);
+    if (renamed) return;
     plat::ShowMessage(QStringLiteral("ERROR"),
-                      QStringLiteral("The file %1 keeps its name: %2 already exists or cannot be written.")
-                          .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to)));
+                      QStringLiteral("The file %1 keeps its name: %2 already exists or cannot be written%3.")
+                          .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to), renamed.reasonNote()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Group travel: one hexagon at a time across the group's world map, with the
-// clock running minute by minute for as long as the crossing takes.
+// clock running for as long as the crossing takes, as minute steps would.
 #include "game/CurrentGame.h"
+#include "game/TravelClock.h"
 #include "platform/Prompts.h"
 #include "platform/Random.h"
 #include "play/Form_Group.h"
@@ -55,7 +56,7 @@ void TfrmGroup::DoGroupMovement(const QString& direction)
                                              "has moved but its clock has not run.")
                                   .arg(estimate));
         } else {
-            for (qint64 m = 0; m < *minutes; ++m) SpinMinuteUp();
+            runClockMinutes(*minutes);
         }
         groupclock::toGroup(clockTime(), group());
     }
@@ -74,6 +75,40 @@ void TfrmGroup::DoGroupMovement(const QString& direction)
     // An encounter may open another group's window in place of this one:
     // nothing of this window is used after it.
     if (map->GenerateRandomEncountersChecked()) map->CheckRandomEncounters(index, isDay());
+}
+
+void TfrmGroup::runClockMinutes(qint64 minutes)
+{
+    if (!CalendarLoaded || !hasGroup()) return;
+    // As many minute steps as the minute arrow would take, with the same
+    // carries and events. The window shows the clock, the day's name and the
+    // tides where events fall due (their messages show the window behind
+    // them) and at the end; days passed between are only counted.
+    timedevents::RoundSlots rounds = group().RoundEvents;
+    timedevents::MinuteSlots minuteSlots = group().MinuteEvents;
+    ClockTime t = clockTime();
+    const bool moonData = hasMoonData();
+    bool newDay = false;
+    auto show = [&](const ClockTime& at) {
+        if (!hasGroup()) return;
+        setClock(at);
+        Group& g = group();
+        groupclock::toGroup(at, g);
+        g.RoundEvents = rounds;
+        g.MinuteEvents = minuteSlots;
+        if (newDay) dayNameAndTides(moonData);
+        newDay = false;
+    };
+    travelclock::run(GroupCalendar, t, rounds, minuteSlots, minutes, [&](const travelclock::Stop& stop) {
+        if (stop.dayChanged) {
+            Host->game().DayChanged = true;
+            newDay = true;
+        }
+        if (stop.fired.isEmpty()) return;
+        show(stop.time);
+        fireEvents(stop.fired);
+    });
+    show(t);
 }
 
 WorldMapView* TfrmGroup::bringUpWorldMap(const QString& world)

@@ -22,11 +22,17 @@
 
 namespace {
 
+// The options of a kind; none when it has no options file, or when the file
+// is refused (which is said).
 std::optional<weather::Options> optionsOf(const QString& appFolder, const QString& kind)
 {
-    const QString file = weather::optionsPath(appFolder, kind);
-    if (file.isEmpty() || !plat::fileExists(file)) return std::nullopt;
-    return weather::parseOptions(plat::readLines(file));
+    const weather::OptionsRead read = weather::readOptions(appFolder, kind);
+    if (!read.found) return std::nullopt;
+    if (!read.usable()) {
+        plat::ShowMessage(QStringLiteral("ERROR"), read.options.error);
+        return std::nullopt;
+    }
+    return read.options;
 }
 
 // A tooltip shows the hint's carriage returns as line breaks.
@@ -51,7 +57,10 @@ void TfrmGroup::updateWeatherHint()
         return;
     }
     const auto options = optionsOf(AppFolder, kind);
-    cmbGroupWeather->setToolTip(shownHint(weather::hint(kind, options ? &*options : nullptr)));
+    // A roll hides the hint while its kind has no options; the next roll
+    // to a kind with options shows it again.
+    cmbGroupWeather->setToolTip(WeatherHintShown ? shownHint(weather::hint(kind, options ? &*options : nullptr))
+                                                 : QString());
 }
 
 void TfrmGroup::RecalculateWeather(const QString& terrainName)
@@ -74,6 +83,7 @@ void TfrmGroup::RecalculateWeather(const QString& terrainName)
         } else {
             cmbGroupWeather->setItemIndex(roll.index);
             g.Weather = roll.kind;
+            WeatherHintShown = weather::readOptions(AppFolder, roll.kind).usable();
             updateWeatherHint();
         }
     }

@@ -1,16 +1,10 @@
 #include "sheets/CreatureFile.h"
 #include "platform/Paths.h"
 
-#include <QHash>
 
 namespace creaturefile {
 
 namespace {
-
-QString nn(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
 
 QStringList buildNames()
 {
@@ -68,13 +62,12 @@ QStringList buildNames()
     return names;
 }
 
-const QStringList& names()
-{
-    static const QStringList all = buildNames();
-    return all;
-}
-
 } // namespace
+
+QString nn(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 const QStringList& markers()
 {
@@ -85,44 +78,15 @@ const QStringList& markers()
     return m;
 }
 
-QString controlName(int line)
+ControlNames::ControlNames(const QStringList& names) : m_names(names)
 {
-    return line >= 1 && line <= FixedLines ? names().at(line - 1) : QString();
+    for (int i = 0; i < count(); ++i) m_lines.insert(m_names.at(i), i + 1);
 }
 
-int lineOf(const QString& controlName)
+const ControlNames& controls()
 {
-    static const QHash<QString, int> lines = [] {
-        QHash<QString, int> h;
-        for (int i = 0; i < names().size(); ++i) h.insert(names().at(i), i + 1);
-        return h;
-    }();
-    return lines.value(controlName, 0);
-}
-
-Record::Record()
-{
-    for (int i = 0; i < FixedLines; ++i) fixed << QString();
-    for (int s = 0; s < SectionCount; ++s) sections << QStringList();
-}
-
-void Record::setValue(int line, const QString& text)
-{
-    if (line >= 1 && line <= FixedLines) fixed[line - 1] = text;
-}
-
-Record Record::fromLines(const QStringList& lines)
-{
-    const sheetrecord::Sectioned s = sheetrecord::split(lines, FixedLines, markers());
-    Record r;
-    r.fixed = s.fixed;
-    r.sections = s.sections;
-    return r;
-}
-
-QStringList Record::toLines() const
-{
-    return sheetrecord::join(fixed, FixedLines, sections, markers());
+    static const ControlNames all(buildNames());
+    return all;
 }
 
 QString filePath(const QString& appFolder, const QString& ruleSystem, const QString& name)

@@ -11,6 +11,7 @@
 #include "sheets/MarkerSections.h"
 #include "sheets/RecordLines.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -85,15 +86,11 @@ enum Line : int {
     PsyonicResistance = 116,
 };
 
-// Attack rows: row r (1 to 10) at attackRowLine(r): the attack name, then its
-// chance in percent.
-constexpr int AttackRowFirst = 50;
-constexpr int AttackRowLines = 2;
-constexpr int AttackRows = 10;
-constexpr int attackRowLine(int r) { return AttackRowFirst + AttackRowLines * (r - 1); }
-
-// Skill rows: row r (1 to 10): the skill name, its points, its notes.
-constexpr int SkillRows = 10;
+// Attack rows, r = 1 to AttackRows (ten in both layouts): the attack name,
+// then its chance in percent. Skill rows, r = 1 to 10: the skill name, its
+// points, its notes.
+constexpr int AttackRows = 10, SkillRows = 10;
+constexpr int attackRowLine(int r) { return 48 + 2 * r; }
 constexpr int skillRowLine(int r) { return 77 + 3 * r; }
 
 // Spell rows of level L (1 to 10), r = 1 to 16: the short field in front of
@@ -113,33 +110,67 @@ constexpr int FirstMarkerLine = FixedLines + 1;
 // die per hit die when it joins a group.
 constexpr int MaxHitDice = 10000;
 
+// --- What both creature layouts share (the GURPS layout uses it too) ---
+
 // The five description sections in file order.
 enum Section : int { PhysicalDescription, CombatDescription, CultureDescription, HabitatSocietyDescription,
                      EcologyDescription, SectionCount };
 const QStringList& markers();
 
-// The control whose text line n holds ("edtCreatureName" for line 1); empty
-// outside 1 to FixedLines.
-QString controlName(int line);
-// The line of a control; 0 for a name that holds no line.
-int lineOf(const QString& controlName);
+// Two digits, as row numbers stand in control names: 7 -> "07".
+QString nn(int n);
 
-// A whole creature file.
-struct Record {
-    QStringList fixed;             // FixedLines values
-    QList<QStringList> sections;   // SectionCount memos
+// The controls of a layout's fixed lines, line n holding the text of the
+// n-th name, and the line of each name.
+class ControlNames {
+public:
+    explicit ControlNames(const QStringList& names);
+    int count() const { return int(m_names.size()); }
+    // Empty outside 1 to count().
+    QString at(int line) const { return line >= 1 && line <= count() ? m_names.at(line - 1) : QString(); }
+    // 0 for a name that holds no line.
+    int lineOf(const QString& name) const { return m_lines.value(name, 0); }
 
-    Record();
-    QString value(int line) const { return fixed.value(line - 1); }
-    void setValue(int line, const QString& text);
-    static Record fromLines(const QStringList& lines);
-    QStringList toLines() const;
+private:
+    QStringList m_names;
+    QHash<QString, int> m_lines;
 };
 
-// The file of creature type `name` below the program folder, and its picture.
+// A whole creature file of `Lines` fixed lines: the values, then the lines
+// of the five descriptions.
+template <int Lines>
+struct RecordOf {
+    QStringList fixed = QStringList(Lines);
+    QList<QStringList> sections = QList<QStringList>(SectionCount);
+
+    QString value(int line) const { return fixed.value(line - 1); }
+    void setValue(int line, const QString& text)
+    {
+        if (line >= 1 && line <= Lines) fixed[line - 1] = text;
+    }
+    static RecordOf fromLines(const QStringList& lines)
+    {
+        const sheetrecord::Sectioned s = sheetrecord::split(lines, Lines, markers());
+        return RecordOf{s.fixed, s.sections};
+    }
+    QStringList toLines() const { return sheetrecord::join(fixed, Lines, sections, markers()); }
+};
+
+// The file of creature type `name` below the program folder, and its
+// picture; both layouts lie in the rule system's Creatures folder.
 QString filePath(const QString& appFolder, const QString& ruleSystem, const QString& name);
 QString picturePath(const QString& appFolder, const QString& ruleSystem, const QString& name);
 
 inline RecordLines read(const QString& path) { return RecordLines::read(path); }
+
+// --- This layout ---
+
+using Record = RecordOf<FixedLines>;
+const ControlNames& controls();
+// The control whose text line n holds ("edtCreatureName" for line 1); empty
+// outside 1 to FixedLines.
+inline QString controlName(int line) { return controls().at(line); }
+// The line of a control; 0 for a name that holds no line.
+inline int lineOf(const QString& controlName) { return controls().lineOf(controlName); }
 
 } // namespace creaturefile

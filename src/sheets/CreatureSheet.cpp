@@ -8,7 +8,9 @@
 #include "platform/Picture.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
+#include "library/RowEditorOpeners.h"
 #include "sheets/MarkerSections.h"
+#include "sheets/RecordLines.h"
 
 #include <QDir>
 #include <QFont>
@@ -44,15 +46,10 @@ const QByteArray& placeholderPicture()
     return bytes;
 }
 
-QString nn(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-TCreatureSheet::TCreatureSheet(const QString& componentName, const QString& stem, const SheetLayout& layout,
+TCreatureSheet::TCreatureSheet(const QString& componentName, const QString& stem, const creaturefile::ControlNames& lines,
                                QWidget* parent)
     : lib::TRecordEditor(componentName, QStringLiteral("cmdLoadCreature"), QStringLiteral("creature"), parent),
-      m_stem(stem), m_layout(layout)
+      m_stem(stem), m_lines(lines)
 {
     setFixedClientSize(944, 690);
     m_tabs = new TPageControl(this);
@@ -61,7 +58,7 @@ TCreatureSheet::TCreatureSheet(const QString& componentName, const QString& stem
     m_tabs->setGeometry(4, 4, 936, 648);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) { plat::guarded([&] { showPage(m_tabs->widget(i)); }); });
     m_dragger = new RowDragger(this);
-    for (int s = 0; s < int(m_layout.markers().size()); ++s) m_memos << nullptr;
+    for (int s = 0; s < creaturefile::SectionCount; ++s) m_memos << nullptr;
 }
 
 plat::TEdit* TCreatureSheet::edit(const QString& name) const
@@ -218,13 +215,162 @@ void TCreatureSheet::finishBuilding()
     m_tabs->fitTabs();
     for (QWidget* w : findChildren<QWidget*>())
         if (!w->objectName().isEmpty() && !m_controls.contains(w->objectName())) m_controls.insert(w->objectName(), w);
-    for (int line = 1; line <= m_layout.fixedLines; ++line) {
-        QWidget* w = control(m_layout.controlName(line));
+    for (int line = 1; line <= m_lines.count(); ++line) {
+        QWidget* w = control(m_lines.at(line));
         if (auto* e = dynamic_cast<plat::TEdit*>(w)) e->OnChange = [this] { CreatureChange(); };
         else if (auto* c = dynamic_cast<plat::TComboBox*>(w)) c->OnChange = [this] { CreatureChange(); };
     }
     for (plat::TMemo* m : m_memos)
         if (m) m->OnChange = [this] { CreatureChange(); };
+}
+
+// --- parts of both sheets ---
+
+QString TCreatureSheet::named(const char* prefix, const QString& role) const
+{
+    return QLatin1String(prefix) + m_stem + role;
+}
+
+const QStringList& TCreatureSheet::sizes()
+{
+    static const QStringList all{"Microscopic", "Tiny", "Small", "Medium", "Large", "Huge", "Giant", "Gargantuan",
+                                 "Colossal"};
+    return all;
+}
+
+const QStringList& TCreatureSheet::frequencies()
+{
+    static const QStringList all{"Common", "Uncommon", "Rare", "Very rare", "Unique"};
+    return all;
+}
+
+QStringList TCreatureSheet::letters()
+{
+    QStringList l;
+    for (char c = 'A'; c <= 'Z'; ++c) l << QString(QLatin1Char(c));
+    return l;
+}
+
+int TCreatureSheet::addGeneralHead(QWidget* page, plat::TEdit*& name, plat::TEdit*& climateTerrain,
+                                   plat::TComboBox*& frequency, plat::TEdit*& organization,
+                                   plat::TEdit*& activityCycle, plat::TEdit*& diet)
+{
+    const int lw = 128, w = 196;
+    name = addEdit(page, named("edt", "Name"), "Name:", 8, 8, lw, w);
+    climateTerrain = addEdit(page, named("edt", "ClimateTerrain"), "Climate and terrain:", 8, 34, lw, w);
+    frequency = addCombo(page, named("cmb", "Frequency"), "Frequency:", frequencies(), 8, 60, lw, w);
+    organization = addEdit(page, named("edt", "Organization"), "Organization:", 8, 86, lw, w);
+    activityCycle = addEdit(page, named("edt", "ActivityCycle"), "Activity cycle:", 8, 112, lw, w);
+    diet = addEdit(page, named("edt", "Diet"), "Diet:", 8, 138, lw, w);
+    return 164;
+}
+
+QGroupBox* TCreatureSheet::addMovementGroup(QWidget* page, plat::TEdit*& ground, plat::TEdit*& water,
+                                            plat::TComboBox*& waterClass, plat::TEdit*& air,
+                                            plat::TComboBox*& airClass, plat::TEdit*& climb, plat::TEdit*& burrow,
+                                            plat::TEdit*& phasing)
+{
+    QGroupBox* g = addGroup(page, named("grp", "Movement"), "Movement", QRect(344, 2, 318, 186));
+    const int gl = 58, gw = 44;
+    const QString classLabel = QStringLiteral("Maneuverability class:");
+    ground = addEdit(g, named("edt", "MovementGround"), "Ground:", 8, 22, gl, gw);
+    water = addEdit(g, named("edt", "MovementWater"), "Water:", 8, 48, gl, gw);
+    waterClass = addCombo(g, named("cmb", "MovementWaterClass"), classLabel, letters(), 112, 48, 150, 48);
+    air = addEdit(g, named("edt", "MovementAir"), "Air:", 8, 74, gl, gw);
+    airClass = addCombo(g, named("cmb", "MovementAirClass"), classLabel, letters(), 112, 74, 150, 48);
+    climb = addEdit(g, named("edt", "MovementClimb"), "Climb:", 8, 100, gl, gw);
+    burrow = addEdit(g, named("edt", "MovementBurrow"), "Burrow:", 8, 126, gl, gw);
+    phasing = addEdit(g, named("edt", "MovementPhasing"), "Phasing:", 8, 152, gl, gw);
+    waterClass->setToolTip("Double-click to open the water maneuverability class table");
+    airClass->setToolTip("Double-click to open the air maneuverability class table");
+    eqwin::onDoubleClick(waterClass, [this] { openClassTable(true); });
+    eqwin::onDoubleClick(airClass, [this] { openClassTable(false); });
+    return g;
+}
+
+QGroupBox* TCreatureSheet::addValueGroup(QWidget* page, const QString& name, const QString& caption,
+                                         const QRect& r, const QStringList& values)
+{
+    QGroupBox* g = addGroup(page, name, caption, r);
+    addText(g, "Value", QRect(122, 18, 56, 18), Qt::AlignHCenter);
+    addText(g, "+ / -", QRect(186, 18, 56, 18), Qt::AlignHCenter);
+    int gy = 38;
+    for (const QString& value : values) {
+        addEdit(g, named("edt", value), value + QLatin1Char(':'), 8, gy, 114, 56);
+        addEdit(g, named("edt", value + QStringLiteral("Modifier")), QString(), 186, gy, 0, 56);
+        gy += 26;
+    }
+    return g;
+}
+
+QGroupBox* TCreatureSheet::addAttackGroup(QWidget* page, int x)
+{
+    QGroupBox* g = addGroup(page, named("grp", "AttackTypes"), "Attack types and probability of use",
+                            QRect(x, 2, 400, 292));
+    for (int n = 1; n <= creaturefile::AttackRows; ++n) {
+        const int gy = 24 + 26 * (n - 1);
+        addEdit(g, named("edt", "Attack") + nn(n), QStringLiteral("Attack n\u00b0 %1:").arg(n), 8, gy, 88, 236);
+        addEdit(g, named("edt", "AttackPerc") + nn(n), QString(), 340, gy, 0, 36);
+        addText(g, QStringLiteral("%"), QRect(380, gy, 14, 22));
+    }
+    // An attack row drags at a press of its name.
+    addFamily(RowFamily{{named("edt", "Attack"), named("edt", "AttackPerc")}, creaturefile::AttackRows, 0, true});
+    return g;
+}
+
+void TCreatureSheet::addCombatTexts(QWidget* page, plat::TEdit*& specialAttacks, plat::TEdit*& specialDefenses,
+                                    plat::TMemo*& notes)
+{
+    specialAttacks = addEdit(page, named("edt", "SpecialAttacks"), "Special attacks:", 8, 304, 130, 784);
+    specialDefenses = addEdit(page, named("edt", "SpecialDefenses"), "Special defenses:", 8, 330, 130, 784);
+    notes = addMemo(page, named("mem", "CombatDescription"), "Combat notes:", creaturefile::CombatDescription,
+                    QRect(8, 384, 914, 226));
+}
+
+TTabSheet* TCreatureSheet::addOtherTextsPage(const QString& name, const QString& caption,
+                                             plat::TMemo*& habitatSociety, plat::TMemo*& ecology)
+{
+    TTabSheet* page = addPage(name, caption);
+    habitatSociety = addMemo(page, named("mem", "HabitatSocietyDescription"), "Habitat and society:",
+                             creaturefile::HabitatSocietyDescription, QRect(8, 28, 914, 272));
+    ecology = addMemo(page, named("mem", "EcologyDescription"), "Ecology:", creaturefile::EcologyDescription,
+                      QRect(8, 334, 914, 276));
+    return page;
+}
+
+plat::TEdit* TCreatureSheet::addColumnEdit(QWidget* parent, const QString& name, const QString& label, int& y,
+                                           int labelWidth, int width)
+{
+    plat::TEdit* e = addEdit(parent, name, label, 8, y, labelWidth, width);
+    y += 26;
+    return e;
+}
+
+void TCreatureSheet::addNamedRowFamily(const QString& kind, int rows)
+{
+    addFamily(RowFamily{{named("cmb", kind), named("edt", kind + QStringLiteral("Points")),
+                         named("edt", kind + QStringLiteral("Notes"))},
+                        rows, 0, false});
+}
+
+void TCreatureSheet::addSpellFamily(const QString& tail, int rows)
+{
+    addFamily(RowFamily{{named("edt", tail), named("cmb", tail)}, rows, 1, false});
+}
+
+void TCreatureSheet::onDoubleClicks(const QString& prefix, int rows,
+                                    const std::function<void(plat::TComboBox*)>& handler)
+{
+    for (int r = 1; r <= rows; ++r) {
+        plat::TComboBox* box = combo(prefix + nn(r));
+        eqwin::onDoubleClick(box, [box, handler] { handler(box); });
+    }
+}
+
+void TCreatureSheet::addSpellRow(QWidget* group, const QString& tail, int x, int y, int boxWidth)
+{
+    addEdit(group, named("edt", tail), QString(), x, y, 0, 34);
+    addCombo(group, named("cmb", tail), QString(), {}, x + 38, y, 0, boxWidth)->Sorted = true;
 }
 
 // --- opening, loading, saving ---
@@ -234,18 +380,14 @@ TfrmProgressBar* TCreatureSheet::progress() const
     return eqwin::progressWindow(const_cast<TCreatureSheet*>(this));
 }
 
-bool TCreatureSheet::openSheet(const QString& captionPrefix, const std::function<void()>& beforeLoad,
+bool TCreatureSheet::openSheet(const QString& captionPrefix, plat::TComboBox* classBox,
                                const std::function<void()>& afterLoad)
 {
-    TfrmProgressBar* bar = progress();
-    if (bar) {
-        bar->setWindowTitle(QStringLiteral("PLEASE WAIT: INITIALIZING CREATURE..."));
-        bar->barProgress->setRange(0, 3);
-        bar->Show();
-    }
+    TfrmProgressBar* bar = showProgress(QStringLiteral("PLEASE WAIT: INITIALIZING CREATURE..."), 3);
     bool loaded = false;
     preMDI(captionPrefix + CreatureName, [&] {
-        if (beforeLoad) beforeLoad();
+        // The spell classes: the sub-folders of the spell folder.
+        classBox->addItems(plat::listFolders(spellsFolder()));
         if (bar) bar->Step();
         loaded = LoadRecord();
     }, edit(QStringLiteral("edt") + m_stem + QStringLiteral("Name")));
@@ -264,6 +406,30 @@ bool TCreatureSheet::openSheet(const QString& captionPrefix, const std::function
         bar->Close();
     }
     return true;
+}
+
+TfrmProgressBar* TCreatureSheet::showProgress(const QString& caption, int steps) const
+{
+    TfrmProgressBar* bar = progress();
+    if (!bar) return nullptr;
+    bar->setWindowTitle(caption);
+    bar->barProgress->setRange(1, steps);
+    bar->Show();
+    return bar;
+}
+
+bool TCreatureSheet::libraryRecordFound(const QStringList& folder, const QString& name, const QString& ext,
+                                        const QString& kind) const
+{
+    const QString path = dataPath(QStringList(folder) << name + ext);
+    if (!name.isEmpty() && !path.isEmpty() && plat::fileExists(path)) return true;
+    plat::ShowMessage(kError, QStringLiteral("The ") + kind + QStringLiteral(" does not exist."));
+    return false;
+}
+
+void TCreatureSheet::openClassTable(bool water)
+{
+    lib::openManeuverabilityTable(this, AppFolder, RuleSystem, water);
 }
 
 QString TCreatureSheet::dataPath(const QStringList& parts) const
@@ -285,15 +451,21 @@ bool TCreatureSheet::LoadRecord()
                                       + QStringLiteral("\" is not a usable creature file name."));
         return false;
     }
-    const QString path = m_layout.filePath(AppFolder, RuleSystem, CreatureName);
+    const QString path = creaturefile::filePath(AppFolder, RuleSystem, CreatureName);
     if (!lib::recordFileFound(path)) return false;
-    const sheetrecord::Sectioned record =
-        sheetrecord::split(plat::readLines(path), m_layout.fixedLines, m_layout.markers());
-    for (int line = 1; line <= m_layout.fixedLines; ++line)
-        if (QWidget* w = control(m_layout.controlName(line))) setTextOf(w, record.fixed.at(line - 1));
+    const QStringList lines = plat::readLines(path);
+    // A file cut short would open with its last fields empty and save them so.
+    const QString cut = endsBeforeFixedLines(lines.size(), m_lines.count(), QStringLiteral("creature"), path);
+    if (!cut.isEmpty()) {
+        plat::ShowMessage(kError, QStringLiteral("The creature could not be opened: ") + cut);
+        return false;
+    }
+    const sheetrecord::Sectioned record = sheetrecord::split(lines, m_lines.count(), creaturefile::markers());
+    for (int line = 1; line <= m_lines.count(); ++line)
+        if (QWidget* w = control(m_lines.at(line))) setTextOf(w, record.fixed.at(line - 1));
     for (int s = 0; s < m_memos.size(); ++s)
         if (m_memos[s]) lib::setDescription(m_memos[s], record.sections.value(s));
-    m_picture.load(m_layout.picturePath(AppFolder, RuleSystem, CreatureName), placeholderPicture());
+    m_picture.load(creaturefile::picturePath(AppFolder, RuleSystem, CreatureName), placeholderPicture());
     return true;
 }
 
@@ -304,29 +476,38 @@ bool TCreatureSheet::SaveRecord()
         plat::ShowMessage(kError, lib::nameRuleMessage(QStringLiteral("Creature name")));
         return false;
     }
-    const QString target = m_layout.filePath(AppFolder, RuleSystem, name);
+    const QString target = creaturefile::filePath(AppFolder, RuleSystem, name);
     const QString opened = plat::isSafeComponent(CreatureName)
-                               ? m_layout.filePath(AppFolder, RuleSystem, CreatureName)
+                               ? creaturefile::filePath(AppFolder, RuleSystem, CreatureName)
                                : QString();
     // A save never replaces another creature's record.
     if (lib::refuseOtherRecord(target, opened, QStringLiteral("creature"), name)) return false;
 
     QStringList fixed;
-    for (int line = 1; line <= m_layout.fixedLines; ++line) fixed << textOf(control(m_layout.controlName(line)));
+    for (int line = 1; line <= m_lines.count(); ++line) fixed << textOf(control(m_lines.at(line)));
     QList<QStringList> sections;
     for (plat::TMemo* m : m_memos) sections << (m ? lib::descriptionLines(m) : QStringList());
-    const QStringList lines = sheetrecord::join(fixed, m_layout.fixedLines, sections, m_layout.markers());
+    const QStringList lines = sheetrecord::join(fixed, m_lines.count(), sections, creaturefile::markers());
 
     // The picture goes first: a record is never left with a picture other
-    // than the one it was saved with.
-    const QString picture = m_layout.picturePath(AppFolder, RuleSystem, name);
+    // than the one it was saved with. When the record then cannot be written
+    // the picture is put back as it was, so a failed save changes nothing.
+    const QString picture = creaturefile::picturePath(AppFolder, RuleSystem, name);
     const QByteArray bytes = m_picture.toSave();
-    if (!bytes.isEmpty() && !plat::writeBytes(picture, bytes)) {
-        plat::ShowMessage(kError, QStringLiteral("The file \"") + QDir::toNativeSeparators(picture)
-                                      + QStringLiteral("\" could not be written."));
-        return false;
+    const bool writesPicture = !bytes.isEmpty();
+    const bool pictureWasThere = writesPicture && plat::fileExists(picture);
+    const QByteArray oldPicture = pictureWasThere ? plat::readBytes(picture) : QByteArray();
+    if (writesPicture) {
+        const plat::FileResult written = plat::writeBytes(picture, bytes);
+        if (!written) {
+            plat::ShowMessage(kError, lib::writeFailedMessage(picture, written));
+            return false;
+        }
     }
-    return lib::writeRecordAt(target, opened.isEmpty() ? target : opened, lines, false);
+    if (lib::writeRecordAt(target, opened.isEmpty() ? target : opened, lines, false)) return true;
+    if (pictureWasThere) plat::writeBytes(picture, oldPicture);
+    else if (writesPicture) plat::deleteFile(picture);
+    return false;
 }
 
 // --- lists and rows ---
@@ -400,8 +581,34 @@ bool TCreatureSheet::isWhole(const QString& text, int* value)
     return ok;
 }
 
-void TCreatureSheet::rateCheck(lib::RecordChecks& c, plat::TEdit* e, const QString& word)
+void TCreatureSheet::generalChecks(lib::RecordChecks& c)
 {
+    plat::TEdit* nameEdit = edit(named("edt", "Name"));
+    const QString name = nameEdit->text();
+    c.check(name.isEmpty(), QStringLiteral("Creature name must be inserted."), nameEdit);
+    c.check(!name.isEmpty() && !lib::usableName(name), lib::nameRuleMessage(QStringLiteral("Creature name")), nameEdit);
+    optionalWhole(c, edit(named("edt", "MaxAppearing")),
+                  QStringLiteral("Creature maximum number appearing must be a round number."));
+    plat::TComboBox* size = combo(named("cmb", "Size"));
+    c.check(!sizes().contains(size->Text()), QStringLiteral("Creature size must be a valid value from the selection."),
+            size);
+}
+
+void TCreatureSheet::movementChecks(lib::RecordChecks& c)
+{
+    rateCheck(c, QStringLiteral("Ground"), QStringLiteral("ground"));
+    rateCheck(c, QStringLiteral("Water"), QStringLiteral("water"));
+    classCheck(c, QStringLiteral("Water"), QStringLiteral("water"));
+    rateCheck(c, QStringLiteral("Air"), QStringLiteral("air"));
+    classCheck(c, QStringLiteral("Air"), QStringLiteral("air"));
+    rateCheck(c, QStringLiteral("Climb"), QStringLiteral("climb"));
+    rateCheck(c, QStringLiteral("Burrow"), QStringLiteral("burrowing"));
+    rateCheck(c, QStringLiteral("Phasing"), QStringLiteral("phasing"));
+}
+
+void TCreatureSheet::rateCheck(lib::RecordChecks& c, const QString& role, const QString& word)
+{
+    plat::TEdit* e = edit(named("edt", QStringLiteral("Movement") + role));
     if (e->text().isEmpty()) {
         e->setText(QStringLiteral("0"));
         return;
@@ -412,8 +619,26 @@ void TCreatureSheet::rateCheck(lib::RecordChecks& c, plat::TEdit* e, const QStri
     else c.check(c.ok() && v < 0, head + QStringLiteral("greater than zero."), e);
 }
 
-void TCreatureSheet::classCheck(lib::RecordChecks& c, plat::TComboBox* e, const QString& word)
+void TCreatureSheet::valueChecks(lib::RecordChecks& c, const QStringList& values)
 {
+    for (const QString& value : values) {
+        const QString head = QStringLiteral("Creature ") + value.toLower();
+        optionalWhole(c, edit(named("edt", value)), head + QStringLiteral(" value must be a round number."),
+                      [](int v) { return v < 1; }, head + QStringLiteral(" value must be greater than zero."));
+        optionalWhole(c, edit(named("edt", value + QStringLiteral("Modifier"))),
+                      head + QStringLiteral(" bonus/penalty value must be a round number."));
+    }
+}
+
+void TCreatureSheet::modifierCheck(lib::RecordChecks& c, plat::TEdit* e, const QString& roundMessage)
+{
+    if (e->text().isEmpty()) e->setText(QStringLiteral("0"));
+    else c.check(!isWhole(e->text()), roundMessage, e);
+}
+
+void TCreatureSheet::classCheck(lib::RecordChecks& c, const QString& role, const QString& word)
+{
+    plat::TComboBox* e = combo(named("cmb", QStringLiteral("Movement") + role + QStringLiteral("Class")));
     const QString t = e->Text();
     const bool outside = !t.isEmpty() && (t < QLatin1String("A") || t > QLatin1String("Z"));
     c.check(outside,
@@ -430,13 +655,12 @@ void TCreatureSheet::optionalWhole(lib::RecordChecks& c, plat::TEdit* e, const Q
     else if (outOfRange) c.check(c.ok() && outOfRange(v), rangeMessage, e);
 }
 
-void TCreatureSheet::attackChecks(lib::RecordChecks& c, const QString& namePrefix, const QString& percPrefix,
-                                  int rows)
+void TCreatureSheet::attackChecks(lib::RecordChecks& c)
 {
     qint64 sum = 0;
-    for (int n = 1; n <= rows; ++n) {
-        plat::TEdit* name = edit(namePrefix + nn(n));
-        plat::TEdit* perc = edit(percPrefix + nn(n));
+    for (int n = 1; n <= creaturefile::AttackRows; ++n) {
+        plat::TEdit* name = edit(named("edt", "Attack") + nn(n));
+        plat::TEdit* perc = edit(named("edt", "AttackPerc") + nn(n));
         const QString head = QStringLiteral("Creature attack type n\u00b0 ") + QString::number(n);
         const bool hasName = !name->text().isEmpty();
         const bool hasPerc = !perc->text().isEmpty();
@@ -455,12 +679,15 @@ void TCreatureSheet::attackChecks(lib::RecordChecks& c, const QString& namePrefi
     c.check(c.ok() && sum != 0 && sum != 100,
             QStringLiteral("Creature sum of attack type chances must be 100%. At the moment the sum is ")
                 + QString::number(sum) + QStringLiteral("%."),
-            edit(namePrefix + nn(1)));
+            edit(named("edt", "Attack") + nn(1)));
 }
 
-void TCreatureSheet::memoChecks(lib::RecordChecks& c, const QStringList& words)
+void TCreatureSheet::memoChecks(lib::RecordChecks& c)
 {
-    const QStringList& markers = m_layout.markers();
+    static const QStringList words{QStringLiteral("physical description"), QStringLiteral("combat notes"),
+                                   QStringLiteral("culture"), QStringLiteral("habitat and society"),
+                                   QStringLiteral("ecology")};
+    const QStringList& markers = creaturefile::markers();
     for (int s = 0; s < m_memos.size(); ++s) {
         if (!m_memos[s]) continue;
         for (const QString& line : lib::descriptionLines(m_memos[s]))

@@ -10,6 +10,7 @@
 #include "library/EditorPattern.h"
 #include "library/EquipmentWindows.h"
 #include "sheets/ColouredTabSheet.h"
+#include "sheets/CreatureFile.h"
 #include "sheets/RowDrag.h"
 #include "sheets/SheetPicture.h"
 
@@ -23,15 +24,6 @@ class QTabWidget;
 class TfrmProgressBar;
 
 namespace sheets {
-
-// The record layout a sheet edits.
-struct SheetLayout {
-    int fixedLines;
-    QString (*controlName)(int line);
-    const QStringList& (*markers)();
-    QString (*filePath)(const QString& appFolder, const QString& ruleSystem, const QString& name);
-    QString (*picturePath)(const QString& appFolder, const QString& ruleSystem, const QString& name);
-};
 
 // A family of like rows: the controls of row NN are the prefixes followed by
 // NN (two digits), in the order their texts are exchanged. The handle is the
@@ -48,13 +40,12 @@ struct RowFamily {
 // replaces it: 250 by 250 pixels, "Double-click" and "to insert image".
 const QByteArray& placeholderPicture();
 
-// Two digits: 7 -> "07".
-QString nn(int n);
+using creaturefile::nn;
 
 class TCreatureSheet : public lib::TRecordEditor {
 public:
     // stem: "Creature" or "GURPSCreature" (control names edt<stem>Name ...).
-    TCreatureSheet(const QString& componentName, const QString& stem, const SheetLayout& layout,
+    TCreatureSheet(const QString& componentName, const QString& stem, const creaturefile::ControlNames& lines,
                    QWidget* parent = nullptr);
 
     QString CreatureName;
@@ -97,11 +88,50 @@ protected:
     // and adds the OK and Cancel buttons below the pages.
     void finishBuilding();
 
+    // --- the parts both sheets are built of, named by the stem ---
+    // The lists of the size, frequency and maneuverability class boxes.
+    static const QStringList& sizes();
+    static const QStringList& frequencies();
+    static QStringList letters();
+    // Name, climate and terrain, frequency, organization, activity cycle and
+    // diet at the top left of page 1; returns the y of the next row there.
+    int addGeneralHead(QWidget* page, plat::TEdit*& name, plat::TEdit*& climateTerrain, plat::TComboBox*& frequency,
+                       plat::TEdit*& organization, plat::TEdit*& activityCycle, plat::TEdit*& diet);
+    // The movement group: six rates, water and air with their class boxes
+    // (a double-click on a class box opens its table).
+    QGroupBox* addMovementGroup(QWidget* page, plat::TEdit*& ground, plat::TEdit*& water, plat::TComboBox*& waterClass,
+                                plat::TEdit*& air, plat::TComboBox*& airClass, plat::TEdit*& climb,
+                                plat::TEdit*& burrow, plat::TEdit*& phasing);
+    // A group of values, each with its bonus or penalty beside it:
+    // edt<stem><value> and edt<stem><value>Modifier.
+    QGroupBox* addValueGroup(QWidget* page, const QString& name, const QString& caption, const QRect& r,
+                             const QStringList& values);
+    // The ten attack rows (name and chance) in their group, left edge x.
+    QGroupBox* addAttackGroup(QWidget* page, int x);
+    // Special attacks and defenses, and the combat notes below them.
+    void addCombatTexts(QWidget* page, plat::TEdit*& specialAttacks, plat::TEdit*& specialDefenses,
+                        plat::TMemo*& notes);
+    // The last page: habitat and society, and ecology.
+    TTabSheet* addOtherTextsPage(const QString& name, const QString& caption, plat::TMemo*& habitatSociety,
+                                 plat::TMemo*& ecology);
+    // A field of a column: placed at y, which then moves one row down.
+    plat::TEdit* addColumnEdit(QWidget* parent, const QString& name, const QString& label, int& y, int labelWidth,
+                               int width);
+    // Row families: name box, points and notes (cmb<stem><kind>,
+    // edt<stem><kind>Points, edt<stem><kind>Notes); a spell row (edt<stem><tail>,
+    // cmb<stem><tail>, dragged by its spell box).
+    void addNamedRowFamily(const QString& kind, int rows);
+    void addSpellFamily(const QString& tail, int rows);
+    // The double-click of the name boxes <prefix>01 to <prefix><rows>.
+    void onDoubleClicks(const QString& prefix, int rows, const std::function<void(plat::TComboBox*)>& handler);
+    // A spell row: the short field in front and the spell name box,
+    // edt<stem><tail> and cmb<stem><tail>.
+    void addSpellRow(QWidget* group, const QString& tail, int x, int y, int boxWidth);
+
     // --- opening, loading, saving ---
-    // Runs the opening common to both sheets around the sheet's own steps.
-    // `load` has read the file; false leaves the sheet closed.
-    bool openSheet(const QString& captionPrefix, const std::function<void()>& beforeLoad,
-                   const std::function<void()>& afterLoad);
+    // Opens the sheet: the spell classes into `classBox`, the caption, the
+    // file, then `afterLoad`; false (reported) leaves the sheet closed.
+    bool openSheet(const QString& captionPrefix, plat::TComboBox* classBox, const std::function<void()>& afterLoad);
     // Reads the creature file and picture into the controls; false (reported)
     // when the file is missing or its name is not a usable file name.
     bool LoadRecord();
@@ -124,27 +154,43 @@ protected:
     QString dataPath(const QStringList& parts) const;
     // The progress window of the frame (null without one).
     TfrmProgressBar* progress() const;
+    // Shows the progress window for `steps` items (null without one).
+    TfrmProgressBar* showProgress(const QString& caption, int steps) const;
+    // The library record a double-clicked name box names exists as
+    // <folder>/<name><ext>; else "The <kind> does not exist." (ERROR).
+    bool libraryRecordFound(const QStringList& folder, const QString& name, const QString& ext,
+                            const QString& kind) const;
+    // A maneuverability class table, unless one is open already.
+    void openClassTable(bool water);
     void choosePicture();
     // The show event of a page: a lazily filled page fills its lists the
     // first time (with the page control hidden meanwhile).
     void showPage(QWidget* page);
 
-    // --- checks shared by both sheets ---
+    // --- checks shared by both sheets, in the order of the fields ---
     static bool isWhole(const QString& text, int* value = nullptr);
-    // A movement rate: empty becomes "0"; else a whole number, not negative.
-    void rateCheck(lib::RecordChecks& c, plat::TEdit* e, const QString& word);
-    // A maneuverability class: empty, or from "A" to "Z" in character order.
-    void classCheck(lib::RecordChecks& c, plat::TComboBox* e, const QString& word);
+    // The name (inserted, then the name rule), the maximum number appearing
+    // and the size.
+    void generalChecks(lib::RecordChecks& c);
+    // The six movement rates (empty becomes "0"; else a whole number, not
+    // negative) and the two maneuverability classes (empty, or from "A" to
+    // "Z" in character order).
+    void movementChecks(lib::RecordChecks& c);
+    // Each value of a value group (at least 1) and its bonus or penalty.
+    void valueChecks(lib::RecordChecks& c, const QStringList& values);
+    // An attack modifier: empty becomes "0"; else a whole number.
+    void modifierCheck(lib::RecordChecks& c, plat::TEdit* e, const QString& roundMessage);
     // An optional whole number with an optional range test.
     void optionalWhole(lib::RecordChecks& c, plat::TEdit* e, const QString& roundMessage,
                        const std::function<bool(int)>& outOfRange = {}, const QString& rangeMessage = {});
     // The ten attack rows and the sum of their chances.
-    void attackChecks(lib::RecordChecks& c, const QString& namePrefix, const QString& percPrefix, int rows);
+    void attackChecks(lib::RecordChecks& c);
     // A description line equal to a section marker would not read back.
-    void memoChecks(lib::RecordChecks& c, const QStringList& words);
+    void memoChecks(lib::RecordChecks& c);
 
     QString m_stem;
-    SheetLayout m_layout;
+    // The control of each fixed line of the creature file.
+    const creaturefile::ControlNames& m_lines;
     TPageControl* m_tabs = nullptr;
     QList<TTabSheet*> m_pages;
     QList<QGroupBox*> m_groups;
@@ -162,6 +208,11 @@ private:
         int flag;
         std::function<void()> fill;
     };
-    QList<LazyPage> m_lazy;};
+    QString named(const char* prefix, const QString& role) const;
+    void rateCheck(lib::RecordChecks& c, const QString& role, const QString& word);
+    void classCheck(lib::RecordChecks& c, const QString& role, const QString& word);
+
+    QList<LazyPage> m_lazy;
+};
 
 } // namespace sheets

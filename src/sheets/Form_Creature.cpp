@@ -17,20 +17,9 @@ using namespace sheets;
 
 namespace {
 
-const sheets::SheetLayout kLayout{creaturefile::FixedLines, creaturefile::controlName, creaturefile::markers,
-                                  creaturefile::filePath, creaturefile::picturePath};
-
 const QStringList kAlignments{"Lawful good",  "Neutral good", "Chaotic good", "Lawful neutral", "Neutral",
                               "Chaotic neutral", "Lawful evil", "Neutral evil", "Chaotic evil"};
-const QStringList kFrequencies{"Common", "Uncommon", "Rare", "Very rare", "Unique"};
-const QStringList kSizes{"Microscopic", "Tiny", "Small", "Medium", "Large", "Huge", "Giant", "Gargantuan", "Colossal"};
-
-QStringList letters()
-{
-    QStringList l;
-    for (char c = 'A'; c <= 'Z'; ++c) l << QString(QLatin1Char(c));
-    return l;
-}
+const QStringList kAbilities{"Strength", "Dexterity", "Constitution", "Intelligence", "Wisdom", "Charisma", "Aim"};
 
 QString levelTail(int level)
 {
@@ -56,7 +45,7 @@ int rowsOfLevel(int level)
 } // namespace
 
 TfrmCreature::TfrmCreature(QWidget* parent)
-    : TCreatureSheet(QStringLiteral("frmCreature"), QStringLiteral("Creature"), kLayout, parent)
+    : TCreatureSheet(QStringLiteral("frmCreature"), QStringLiteral("Creature"), creaturefile::controls(), parent)
 {
     setWindowTitle(QStringLiteral("CREATURE"));
     PageFilled.resize(FilledPages);
@@ -66,16 +55,9 @@ TfrmCreature::TfrmCreature(QWidget* parent)
     buildMagic();
     buildOtherTexts();
 
-    // Row families: attacks, skills, the spells of each level.
-    RowFamily attacks{{QStringLiteral("edtCreatureAttack"), QStringLiteral("edtCreatureAttackPerc")},
-                      creaturefile::AttackRows, 0, true};
-    addFamily(attacks);
-    addFamily(RowFamily{{QStringLiteral("cmbCreatureSkill"), QStringLiteral("edtCreatureSkillPoints"),
-                         QStringLiteral("edtCreatureSkillNotes")},
-                        creaturefile::SkillRows, 0, false});
-    for (int level = 1; level <= 11; ++level)
-        addFamily(RowFamily{{QStringLiteral("edtCreature") + levelTail(level), QStringLiteral("cmbCreature") + levelTail(level)},
-                            rowsOfLevel(level), 1, false});
+    // Row families (the attacks have theirs already): skills, the spells of each level.
+    addNamedRowFamily(QStringLiteral("Skill"), creaturefile::SkillRows);
+    for (int level = 1; level <= 11; ++level) addSpellFamily(levelTail(level), rowsOfLevel(level));
 
     addLazyPage(pagCreaturePage3, Page3, [this] { InitializeSkills(); });
     addLazyPage(pagCreaturePage41, Page41, [this] { InitializeSpells01_04(); });
@@ -87,17 +69,10 @@ TfrmCreature::TfrmCreature(QWidget* parent)
     btnCreatureCancel = m_cancel;
 
     cmbCreatureAlignment->OnChange = [this] { cmbCreatureAlignmentChange(); };
-    eqwin::onDoubleClick(cmbCreatureMovementWaterClass, [this] { cmbCreatureMovementWaterClassDblClick(); });
-    eqwin::onDoubleClick(cmbCreatureMovementAirClass, [this] { cmbCreatureMovementAirClassDblClick(); });
-    for (int r = 1; r <= creaturefile::SkillRows; ++r) {
-        plat::TComboBox* box = combo(QStringLiteral("cmbCreatureSkill") + nn(r));
-        eqwin::onDoubleClick(box, [this, box] { LoadSkill(box); });
-    }
+    onDoubleClicks(QStringLiteral("cmbCreatureSkill"), creaturefile::SkillRows, [this](plat::TComboBox* b) { LoadSkill(b); });
     for (int level = 1; level <= 11; ++level)
-        for (int r = 1; r <= rowsOfLevel(level); ++r) {
-            plat::TComboBox* box = combo(QStringLiteral("cmbCreature") + levelTail(level) + nn(r));
-            eqwin::onDoubleClick(box, [this, box] { LoadSpell(box); });
-        }
+        onDoubleClicks(QStringLiteral("cmbCreature") + levelTail(level), rowsOfLevel(level),
+                       [this](plat::TComboBox* b) { LoadSpell(b); });
     plat::onClick(btnCharacterRefreshSpellList, [this] { btnCharacterRefreshSpellListClick(); });
 }
 
@@ -108,71 +83,21 @@ void TfrmCreature::buildGeneral()
     pagCreaturePage1 = addPage(QStringLiteral("pagCreaturePage1"), QStringLiteral("1. General"));
     QWidget* p = pagCreaturePage1;
     const int lw = 128, w = 196;
-    int y = 8;
-    auto next = [&] {
-        const int at = y;
-        y += 26;
-        return at;
-    };
-    edtCreatureName = addEdit(p, "edtCreatureName", "Name:", 8, next(), lw, w);
-    edtCreatureClimateTerrain = addEdit(p, "edtCreatureClimateTerrain", "Climate and terrain:", 8, next(), lw, w);
-    cmbCreatureFrequency = addCombo(p, "cmbCreatureFrequency", "Frequency:", kFrequencies, 8, next(), lw, w);
-    edtCreatureOrganization = addEdit(p, "edtCreatureOrganization", "Organization:", 8, next(), lw, w);
-    edtCreatureActivityCycle = addEdit(p, "edtCreatureActivityCycle", "Activity cycle:", 8, next(), lw, w);
-    edtCreatureDiet = addEdit(p, "edtCreatureDiet", "Diet:", 8, next(), lw, w);
-    cmbCreatureAlignment = addCombo(p, "cmbCreatureAlignment", "Alignment:", kAlignments, 8, next(), lw, w);
-    edtCreatureMaxAppearing = addEdit(p, QStringLiteral("edtCreatureMaxAppearing"), QStringLiteral("Max. n\u00b0 appearing:"),
-                                      8, next(), lw, 60);
-    edtCreatureDimensions = addEdit(p, "edtCreatureDimensions", "Dimensions:", 8, next(), lw, w);
-    edtCreatureExperienceValue = addEdit(p, "edtCreatureExperienceValue", "Experience value:", 8, next(), lw, 80);
-    edtCreatureTreasureType = addEdit(p, "edtCreatureTreasureType", "Treasure type:", 8, next(), lw, w);
-    cmbCreatureSize = addCombo(p, "cmbCreatureSize", "Size:", kSizes, 8, next(), lw, w);
+    int y = addGeneralHead(p, edtCreatureName, edtCreatureClimateTerrain, cmbCreatureFrequency,
+                           edtCreatureOrganization, edtCreatureActivityCycle, edtCreatureDiet);
+    cmbCreatureAlignment = addCombo(p, "cmbCreatureAlignment", "Alignment:", kAlignments, 8, y, lw, w);
+    edtCreatureMaxAppearing =
+        addEdit(p, QStringLiteral("edtCreatureMaxAppearing"), QStringLiteral("Max. n\u00b0 appearing:"), 8, y += 26, lw, 60);
+    edtCreatureDimensions = addEdit(p, "edtCreatureDimensions", "Dimensions:", 8, y += 26, lw, w);
+    edtCreatureExperienceValue = addEdit(p, "edtCreatureExperienceValue", "Experience value:", 8, y += 26, lw, 80);
+    edtCreatureTreasureType = addEdit(p, "edtCreatureTreasureType", "Treasure type:", 8, y += 26, lw, w);
+    cmbCreatureSize = addCombo(p, "cmbCreatureSize", "Size:", sizes(), 8, y += 26, lw, w);
 
-    // Movement: six rates, water and air with their maneuverability class.
-    grpCreatureMovement = addGroup(p, "grpCreatureMovement", "Movement", QRect(344, 2, 318, 186));
-    {
-        QWidget* g = grpCreatureMovement;
-        const int gl = 58, gw = 44;
-        int gy = 22;
-        auto row = [&] {
-            const int at = gy;
-            gy += 26;
-            return at;
-        };
-        edtCreatureMovementGround = addEdit(g, "edtCreatureMovementGround", "Ground:", 8, row(), gl, gw);
-        const int wy = row();
-        edtCreatureMovementWater = addEdit(g, "edtCreatureMovementWater", "Water:", 8, wy, gl, gw);
-        cmbCreatureMovementWaterClass =
-            addCombo(g, "cmbCreatureMovementWaterClass", "Maneuverability class:", letters(), 112, wy, 150, 48);
-        const int ay = row();
-        edtCreatureMovementAir = addEdit(g, "edtCreatureMovementAir", "Air:", 8, ay, gl, gw);
-        cmbCreatureMovementAirClass =
-            addCombo(g, "cmbCreatureMovementAirClass", "Maneuverability class:", letters(), 112, ay, 150, 48);
-        edtCreatureMovementClimb = addEdit(g, "edtCreatureMovementClimb", "Climb:", 8, row(), gl, gw);
-        edtCreatureMovementBurrow = addEdit(g, "edtCreatureMovementBurrow", "Burrow:", 8, row(), gl, gw);
-        edtCreatureMovementPhasing = addEdit(g, "edtCreatureMovementPhasing", "Phasing:", 8, row(), gl, gw);
-        cmbCreatureMovementWaterClass->setToolTip("Double-click to open the water maneuverability class table");
-        cmbCreatureMovementAirClass->setToolTip("Double-click to open the air maneuverability class table");
-    }
-
-    // Abilities: value and bonus or penalty.
-    grpCreatureAbilities = addGroup(p, "grpCreatureAbilities", "Abilities", QRect(344, 196, 318, 228));
-    {
-        QWidget* g = grpCreatureAbilities;
-        addText(g, "Value", QRect(122, 18, 56, 18), Qt::AlignHCenter);
-        addText(g, "+ / -", QRect(186, 18, 56, 18), Qt::AlignHCenter);
-        const char* abilities[][2] = {{"Strength", "Strength:"},         {"Dexterity", "Dexterity:"},
-                                      {"Constitution", "Constitution:"}, {"Intelligence", "Intelligence:"},
-                                      {"Wisdom", "Wisdom:"},             {"Charisma", "Charisma:"},
-                                      {"Aim", "Aim:"}};
-        int gy = 38;
-        for (const auto& a : abilities) {
-            const QString base = QStringLiteral("edtCreature") + QLatin1String(a[0]);
-            addEdit(g, base, QLatin1String(a[1]), 8, gy, 114, 56);
-            addEdit(g, base + QStringLiteral("Modifier"), QString(), 186, gy, 0, 56);
-            gy += 26;
-        }
-    }
+    grpCreatureMovement = addMovementGroup(p, edtCreatureMovementGround, edtCreatureMovementWater,
+                                           cmbCreatureMovementWaterClass, edtCreatureMovementAir,
+                                           cmbCreatureMovementAirClass, edtCreatureMovementClimb,
+                                           edtCreatureMovementBurrow, edtCreatureMovementPhasing);
+    grpCreatureAbilities = addValueGroup(p, "grpCreatureAbilities", "Abilities", QRect(344, 196, 318, 228), kAbilities);
 
     imgCreature = addPicture(p, "imgCreature", QRect(672, 8, 250, 250));
     grpCreatureSenses = addGroup(p, "grpCreatureSenses", "Senses", QRect(672, 266, 250, 158));
@@ -200,55 +125,31 @@ void TfrmCreature::buildCombat()
     QWidget* p = pagCreaturePage2;
     const int lw = 150, w = 60;
     int y = 8;
-    auto next = [&] {
-        const int at = y;
-        y += 26;
-        return at;
-    };
-    edtCreatureArmorClass = addEdit(p, "edtCreatureArmorClass", "Armor class:", 8, next(), lw, w);
-    edtCreatureHitDice = addEdit(p, "edtCreatureHitDice", "Hit dice:", 8, next(), lw, w);
-    edtCreatureHitDiceModifier = addEdit(p, "edtCreatureHitDiceModifier", "Hit dice modifier:", 8, next(), lw, w);
-    edtCreatureInitiative = addEdit(p, "edtCreatureInitiative", "Initiative:", 8, next(), lw, w);
-    edtCreatureMorale = addEdit(p, "edtCreatureMorale", "Morale %:", 8, next(), lw, w);
-    edtCreatureAttacks = addEdit(p, QStringLiteral("edtCreatureAttacks"), QStringLiteral("N\u00b0 attacks:"), 8, next(), lw, w);
+    edtCreatureArmorClass = addColumnEdit(p, "edtCreatureArmorClass", "Armor class:", y, lw, w);
+    edtCreatureHitDice = addColumnEdit(p, "edtCreatureHitDice", "Hit dice:", y, lw, w);
+    edtCreatureHitDiceModifier = addColumnEdit(p, "edtCreatureHitDiceModifier", "Hit dice modifier:", y, lw, w);
+    edtCreatureInitiative = addColumnEdit(p, "edtCreatureInitiative", "Initiative:", y, lw, w);
+    edtCreatureMorale = addColumnEdit(p, "edtCreatureMorale", "Morale %:", y, lw, w);
+    edtCreatureAttacks = addColumnEdit(p, "edtCreatureAttacks", QStringLiteral("N\u00b0 attacks:"), y, lw, w);
     edtCreatureCombatMeleeModifier =
-        addEdit(p, "edtCreatureCombatMeleeModifier", "Melee attack modifier:", 8, next(), lw, w);
+        addColumnEdit(p, "edtCreatureCombatMeleeModifier", "Melee attack modifier:", y, lw, w);
     edtCreatureCombatRangedModifier =
-        addEdit(p, "edtCreatureCombatRangedModifier", "Ranged attack modifier:", 8, next(), lw, w);
-    edtCreatureShieldPoints = addEdit(p, "edtCreatureShieldPoints", "Shield points:", 8, next(), lw, w);
-    edtCreatureShieldReg = addEdit(p, "edtCreatureShieldReg", "Shield regen.:", 8, next(), lw, w);
+        addColumnEdit(p, "edtCreatureCombatRangedModifier", "Ranged attack modifier:", y, lw, w);
+    edtCreatureShieldPoints = addColumnEdit(p, "edtCreatureShieldPoints", "Shield points:", y, lw, w);
+    edtCreatureShieldReg = addColumnEdit(p, "edtCreatureShieldReg", "Shield regen.:", y, lw, w);
     // An empty sheet shows 0 for the modifiers and the shield values.
     for (plat::TEdit* e : {edtCreatureCombatMeleeModifier, edtCreatureCombatRangedModifier, edtCreatureShieldPoints,
                            edtCreatureShieldReg})
         e->setText(QStringLiteral("0"));
 
-    grpCreatureAttackTypes =
-        addGroup(p, "grpCreatureAttackTypes", "Attack types and probability of use", QRect(232, 2, 400, 292));
-    for (int n = 1; n <= creaturefile::AttackRows; ++n) {
-        const int gy = 24 + 26 * (n - 1);
-        addEdit(grpCreatureAttackTypes, QStringLiteral("edtCreatureAttack") + nn(n),
-                QStringLiteral("Attack n\u00b0 ") + QString::number(n) + QStringLiteral(":"), 8, gy, 88, 236);
-        addEdit(grpCreatureAttackTypes, QStringLiteral("edtCreatureAttackPerc") + nn(n), QString(), 340, gy, 0, 36);
-        addText(grpCreatureAttackTypes, QStringLiteral("%"), QRect(380, gy, 14, 22));
-    }
-
+    grpCreatureAttackTypes = addAttackGroup(p, 232);
     grpCreatureSaves = addGroup(p, "grpCreatureSaves", "Saves", QRect(642, 2, 280, 240));
-    {
-        const char* saves[][2] = {{"Magic", "Magic:"},     {"Fortitude", "Fortitude:"},   {"Reflex", "Reflex:"},
-                                  {"Will", "Will:"},       {"Danger", "Danger:"},         {"Alteration", "Alteration:"},
-                                  {"Disease", "Disease:"}, {"Mental", "Mental:"}};
-        int gy = 24;
-        for (const auto& s : saves) {
-            addEdit(grpCreatureSaves, QStringLiteral("edtCreatureSave") + QLatin1String(s[0]), QLatin1String(s[1]), 8,
-                    gy, 120, 60);
-            gy += 26;
-        }
+    int gy = 24;
+    for (const char* save : {"Magic", "Fortitude", "Reflex", "Will", "Danger", "Alteration", "Disease", "Mental"}) {
+        addColumnEdit(grpCreatureSaves, QStringLiteral("edtCreatureSave") + QLatin1String(save),
+                      QString::fromLatin1(save) + QLatin1Char(':'), gy, 120, 60);
     }
-
-    edtCreatureSpecialAttacks = addEdit(p, "edtCreatureSpecialAttacks", "Special attacks:", 8, 304, 130, 784);
-    edtCreatureSpecialDefenses = addEdit(p, "edtCreatureSpecialDefenses", "Special defenses:", 8, 330, 130, 784);
-    memCreatureCombatDescription = addMemo(p, "memCreatureCombatDescription", "Combat notes:",
-                                           creaturefile::CombatDescription, QRect(8, 384, 914, 226));
+    addCombatTexts(p, edtCreatureSpecialAttacks, edtCreatureSpecialDefenses, memCreatureCombatDescription);
 }
 
 void TfrmCreature::buildSkills()
@@ -272,15 +173,8 @@ QGroupBox* TfrmCreature::buildLevel(QWidget* page, int level, const QRect& r)
     const QString name = level <= 10 ? QStringLiteral("grpCreature") + QString::number(level) + QStringLiteral("Level")
                                      : QStringLiteral("grpCreatureImmortalLevel");
     QGroupBox* g = addGroup(page, name, levelCaption(level), r);
-    const int rows = rowsOfLevel(level);
-    for (int row = 1; row <= rows; ++row) {
-        const int column = (row - 1) / 16;
-        const int x = 8 + column * 224;
-        const int y = 22 + 32 * ((row - 1) % 16);
-        addEdit(g, QStringLiteral("edtCreature") + levelTail(level) + nn(row), QString(), x, y, 0, 34);
-        addCombo(g, QStringLiteral("cmbCreature") + levelTail(level) + nn(row), QString(), {}, x + 38, y, 0, 172)
-            ->Sorted = true;
-    }
+    for (int row = 1; row <= rowsOfLevel(level); ++row)
+        addSpellRow(g, levelTail(level) + nn(row), 8 + (row - 1) / 16 * 224, 22 + 32 * ((row - 1) % 16), 172);
     grpCreatureLevel[level - 1] = g;
     return g;
 }
@@ -312,24 +206,15 @@ void TfrmCreature::buildMagic()
 
 void TfrmCreature::buildOtherTexts()
 {
-    pagCreaturePage5 = addPage(QStringLiteral("pagCreaturePage5"), QStringLiteral("5. Other Texts"));
-    memCreatureHabitatSocietyDescription =
-        addMemo(pagCreaturePage5, "memCreatureHabitatSocietyDescription", "Habitat and society:",
-                creaturefile::HabitatSocietyDescription, QRect(8, 28, 914, 272));
-    memCreatureEcologyDescription = addMemo(pagCreaturePage5, "memCreatureEcologyDescription", "Ecology:",
-                                            creaturefile::EcologyDescription, QRect(8, 334, 914, 276));
+    pagCreaturePage5 = addOtherTextsPage(QStringLiteral("pagCreaturePage5"), QStringLiteral("5. Other Texts"),
+                                         memCreatureHabitatSocietyDescription, memCreatureEcologyDescription);
 }
 
 // --- opening ---
 
 void TfrmCreature::PreMDI()
 {
-    openSheet(QStringLiteral("CREATURE - "),
-              [this] {
-                  // The spell classes: the sub-folders of the spell folder.
-                  cmbCreatureClass->addItems(plat::listFolders(spellsFolder()));
-              },
-              [this] { ChangePageColor(); });
+    openSheet(QStringLiteral("CREATURE - "), cmbCreatureClass, [this] { ChangePageColor(); });
 }
 
 plat::TColor TfrmCreature::alignmentColor(const QString& alignment)
@@ -392,12 +277,7 @@ QString TfrmCreature::levelFolder(int level)
 
 void TfrmCreature::fillSpellLevels(const QList<int>& levels)
 {
-    TfrmProgressBar* bar = progress();
-    if (bar) {
-        bar->setWindowTitle(QStringLiteral("PLEASE WAIT WHILE DATA LOADS..."));
-        bar->barProgress->setRange(0, int(levels.size()));
-        bar->Show();
-    }
+    TfrmProgressBar* bar = showProgress(QStringLiteral("PLEASE WAIT WHILE DATA LOADS..."), int(levels.size()));
     for (int level : levels) {
         const QString folder = dataPath({QStringLiteral("Spells"), cmbCreatureClass->Text(), levelFolder(level)});
         // An empty class names no class folder.
@@ -444,13 +324,8 @@ void TfrmCreature::btnCharacterRefreshSpellListClick()
 
 void TfrmCreature::LoadSkill(plat::TComboBox* box)
 {
-    const QString name = box->Text();
-    const QString path = dataPath({QStringLiteral("Skills"), name + QStringLiteral(".ski")});
-    if (name.isEmpty() || path.isEmpty() || !plat::fileExists(path)) {
-        plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("The skill does not exist."));
-        return;
-    }
-    lib::openSkillEditor(this, AppFolder, RuleSystem, name);
+    if (libraryRecordFound({QStringLiteral("Skills")}, box->Text(), QStringLiteral(".ski"), QStringLiteral("skill")))
+        lib::openSkillEditor(this, AppFolder, RuleSystem, box->Text());
 }
 
 void TfrmCreature::LoadSpell(plat::TComboBox* box)
@@ -466,22 +341,9 @@ void TfrmCreature::LoadSpell(plat::TComboBox* box)
     const QString level = tail.startsWith(QLatin1String("Immortal")) ? QStringLiteral("Immortal")
                                                                       : nn(tail.section(QStringLiteral("Level"), 0, 0).toInt());
     const QString cls = cmbCreatureClass->Text();
-    const QString path = dataPath({QStringLiteral("Spells"), cls, level, school + QStringLiteral(" - ") + name + QStringLiteral(".spe")});
-    if (text.isEmpty() || path.isEmpty() || !plat::fileExists(path)) {
-        plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("The spell does not exist."));
-        return;
-    }
-    lib::openSpellEditor(this, AppFolder, RuleSystem, cls, school, level, name);
-}
-
-void TfrmCreature::cmbCreatureMovementWaterClassDblClick()
-{
-    lib::openManeuverabilityTable(this, AppFolder, RuleSystem, true);
-}
-
-void TfrmCreature::cmbCreatureMovementAirClassDblClick()
-{
-    lib::openManeuverabilityTable(this, AppFolder, RuleSystem, false);
+    const QString file = text.isEmpty() ? QString() : school + QStringLiteral(" - ") + name;
+    if (libraryRecordFound({QStringLiteral("Spells"), cls, level}, file, QStringLiteral(".spe"), QStringLiteral("spell")))
+        lib::openSpellEditor(this, AppFolder, RuleSystem, cls, school, level, name);
 }
 
 // --- OK ---
@@ -489,26 +351,11 @@ void TfrmCreature::cmbCreatureMovementAirClassDblClick()
 void TfrmCreature::Validate(lib::RecordChecks& c)
 {
     auto whole = [](plat::TEdit* e) { return isWhole(e->text()); };
-    const QString name = edtCreatureName->text();
-    c.check(name.isEmpty(), QStringLiteral("Creature name must be inserted."), edtCreatureName);
-    c.check(!name.isEmpty() && !lib::usableName(name), lib::nameRuleMessage(QStringLiteral("Creature name")),
-            edtCreatureName);
-    if (!whole(edtCreatureMaxAppearing) && c.ok()) edtCreatureMaxAppearing->setText(QString());
-    c.check(!kSizes.contains(cmbCreatureSize->Text()),
-            QStringLiteral("Creature size must be a valid value from the selection."), cmbCreatureSize);
-    if (!whole(edtCreatureExperienceValue)) edtCreatureExperienceValue->setText(QString());
-
-    rateCheck(c, edtCreatureMovementGround, QStringLiteral("ground"));
-    rateCheck(c, edtCreatureMovementWater, QStringLiteral("water"));
-    classCheck(c, cmbCreatureMovementWaterClass, QStringLiteral("water"));
-    rateCheck(c, edtCreatureMovementAir, QStringLiteral("air"));
-    classCheck(c, cmbCreatureMovementAirClass, QStringLiteral("air"));
-    rateCheck(c, edtCreatureMovementClimb, QStringLiteral("climb"));
-    rateCheck(c, edtCreatureMovementBurrow, QStringLiteral("burrowing"));
-    rateCheck(c, edtCreatureMovementPhasing, QStringLiteral("phasing"));
+    generalChecks(c);
+    optionalWhole(c, edtCreatureExperienceValue, QStringLiteral("Creature experience value must be a round number."));
+    movementChecks(c);
 
     auto negative = [](int v) { return v < 0; };
-    auto belowOne = [](int v) { return v < 1; };
     const char* senses[][2] = {{"Vision", "vision"},
                                {"Hearing", "hearing"},
                                {"Smell", "smell"},
@@ -520,18 +367,7 @@ void TfrmCreature::Validate(lib::RecordChecks& c)
                       head + QStringLiteral(" value must be a round number."), negative,
                       head + QStringLiteral(" value must be greater or equal to zero."));
     }
-    const char* abilities[][2] = {{"Strength", "strength"},         {"Dexterity", "dexterity"},
-                                  {"Constitution", "constitution"}, {"Intelligence", "intelligence"},
-                                  {"Wisdom", "wisdom"},             {"Charisma", "charisma"},
-                                  {"Aim", "aim"}};
-    for (const auto& a : abilities) {
-        const QString head = QStringLiteral("Creature ") + QLatin1String(a[1]);
-        const QString base = QStringLiteral("edtCreature") + QLatin1String(a[0]);
-        optionalWhole(c, edit(base), head + QStringLiteral(" value must be a round number."), belowOne,
-                      head + QStringLiteral(" value must be greater than zero."));
-        optionalWhole(c, edit(base + QStringLiteral("Modifier")),
-                      head + QStringLiteral(" bonus/penalty value must be a round number."));
-    }
+    valueChecks(c, kAbilities);
 
     c.check(!whole(edtCreatureArmorClass), QStringLiteral("Creature armor class must be a round number."),
             edtCreatureArmorClass);
@@ -545,31 +381,27 @@ void TfrmCreature::Validate(lib::RecordChecks& c)
                 QStringLiteral("Creature hit dice must not be greater than %1.").arg(creaturefile::MaxHitDice),
                 edtCreatureHitDice);
     }
-    if (!whole(edtCreatureHitDiceModifier)) edtCreatureHitDiceModifier->setText(QString());
+    optionalWhole(c, edtCreatureHitDiceModifier, QStringLiteral("Creature hit dice modifier must be a round number."));
     c.check(!whole(edtCreatureInitiative), QStringLiteral("Creature initiative must be a round number."),
             edtCreatureInitiative);
     optionalWhole(c, edtCreatureMorale, QStringLiteral("Creature morale must be a round number."),
                   [](int v) { return v < 0 || v > 100; },
                   QStringLiteral("Creature morale must be a value between 0 and 100."));
-    optionalWhole(c, edtCreatureAttacks, QStringLiteral("Creature number of attacks must be a round number."), belowOne,
-                  QStringLiteral("Creature number of attacks must be greater than zero."));
-    if (!whole(edtCreatureCombatMeleeModifier)) edtCreatureCombatMeleeModifier->setText(QStringLiteral("0"));
-    if (!whole(edtCreatureCombatRangedModifier)) edtCreatureCombatRangedModifier->setText(QStringLiteral("0"));
+    optionalWhole(c, edtCreatureAttacks, QStringLiteral("Creature number of attacks must be a round number."),
+                  [](int v) { return v < 1; }, QStringLiteral("Creature number of attacks must be greater than zero."));
+    modifierCheck(c, edtCreatureCombatMeleeModifier, QStringLiteral("Creature melee attack modifier must be a round number."));
+    modifierCheck(c, edtCreatureCombatRangedModifier, QStringLiteral("Creature ranged attack modifier must be a round number."));
     optionalWhole(c, edtCreatureShieldPoints, QStringLiteral("Creature shield points must be a round number."),
                   negative, QStringLiteral("Creature shield points must be greater or equal to zero."));
     optionalWhole(c, edtCreatureShieldReg,
                   QStringLiteral("Creature shield points regeneration value must be a round number."), negative,
                   QStringLiteral("Creature shield points regeneration must be greater or equal to zero."));
 
-    attackChecks(c, QStringLiteral("edtCreatureAttack"), QStringLiteral("edtCreatureAttackPerc"),
-                 creaturefile::AttackRows);
+    attackChecks(c);
 
-    const char* saves[][2] = {{"Reflex", "reflex"},         {"Will", "will"},       {"Fortitude", "fortitude"},
-                              {"Danger", "danger"},         {"Alteration", "alteration"},
-                              {"Disease", "disease"},       {"Mental", "mental"},   {"Magic", "magic"}};
-    for (const auto& s : saves)
-        optionalWhole(c, edit(QStringLiteral("edtCreatureSave") + QLatin1String(s[0])),
-                      QStringLiteral("Creature ") + QLatin1String(s[1])
+    for (const char* save : {"Reflex", "Will", "Fortitude", "Danger", "Alteration", "Disease", "Mental", "Magic"})
+        optionalWhole(c, edit(QStringLiteral("edtCreatureSave") + QLatin1String(save)),
+                      QStringLiteral("Creature ") + QString::fromLatin1(save).toLower()
                           + QStringLiteral(" saving throw value must be a round number."));
 
     optionalWhole(c, edtCreatureQiPoints, QStringLiteral("Creature Qi points value must be a round number."), negative,
@@ -582,6 +414,5 @@ void TfrmCreature::Validate(lib::RecordChecks& c)
                   QStringLiteral("Creature psyonic resistance must be a round number."), negative,
                   QStringLiteral("Creature psyonic resistance value must be greater or equal to zero."));
 
-    memoChecks(c, {QStringLiteral("physical description"), QStringLiteral("combat notes"), QStringLiteral("culture"),
-                   QStringLiteral("habitat and society"), QStringLiteral("ecology")});
+    memoChecks(c);
 }

@@ -60,8 +60,8 @@ public:
     void pagCreaturePage42Show();
     void pagCreaturePage43Show();
     void cmbCreatureAlignmentChange();
-    void cmbCreatureMovementWaterClassDblClick();
-    void cmbCreatureMovementAirClassDblClick();
+    void cmbCreatureMovementWaterClassDblClick() { openClassTable(true); }
+    void cmbCreatureMovementAirClassDblClick() { openClassTable(false); }
     void imgCreatureDblClick() { choosePicture(); }
     void btnCharacterRefreshSpellListClick();
     void LoadSkill(plat::TComboBox* box);

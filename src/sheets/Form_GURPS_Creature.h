@@ -65,8 +65,8 @@ public:
     void pagGURPSCreaturePage53Show() { showPage(pagGURPSCreaturePage53); }
     void cmbGURPSCreatureClassChange();
     void cmbGURPSCreatureCollegeChange(int k);
-    void cmbGURPSCreatureMovementWaterClassDblClick();
-    void cmbGURPSCreatureMovementAirClassDblClick();
+    void cmbGURPSCreatureMovementWaterClassDblClick() { openClassTable(true); }
+    void cmbGURPSCreatureMovementAirClassDblClick() { openClassTable(false); }
     void imgGURPSCreatureDblClick() { choosePicture(); }
     void LoadAdvantage(plat::TComboBox* box);
     void LoadDisadvantage(plat::TComboBox* box);
@@ -85,8 +85,8 @@ private:
     void buildSkills();
     void buildMagic();
     void buildOtherTexts();
-    QGroupBox* buildNamedRows(QWidget* parent, const QString& group, const QString& caption, const QString& kind,
-                              int rows, const QRect& r);
+    // The group grpGURPSCreature<kind>s of rows of a name box, points and notes.
+    QGroupBox* buildNamedRows(QWidget* parent, const QString& kind, int rows, const QRect& r);
     QGroupBox* buildCollege(QWidget* page, int k, const QRect& r);
     // The class folder, or empty when the class text names none.
     QString classFolder() const;

@@ -37,7 +37,16 @@ QString TfrmLoadCreature::ListFolder() const
 
 void TfrmLoadCreature::FormShow()
 {
-    TRecordLoadDialog::FormShow();
+    Cancelled = false;
+    // Only the extension goes: "Harvest.mon Wraith.mon" is the creature
+    // "Harvest.mon Wraith", and opens as such.
+    QStringList names;
+    for (const QString& file : plat::listFiles(ListFolder(), QStringLiteral("*") + RecordExt()))
+        names << file.chopped(RecordExt().size());
+    plat::sortNames(names);
+    lstLoadCreature->clear();
+    lib::fillSortedList(lstLoadCreature, names);
+    if (lstLoadCreature->count() > 0) lstLoadCreature->setItemIndex(0);
     imgLoadCreature->hide();
     imgLoadCreature->clear();
     btnLoadCreatureOK->setEnabled(false);

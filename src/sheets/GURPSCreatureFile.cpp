@@ -1,16 +1,10 @@
 #include "sheets/GURPSCreatureFile.h"
-#include "sheets/CreatureFile.h"
-
-#include <QHash>
 
 namespace gurpscreaturefile {
 
 namespace {
 
-QString nn(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
+using creaturefile::nn;
 
 QStringList buildNames()
 {
@@ -72,68 +66,12 @@ QStringList buildNames()
     return names;
 }
 
-const QStringList& names()
-{
-    static const QStringList all = buildNames();
-    return all;
-}
-
 } // namespace
 
-const QStringList& markers()
+const creaturefile::ControlNames& controls()
 {
-    return creaturefile::markers();
-}
-
-QString controlName(int line)
-{
-    return line >= 1 && line <= FixedLines ? names().at(line - 1) : QString();
-}
-
-int lineOf(const QString& controlName)
-{
-    static const QHash<QString, int> lines = [] {
-        QHash<QString, int> h;
-        for (int i = 0; i < names().size(); ++i) h.insert(names().at(i), i + 1);
-        return h;
-    }();
-    return lines.value(controlName, 0);
-}
-
-Record::Record()
-{
-    for (int i = 0; i < FixedLines; ++i) fixed << QString();
-    for (int s = 0; s < SectionCount; ++s) sections << QStringList();
-}
-
-void Record::setValue(int line, const QString& text)
-{
-    if (line >= 1 && line <= FixedLines) fixed[line - 1] = text;
-}
-
-Record Record::fromLines(const QStringList& lines)
-{
-    const sheetrecord::Sectioned s = sheetrecord::split(lines, FixedLines, markers());
-    Record r;
-    r.fixed = s.fixed;
-    r.sections = s.sections;
-    return r;
-}
-
-QStringList Record::toLines() const
-{
-    return sheetrecord::join(fixed, FixedLines, sections, markers());
-}
-
-QString filePath(const QString& appFolder, const QString& ruleSystem, const QString& name)
-{
-    // Both layouts live in the rule system's Creatures folder as <name>.mon.
-    return creaturefile::filePath(appFolder, ruleSystem, name);
-}
-
-QString picturePath(const QString& appFolder, const QString& ruleSystem, const QString& name)
-{
-    return creaturefile::picturePath(appFolder, ruleSystem, name);
+    static const creaturefile::ControlNames all(buildNames());
+    return all;
 }
 
 } // namespace gurpscreaturefile

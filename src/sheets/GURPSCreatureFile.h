@@ -6,8 +6,7 @@
 //
 // The layout is described once here: the named lines that play reads, the
 // row families and the control that each line belongs to (controlName).
-#include "sheets/MarkerSections.h"
-#include "sheets/RecordLines.h"
+#include "sheets/CreatureFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -62,25 +61,15 @@ enum Line : int {
     MagicNotes = 317,
 };
 
-// Attack rows: row r (1 to 10) at attackRowLine(r): the attack name, then its
-// chance in percent.
-constexpr int AttackRowFirst = 40;
-constexpr int AttackRowLines = 2;
-constexpr int AttackRows = 10;
-constexpr int attackRowLine(int r) { return AttackRowFirst + AttackRowLines * (r - 1); }
-
-// Rows of three lines (name, points, notes).
-constexpr int AdvantageRows = 18;
+// Row r (from 1) of each family: the attack rows (name, chance in percent),
+// the rows of three lines (name, points, notes) and those of two (name, value).
+using creaturefile::AttackRows;
+constexpr int AdvantageRows = 18, DisadvantageRows = 18, SkillRows = 36, CulturalRows = 9, LanguageRows = 9;
+constexpr int attackRowLine(int r) { return 38 + 2 * r; }
 constexpr int advantageRowLine(int r) { return 59 + 3 * r; }
-constexpr int DisadvantageRows = 18;
 constexpr int disadvantageRowLine(int r) { return 113 + 3 * r; }
-constexpr int SkillRows = 36;
 constexpr int skillRowLine(int r) { return 205 + 3 * r; }
-
-// Rows of two lines (name, value).
-constexpr int CulturalRows = 9;
 constexpr int culturalRowLine(int r) { return 170 + 2 * r; }
-constexpr int LanguageRows = 9;
 constexpr int languageRowLine(int r) { return 188 + 2 * r; }
 
 // College blocks k = 1 to 6: the college name, then 31 spell rows of two
@@ -93,31 +82,20 @@ constexpr int collegeRowLine(int k, int r) { return 254 + 63 * k + 2 * r; }
 constexpr int FixedLines = 695;
 constexpr int FirstMarkerLine = FixedLines + 1;
 
-enum Section : int { PhysicalDescription, CombatDescription, CultureDescription, HabitatSocietyDescription,
-                     EcologyDescription, SectionCount };
-// The same five markers as the built-in layout.
-const QStringList& markers();
+// The five description sections, their markers, the file places and the
+// whole record are those of the built-in layout.
+using creaturefile::filePath;
+using creaturefile::markers;
+using creaturefile::picturePath;
+using creaturefile::read;
+using creaturefile::Section;
+using enum creaturefile::Section;
+using Record = creaturefile::RecordOf<FixedLines>;
 
+const creaturefile::ControlNames& controls();
 // The control whose text line n holds; empty outside 1 to FixedLines.
-QString controlName(int line);
+inline QString controlName(int line) { return controls().at(line); }
 // The line of a control; 0 for a name that holds no line.
-int lineOf(const QString& controlName);
-
-struct Record {
-    QStringList fixed;
-    QList<QStringList> sections;
-
-    Record();
-    QString value(int line) const { return fixed.value(line - 1); }
-    void setValue(int line, const QString& text);
-    static Record fromLines(const QStringList& lines);
-    QStringList toLines() const;
-};
-
-// The file of creature type `name` below the program folder, and its picture.
-QString filePath(const QString& appFolder, const QString& ruleSystem, const QString& name);
-QString picturePath(const QString& appFolder, const QString& ruleSystem, const QString& name);
-
-inline RecordLines read(const QString& path) { return RecordLines::read(path); }
+inline int lineOf(const QString& controlName) { return controls().lineOf(controlName); }
 
 } // namespace gurpscreaturefile

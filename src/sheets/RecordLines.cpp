@@ -70,3 +70,9 @@ QString endsEarly(const QString& what, int count, const QString& path, int lineC
 {
     return failureAt(QStringLiteral("%1 ends before its %2 fixed lines").arg(what).arg(count), path, lineCount + 1);
 }
+
+QString endsBeforeFixedLines(qsizetype lineCount, int fixedLines, const QString& kind, const QString& path)
+{
+    if (lineCount >= fixedLines) return QString();
+    return endsEarly(QStringLiteral("The %1 file").arg(kind), fixedLines, path, int(lineCount));
+}

@@ -50,3 +50,7 @@ QString failureAt(const QString& message, const QString& path, int line);
 // The failure of a file of `lineCount` lines that should hold `count`:
 // "<what> ends before its <count> fixed lines", at the first missing line.
 QString endsEarly(const QString& what, int count, const QString& path, int lineCount);
+// A record file of `lineCount` lines that ends before its `fixedLines` fixed
+// lines: "The <kind> file ends before its <fixedLines> fixed lines" at the
+// first line missing; empty when every fixed line is there.
+QString endsBeforeFixedLines(qsizetype lineCount, int fixedLines, const QString& kind, const QString& path);

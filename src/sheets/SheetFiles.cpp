@@ -5,25 +5,12 @@
 #include "platform/TextFile.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace sheets {
 
 QString writeFile(const QString& path, const QByteArray& bytes)
 {
-    const QString p = plat::resolve(path);
-    if (QFileInfo(p).isDir()) return QStringLiteral("a folder of that name is in the way");
-    if (!QFileInfo(plat::folderOf(p)).isDir()) return QStringLiteral("its folder does not exist");
-    QSaveFile f(p);
-    if (!f.open(QIODevice::WriteOnly)) return f.errorString();
-    if (f.write(bytes) != bytes.size()) {
-        const QString why = f.errorString();
-        f.cancelWriting();
-        return why;
-    }
-    if (!f.commit()) return f.errorString();
-    return QString();
+    return plat::writeBytes(path, bytes).reason();
 }
 
 QString writeFailure(const QString& path, const QString& reason)

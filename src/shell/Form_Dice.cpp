@@ -1,7 +1,7 @@
 #include "shell/Form_Dice.h"
+#include "game/DiceRoll.h"
 #include "platform/Random.h"
-#include "shell/DiceIcons.h"
-#include "shell/DiceRoll.h"
+#include "play/DiceIcons.h"
 
 #include <QToolButton>
 

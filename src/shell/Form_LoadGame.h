@@ -1,16 +1,13 @@
 #pragma once
 // The LOAD GAME dialog: picks one of the saved games of the rule system.
-#include "platform/Controls.h"
-#include "platform/Forms.h"
+#include "shell/GameListDialog.h"
 
 class QLabel;
 
-class TfrmLoadGame : public plat::TDialogForm {
+class TfrmLoadGame : public gamelist::TGameListDialog {
 public:
     explicit TfrmLoadGame(QWidget* parent = nullptr);
 
-    QString AppFolder;     // set by the opener
-    QString RuleSystem;    // set by the opener
     QString SelectedName;  // the result
 
     QLabel* lblLoadGame;
@@ -24,8 +21,11 @@ public:
     bool LoadGameNameFirst = true;
 
     void FormShow() override;
-    void lstLoadGameClick();
-    void btnLoadGameSortClick();
+    void lstLoadGameClick() { listClick(); }
+    void btnLoadGameSortClick() { sortClick(); }
     void btnLoadGameOKClick();
-    void btnLoadGameCancelClick();
+    void btnLoadGameCancelClick() { cancelClick(); }
+
+protected:
+    void nameClicked(const QString& name) override { SelectedName = name; }
 };

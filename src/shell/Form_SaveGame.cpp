@@ -3,11 +3,10 @@
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "game/GameFile.h"
-#include "shell/GameList.h"
 
 #include <QLabel>
 
-TfrmSaveGame::TfrmSaveGame(QWidget* parent) : TDialogForm(QStringLiteral("frmSaveGame"), parent)
+TfrmSaveGame::TfrmSaveGame(QWidget* parent) : TGameListDialog(QStringLiteral("frmSaveGame"), parent)
 {
     setWindowTitle(QStringLiteral("SAVE GAME"));
     setFixedSize(430, 340);
@@ -20,23 +19,8 @@ TfrmSaveGame::TfrmSaveGame(QWidget* parent) : TDialogForm(QStringLiteral("frmSav
     lblSaveGame02 = new QLabel(QStringLiteral("Available games:"), this);
     lblSaveGame02->setObjectName(QStringLiteral("lblSaveGame02"));
     lblSaveGame02->setGeometry(10, 58, 410, 16);
-    lstSaveGame = new plat::TListBox(this);
-    lstSaveGame->setObjectName(QStringLiteral("lstSaveGame"));
-    lstSaveGame->setGeometry(10, 78, 410, 214);
-    flbSaveGame = new plat::TListBox(this);
-    flbSaveGame->setObjectName(QStringLiteral("flbSaveGame"));
-    flbSaveGame->hide();
-    btnSaveGameOK = new QPushButton(QStringLiteral("OK"), this);
-    btnSaveGameOK->setObjectName(QStringLiteral("btnSaveGameOK"));
-    btnSaveGameOK->setGeometry(75, 302, 85, 27);
-    btnSaveGameOK->setEnabled(false);
-    btnSaveGameSort = new QPushButton(QStringLiteral("Sort"), this);
-    btnSaveGameSort->setObjectName(QStringLiteral("btnSaveGameSort"));
-    btnSaveGameSort->setGeometry(172, 302, 85, 27);
-    btnSaveGameCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnSaveGameCancel->setObjectName(QStringLiteral("btnSaveGameCancel"));
-    btnSaveGameCancel->setGeometry(269, 302, 85, 27);
-    CancelButton = btnSaveGameCancel;
+    buildGameList(QStringLiteral("SaveGame"), 78, 75,
+                  {lstSaveGame, flbSaveGame, btnSaveGameOK, btnSaveGameSort, btnSaveGameCancel, SaveGameNameFirst});
 
     edtSaveGame->OnChange = [this] { edtSaveGameChange(); };
     lstSaveGame->OnClick = [this] { lstSaveGameClick(); };
@@ -47,13 +31,7 @@ TfrmSaveGame::TfrmSaveGame(QWidget* parent) : TDialogForm(QStringLiteral("frmSav
 
 void TfrmSaveGame::FormShow()
 {
-    Cancelled = false;
-    SaveGameNameFirst = true;
-    const auto entries = gamelist::scan(gamefile::gamesFolder(AppFolder, RuleSystem));
-    flbSaveGame->clear();
-    for (const auto& e : entries) flbSaveGame->addItem(e.name + QStringLiteral(".gam"));
-    gamelist::fill(lstSaveGame, entries, SaveGameNameFirst);
-    if (lstSaveGame->count() > 0) lstSaveGame->setItemIndex(0);
+    listGames();
     edtSaveGame->setText(QString());
     btnSaveGameOK->setEnabled(false);
     edtSaveGame->setFocus();
@@ -62,20 +40,6 @@ void TfrmSaveGame::FormShow()
 void TfrmSaveGame::edtSaveGameChange()
 {
     btnSaveGameOK->setEnabled(!edtSaveGame->Text().isEmpty());
-}
-
-void TfrmSaveGame::lstSaveGameClick()
-{
-    if (lstSaveGame->ItemIndex() < 0) return;
-    edtSaveGame->setText(gamelist::nameAt(lstSaveGame, lstSaveGame->ItemIndex(), SaveGameNameFirst));
-    btnSaveGameOK->setEnabled(true);
-}
-
-void TfrmSaveGame::btnSaveGameSortClick()
-{
-    if (lstSaveGame->count() == 0) return;
-    SaveGameNameFirst = !SaveGameNameFirst;
-    gamelist::fill(lstSaveGame, gamelist::entriesOf(lstSaveGame), SaveGameNameFirst);
 }
 
 void TfrmSaveGame::btnSaveGameOKClick()
@@ -100,12 +64,6 @@ void TfrmSaveGame::btnSaveGameOKClick()
         return;
     }
     Close();
-}
-
-void TfrmSaveGame::btnSaveGameCancelClick()
-{
-    Cancelled = true;
-    Close(QDialog::Rejected);
 }
 
 bool TfrmSaveGame::NameValidity(const QString& name)

@@ -1,17 +1,13 @@
 #pragma once
 // The SAVE GAME dialog: a name for the saved game, typed or picked from the
 // saved games of the rule system.
-#include "platform/Controls.h"
-#include "platform/Forms.h"
+#include "shell/GameListDialog.h"
 
 class QLabel;
 
-class TfrmSaveGame : public plat::TDialogForm {
+class TfrmSaveGame : public gamelist::TGameListDialog {
 public:
     explicit TfrmSaveGame(QWidget* parent = nullptr);
-
-    QString AppFolder;   // set by the opener
-    QString RuleSystem;  // set by the opener
 
     QLabel* lblSaveGame01;
     plat::TEdit* edtSaveGame;
@@ -27,9 +23,12 @@ public:
 
     void FormShow() override;
     void edtSaveGameChange();
-    void lstSaveGameClick();
-    void btnSaveGameSortClick();
+    void lstSaveGameClick() { listClick(); }
+    void btnSaveGameSortClick() { sortClick(); }
     void btnSaveGameOKClick();
-    void btnSaveGameCancelClick();
+    void btnSaveGameCancelClick() { cancelClick(); }
     static bool NameValidity(const QString& name);
+
+protected:
+    void nameClicked(const QString& name) override { edtSaveGame->setText(name); }
 };

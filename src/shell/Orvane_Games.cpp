@@ -71,14 +71,14 @@ void saveGame(TfrmOrvane& frm)
     game.ShownGroup = shownGroupName(frm);
     game.WorldShown = openWindowValue(frm, QStringLiteral("frmWorldMap"), "WorldName");
     game.LocationShown = openWindowValue(frm, QStringLiteral("frmLocationMap"), "LocationName");
+    game.PopulatedLocations = frm.Game.PopulatedLocations;
 
     const QString folder = gamefile::gamesFolder(frm.Game.AppFolder, frm.Game.RuleSystem);
     const QString file = gamefile::filePath(frm.Game.AppFolder, frm.Game.RuleSystem, name);
-    const plat::FileResult written =
-        plat::folderExists(folder) || plat::createFolders(folder)
-            ? gamefile::write(file, game)
-            : plat::FileResult::failed(plat::fileExists(folder) ? QStringLiteral("A file stands where its folder goes")
-                                                                : QStringLiteral("Its folder could not be created"));
+    // A folder that cannot be made shows in the write's failure, with the
+    // system's reason ("Not a directory" where a file stands in its place).
+    plat::createFolders(folder);
+    const plat::FileResult written = gamefile::write(file, game);
     if (!written) {
         plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("The game could not be saved to %1%2.")
                                                        .arg(QDir::toNativeSeparators(file), written.reasonNote()));
@@ -112,7 +112,8 @@ void loadGame(TfrmOrvane& frm, const QString& name)
 
     game.GroupCounter = int(saved.LoadedGroups.size());
     game.LoadedGroups = saved.LoadedGroups;
-    game.PopulatedLocations.clear();
+    // A location populated in the saved game stays populated.
+    game.PopulatedLocations = saved.PopulatedLocations;
     for (const Group& g : game.LoadedGroups) frm.cmbGroupList->addItem(g.Name);
     frm.cmbGroupList->setText(saved.GroupListText);
 

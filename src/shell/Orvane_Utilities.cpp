@@ -1,4 +1,5 @@
 // The utilities: dice bag, name generator, initiative and the spell search.
+#include "game/Initiative.h"
 #include "platform/Prompts.h"
 #include "play/Form_Initiative.h"
 #include "play/Form_InitiativeModifiers.h"
@@ -6,7 +7,7 @@
 #include "shell/Form_NameGenerator.h"
 #include "shell/Form_Orvane.h"
 #include "shell/Form_SpellSearchResults.h"
-#include "shell/Initiative.h"
+#include "library/SpellResultsOpener.h"
 #include "library/SpellSearch.h"
 
 #include <QMdiArea>
@@ -26,6 +27,17 @@ constexpr int ValueRole = Qt::UserRole + 3;
 
 void TfrmOrvane::connectUtilityCommands()
 {
+    // The spell editor's magic-words check lists its finds in the same kept
+    // dialog as the search.
+    lib::setSpellResultsOpener([](plat::TMdiChild* from, const QStringList& entries) {
+        auto* frame = dynamic_cast<TfrmOrvane*>(from->Frame);
+        TfrmSpellSearchResults* results =
+            frame ? frame->dialog<TfrmSpellSearchResults>() : from->findChild<TfrmSpellSearchResults*>();
+        if (!results) results = new TfrmSpellSearchResults(from);
+        results->lstSpellSearchResults->clear();
+        results->lstSpellSearchResults->addItems(entries);
+        results->ShowModal();
+    });
     bind(cmdDiceBag, &TfrmOrvane::ShowDiceBag);
     bind(cmdNameGenerator, &TfrmOrvane::ShowNameGenerator);
     plat::onClick(spdDiceBag, [this] { spdDiceBagClick(); });

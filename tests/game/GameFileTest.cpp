@@ -111,6 +111,40 @@ TEST(GameFile, LayoutAndLineCounts)
     EXPECT_EQ(lines[2 + 222 + 166], "Creature");
 }
 
+TEST(GameFile, PopulatedLocationsFollowTheLayoutLines)
+{
+    ProgramFolder pf;
+    writeTokens(pf);
+    SavedGame game = twoGroupGame();
+    const QStringList layout = gamefile::format(game);
+    game.PopulatedLocations = QStringList{"Harbour", "Old Mill"};
+    const QStringList lines = gamefile::format(game);
+    // The layout lines stay as they are; the record comes after them.
+    EXPECT_EQ(lines.mid(0, layout.size()), layout);
+    EXPECT_EQ(lines.mid(layout.size()), (QStringList{"##POPULATED_LOCATIONS##", "Harbour", "Old Mill"}));
+    EXPECT_EQ(gamefile::encode(game), plat::encodeLines(lines));
+
+    struct Case {
+        const char* what;
+        QStringList lines;
+        QStringList populated;
+    };
+    const QList<Case> cases = {
+        {"the record", lines, {"Harbour", "Old Mill"}},
+        {"a game without it", layout, {}},
+        {"the older form without it", olderForm(game), {}},
+        {"the older form with it", olderForm(game) + QStringList{"##POPULATED_LOCATIONS##", "Harbour"}, {"Harbour"}},
+        {"an empty record and empty lines", layout + QStringList{"##POPULATED_LOCATIONS##", "", "Keep", ""}, {"Keep"}},
+        {"other lines after the layout", layout + QStringList{"Harbour"}, {}},
+    };
+    for (const Case& c : cases) {
+        const auto read = gamefile::parse(c.lines, pf.root());
+        ASSERT_TRUE(read.ok) << c.what << ": " << read.error.toStdString();
+        EXPECT_EQ(read.game.PopulatedLocations, c.populated) << c.what;
+        EXPECT_EQ(read.game.LocationShown, "Harbour") << c.what;
+    }
+}
+
 TEST(GameFile, RealsUseTheUsersSeparatorAndReadEither)
 {
     ProgramFolder pf;

@@ -2,8 +2,10 @@
 // files: entries, moving an event to a new name, deleting from a list or a day.
 #include "game/CalendarEvents.h"
 #include "game/CalendarGrid.h"
+#include "platform/FileFaults.h"
 #include "support/Fixture.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,7 +158,7 @@ TEST(CalendarEventFiles, ARenamedEventMovesAndAsksBeforeReplacing)
 
     // A new name moves the event: the new file, and the old one gone.
     EXPECT_EQ(calevents::save(pf.root(), "Erdmark", "00120305 - Harvest", "0012-03-05", "Harvest Fair", false,
-                              {"new text"}, no),
+                              {"new text"}, no).result,
               calevents::SaveResult::Saved);
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(pf.read(Events + "00120305 - Harvest Fair.evt"), QStringList{"new text"});
@@ -165,13 +167,13 @@ TEST(CalendarEventFiles, ARenamedEventMovesAndAsksBeforeReplacing)
     // Onto an existing event of the other kind: asked; No changes nothing.
     const auto before = pf.snapshot();
     EXPECT_EQ(calevents::save(pf.root(), "Erdmark", "00120305 - Harvest Fair", "0012-03-05", "Feast", false,
-                              {"x"}, no),
+                              {"x"}, no).result,
               calevents::SaveResult::Declined);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(pf.snapshot(), before);
     // Yes replaces it: one file of the new name, of the kind chosen.
     EXPECT_EQ(calevents::save(pf.root(), "Erdmark", "00120305 - Harvest Fair", "0012-03-05", "Feast", false,
-                              {"x"}, yes),
+                              {"x"}, yes).result,
               calevents::SaveResult::Saved);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(pf.read(Events + "00120305 - Feast.evt"), QStringList{"x"});
@@ -179,14 +181,14 @@ TEST(CalendarEventFiles, ARenamedEventMovesAndAsksBeforeReplacing)
     EXPECT_FALSE(pf.exists(Events + "00120305 - Harvest Fair.evt"));
 
     // Saving under its own name never asks; the kind moves the file.
-    EXPECT_EQ(calevents::save(pf.root(), "Erdmark", "00120305 - Feast", "0012-03-05", "Feast", true, {"y"}, no),
+    EXPECT_EQ(calevents::save(pf.root(), "Erdmark", "00120305 - Feast", "0012-03-05", "Feast", true, {"y"}, no).result,
               calevents::SaveResult::Saved);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(pf.read(Recurrent + "00120305 - Feast.evt"), QStringList{"y"});
     EXPECT_FALSE(pf.exists(Events + "00120305 - Feast.evt"));
 
     // A change of letter case renames in place and keeps the text.
-    EXPECT_EQ(calevents::save(pf.root(), "Erdmark", "00120305 - Feast", "0012-03-05", "FEAST", true, {"z"}, no),
+    EXPECT_EQ(calevents::save(pf.root(), "Erdmark", "00120305 - Feast", "0012-03-05", "FEAST", true, {"z"}, no).result,
               calevents::SaveResult::Saved);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(pf.read(Recurrent + "00120305 - FEAST.evt"), QStringList{"z"});
@@ -194,7 +196,7 @@ TEST(CalendarEventFiles, ARenamedEventMovesAndAsksBeforeReplacing)
 
     // A name with a full stop is refused and nothing is written.
     const auto kept = pf.snapshot();
-    EXPECT_EQ(calevents::save(pf.root(), "Erdmark", "00120305 - FEAST", "0012-03-05", "St. Bran", false, {"q"}, yes),
+    EXPECT_EQ(calevents::save(pf.root(), "Erdmark", "00120305 - FEAST", "0012-03-05", "St. Bran", false, {"q"}, yes).result,
               calevents::SaveResult::BadName);
     EXPECT_EQ(pf.snapshot(), kept);
 }
@@ -224,4 +226,45 @@ TEST(CalendarEventFiles, DeletingFromListsAndDays)
     EXPECT_TRUE(calevents::removeEntry(pf.root(), "Erdmark", "0003-03-06 - Harvest", true));
     EXPECT_FALSE(calevents::removeEntry(pf.root(), "Erdmark", "0003-03-06 - Harvest", true));
     EXPECT_TRUE(calevents::entries(pf.root(), "Erdmark").recurrent.isEmpty());
+}
+
+TEST(CalendarEventFiles, AFailedWriteOrDeleteNamesTheFileAndTheReason)
+{
+    ProgramFolder pf;
+    pf.write(Events + "00120305 - Harvest.evt", {"old text"});
+    auto never = [] { return false; };
+    plat::FileFaults faults;
+
+    // The disk is full: nothing changes, and the outcome names the file.
+    faults.diskFull(0);
+    const auto before = pf.snapshot();
+    auto full = calevents::save(pf.root(), "Erdmark", "00120305 - Harvest", "0012-03-05", "Harvest Fair", false,
+                                {"new text"}, never);
+    EXPECT_EQ(full.result, calevents::SaveResult::WriteFailed);
+    EXPECT_EQ(full.file, pf.file(Events + "00120305 - Harvest Fair.evt"));
+    EXPECT_FALSE(full.reason.reason().isEmpty());
+    EXPECT_EQ(pf.snapshot(), before);
+    EXPECT_EQ(calevents::writeFailedMessage("00120305 - Harvest Fair", full.file, full.reason),
+              "The event \"00120305 - Harvest Fair\" could not be saved: the file \""
+                  + QDir::toNativeSeparators(full.file) + "\" could not be written" + full.reason.reasonNote() + ".");
+    faults.diskHasRoom();
+
+    // The old file is held open: the new one is written, the old one
+    // remains, and the outcome says which and why.
+    faults.lock(pf.file(Events + "00120305 - Harvest.evt"));
+    auto renamed = calevents::save(pf.root(), "Erdmark", "00120305 - Harvest", "0012-03-05", "Harvest Fair", false,
+                                   {"new text"}, never);
+    EXPECT_EQ(renamed.result, calevents::SaveResult::OldFileRemains);
+    EXPECT_EQ(renamed.file, pf.file(Events + "00120305 - Harvest.evt"));
+    EXPECT_FALSE(renamed.reason.ok());
+    EXPECT_EQ(pf.read(Events + "00120305 - Harvest Fair.evt"), QStringList{"new text"});
+    EXPECT_EQ(pf.read(Events + "00120305 - Harvest.evt"), QStringList{"old text"});
+
+    // Moved to the recurrent kind while its one-time file is held open.
+    faults.lock(pf.file(Events + "00120305 - Harvest Fair.evt"));
+    auto moved = calevents::save(pf.root(), "Erdmark", "00120305 - Harvest Fair", "0012-03-05", "Harvest Fair", true,
+                                 {"every year"}, never);
+    EXPECT_EQ(moved.result, calevents::SaveResult::OldFileRemains);
+    EXPECT_EQ(moved.file, pf.file(Events + "00120305 - Harvest Fair.evt"));
+    EXPECT_EQ(pf.read(Recurrent + "00120305 - Harvest Fair.evt"), QStringList{"every year"});
 }

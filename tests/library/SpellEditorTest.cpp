@@ -241,13 +241,18 @@ TEST(SpellEditor, MagicWordsCheck)
     TfrmSpell* e = openSpell(app, "Druid", "03", "Fire - Ember Touch");
 
     QStringList listed;
-    auto capture = [&listed](TfrmSpellSearchResults* d) {
+    TfrmSpellSearchResults* shown = nullptr;
+    auto capture = [&listed, &shown](TfrmSpellSearchResults* d) {
         listed = d->lstSpellSearchResults->Items();
+        shown = d;
         d->btnSpellSearchResultsOK->click();
     };
     app.prompts.onModal<TfrmSpellSearchResults>(capture);
     e->btnSpellCheckMagicWords->click();
     EXPECT_EQ(listed, QStringList({"Druid \\ Level: 07 \\ Earth - Stone Skin", "Druid \\ Level: 9 \\ Air - Sky Call"}));
+    // The finds go into the main window's own results dialog, the one its
+    // spell search shows.
+    EXPECT_EQ(shown, app.frm->dialog<TfrmSpellSearchResults>());
     EXPECT_FALSE(e->Changed);
 
     // After an unsaved level change the spell's own file is a match too.

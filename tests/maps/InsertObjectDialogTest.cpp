@@ -262,8 +262,10 @@ TEST_F(InsertObjectDialog, AnUnreadableViewKeepsTheChoiceBefore)
     const QImage before = preview();
     pickClass("Walls");
     clickObject("Broken arch");
-    // The error box of the failed read; the choice is still the bench.
-    EXPECT_EQ(prompts.texts("error"), QStringList{"'' is not a valid integer value"});
+    // The error box of the failed read names the file and the line; the
+    // choice is still the bench.
+    EXPECT_EQ(prompts.texts("error"),
+              QStringList{"'' is not a valid integer value (Objects\\Walls\\Broken arch\\01\\ObjFormat.fmt, line 1)."});
     EXPECT_EQ(dlg.SelectedObject, "Bench");
     EXPECT_EQ(dlg.SelectedRotation, "01");
     EXPECT_EQ(preview(), before);
@@ -277,7 +279,8 @@ TEST_F(InsertObjectDialog, AnUnreadableViewKeepsTheChoiceBefore)
     prompts.clear();
     clickPanel(1);
     clickPanel(5);
-    EXPECT_EQ(prompts.texts("error"), QStringList{"'' is not a valid integer value"});
+    EXPECT_EQ(prompts.texts("error"),
+              QStringList{"'' is not a valid integer value (Objects\\Furniture\\Bench\\05\\ObjFormat.fmt, line 1)."});
     EXPECT_EQ(dlg.SelectedRotation, "01");
     EXPECT_EQ(dlg.lblInsertObjectHorizontalValue->text(), "3");
 }

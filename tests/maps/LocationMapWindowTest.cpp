@@ -324,11 +324,13 @@ TEST_F(LocationMapTest, PlacingAndTakingOffMembersThroughThePopup)
     EXPECT_TRUE(groupWindow->enabled.value("spdMemberMoveUp0"));
     EXPECT_TRUE(groupWindow->enabled.value("spdMemberCenter0"));
 
-    // A token row clicked without choosing a member places nobody.
+    // A token row clicked without choosing a member leaves OK off and
+    // places nobody.
     prompts.onModal<TfrmPlaceGroupMember>([](TfrmPlaceGroupMember* d) {
         QTest::mouseClick(d->tokenPanel(1), Qt::LeftButton, {}, QPoint(5, 5));
-        EXPECT_TRUE(d->btnPlaceGroupOK->isEnabled());
+        EXPECT_FALSE(d->btnPlaceGroupOK->isEnabled());
         d->btnPlaceGroupOK->click();
+        d->btnPlaceGroupCancel->click();
     });
     popupAt(map, {10 * 40 + 5, 5});
     map->cmdPlaceGroupMember->trigger();
@@ -349,6 +351,102 @@ TEST_F(LocationMapTest, PlacingAndTakingOffMembersThroughThePopup)
     EXPECT_FALSE(groupWindow->enabled.value("spdMemberMoveUp0"));
     EXPECT_FALSE(groupWindow->enabled.value("spdMemberMoveLeft1"));
     EXPECT_TRUE(groupWindow->enabled.value("spdMemberCenter0"));
+}
+
+TEST_F(LocationMapTest, PlacementOKWaitsForAMemberOfTheGroupChosenLast)
+{
+    writeTown();
+    addGuards();
+    Group scouts = newGroup("Scouts");
+    GroupMember bren;
+    bren.Kind = "Character";
+    bren.Name = "Bren";
+    scouts.Members << bren;
+    frm->Game.LoadedGroups << scouts;
+    TfrmLocationMap* map = open("Town");
+    ASSERT_TRUE(opened);
+
+    prompts.onModal<TfrmPlaceGroupMember>([](TfrmPlaceGroupMember* d) {
+        auto ok = [d] { return d->btnPlaceGroupOK->isEnabled(); };
+        auto token = [d](int n) { QTest::mouseClick(d->tokenPanel(n), Qt::LeftButton, {}, QPoint(5, 5)); };
+        // A group, then a token: no member yet, OK stays off.
+        clickItem(d->lstPlaceGroupGroups, "Guards");
+        EXPECT_FALSE(ok());
+        token(2);
+        EXPECT_FALSE(ok());
+        EXPECT_EQ(d->SelectedToken, "Tavorin - Red");
+        // A member chosen with the keyboard: OK on, the first row chosen.
+        d->lstPlaceGroupMembers->setFocus();
+        QTest::keyClick(d->lstPlaceGroupMembers, Qt::Key_Down);
+        EXPECT_EQ(d->SelectedMember, "Orc2");
+        EXPECT_TRUE(ok());
+        EXPECT_EQ(d->SelectedToken, "Tavorin - Black");
+        token(1);
+        EXPECT_TRUE(ok());
+        // Another group: its member is not chosen yet, and a token does not
+        // turn OK on with the other group's member.
+        clickItem(d->lstPlaceGroupGroups, "Scouts");
+        EXPECT_FALSE(ok());
+        token(2);
+        EXPECT_FALSE(ok());
+        clickItem(d->lstPlaceGroupMembers, "Bren");
+        EXPECT_TRUE(ok());
+        token(2);
+        EXPECT_TRUE(ok());
+        d->btnPlaceGroupOK->click();
+    });
+    popupAt(map, {10 * 40 + 5, 5});
+    map->cmdPlaceGroupMember->trigger();
+    EXPECT_EQ(map->LocationSquares.at(10, 0).Member, "Scouts?Bren");
+    EXPECT_EQ(frm->Game.LoadedGroups[1].Members[0].Token, "Tavorin - Red");
+}
+
+TEST_F(LocationMapTest, RenamesAndDisbandsReplaceWholeEntriesOfAMark)
+{
+    writeTown();
+    addGuards();
+    // Old Guards' Anna stands on (1, 1) first; Guards' Anna names the same
+    // square and is left off it; Guards' Orc2 stands on (2, 1).
+    Group old = newGroup("Old Guards");
+    old.Members << frm->Game.LoadedGroups[0].Members[0];
+    frm->Game.LoadedGroups.prepend(old);
+    TfrmLocationMap* map = open("Town");
+    ASSERT_TRUE(opened);
+    const auto mark = [map](int c) { return map->LocationSquares.at(c, 1).Member; };
+    ASSERT_EQ(mark(1), "Old Guards?Anna");
+    ASSERT_EQ(mark(2), "Guards?Orc2");
+
+    // The calls the group window makes on each member's square.
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        const char *at1, *at2;
+    } steps[] = {
+        {"Guards renamed to Watch",
+         [&] {
+             map->RenameGroup("Guards?", "Watch?", 1, 1);
+             map->RenameGroup("Guards?", "Watch?", 2, 1);
+         },
+         "Old Guards?Anna", "Watch?Orc2"},
+        {"a member moved to Scouts",
+         [&] {
+             map->MoveMember("Guards", "Scouts", 1, 1);
+             map->MoveMember("Watch", "Scouts", 2, 1);
+         },
+         "Old Guards?Anna", "Scouts?Orc2"},
+        {"Scouts disbanded",
+         [&] {
+             map->RenameGroup("Scouts?Anna", "", 1, 1);
+             map->RenameGroup("Scouts?Orc2", "", 2, 1);
+         },
+         "Old Guards?Anna", ""},
+        {"Old Guards disbanded", [&] { map->RenameGroup("Old Guards?Anna", "", 1, 1); }, "", ""},
+    };
+    for (const auto& step : steps) {
+        step.call();
+        EXPECT_EQ(mark(1), step.at1) << step.what;
+        EXPECT_EQ(mark(2), step.at2) << step.what;
+    }
 }
 
 TEST_F(LocationMapTest, StepsOntoAnotherMembersSquareAreRefused)

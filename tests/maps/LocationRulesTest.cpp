@@ -415,7 +415,7 @@ TEST(LocationMembers, PlacingTakingOffAndMovingMarks)
     EXPECT_DOUBLE_EQ(anna.DistanceThisRound, 3.0);
 
     // Renaming the group relabels the square's mark.
-    map.at(3, 1).Member = locmembers::replaceFirst(map.at(3, 1).Member, "Guards?", "Watch?");
+    map.at(3, 1).Member = locmembers::replaceEntry(map.at(3, 1).Member, "Guards?", "Watch?");
     EXPECT_EQ(map.at(3, 1).Member, "Watch?Orc2");
 
     // Taking Anna off resets her location fields.
@@ -475,3 +475,21 @@ TEST(MapLinks, ArrivalIsTheFirstExactTerrainInRowOrder)
 }
 
 } // namespace
+
+TEST(LocationMembers, MarksChangeOnlyByWholeEntries)
+{
+    const struct {
+        const char *mark, *from, *to, *result;
+    } cases[] = {
+        {"Guards?Orc2", "Guards?", "Watch?", "Watch?Orc2"},           // a rename
+        {"Guards?Orc2", "Guards?Orc2", "", ""},                       // a disband
+        {"Old Guards?Orc2", "Guards?", "Watch?", "Old Guards?Orc2"},  // not inside a longer name
+        {"Guards?Orc21", "Guards?Orc2", "", "Guards?Orc21"},
+        {"Town?Guards?", "Guards?", "Watch?", "Town?Guards?"},        // the group entry only
+        {"guards?Orc2", "Guards?", "Watch?", "guards?Orc2"},          // letter case counts
+        {"Guards?Orc2", "", "Watch?", "Guards?Orc2"},
+        {"", "Guards?", "Watch?", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(locmembers::replaceEntry(c.mark, c.from, c.to), c.result) << c.mark << " / " << c.from;
+}

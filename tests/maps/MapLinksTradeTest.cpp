@@ -139,7 +139,9 @@ TEST(TradeGoods, PricesFromTheBaseTable)
     QStringList lines{"Wool", "50", "Salt", "50", "Amber", "200", "Iron", "150"};
     auto rows = tradegoods::parse(lines);
     ASSERT_EQ(rows.size(), 30);
-    const auto p = tradegoods::price(rows, table);
+    const QString tab = "/p/Prices.tab";
+    const QString trd = "/p/Worlds/Erdmark/Trade Commodities/Harbour.trd";
+    const auto p = tradegoods::price(rows, table, tab, trd);
     EXPECT_TRUE(p.error.isEmpty());
     struct Case {
         int row;
@@ -160,14 +162,25 @@ TEST(TradeGoods, PricesFromTheBaseTable)
         EXPECT_EQ(r.finalPrice, c.final) << c.row;
     }
 
-    // A percentage that is not a number stops there; rows before keep prices.
+    // A percentage that is not a number stops there, naming the file and
+    // its line; rows before keep prices.
     lines[3] = "half";
-    const auto bad = tradegoods::price(tradegoods::parse(lines), table);
-    EXPECT_EQ(bad.error, "'half' is not a valid integer value");
+    const auto bad = tradegoods::price(tradegoods::parse(lines), table, tab, trd);
+    EXPECT_EQ(bad.error, "'half' is not a valid integer value (line 4 of " + trd + ")");
     EXPECT_EQ(bad.rows.at(0).finalPrice, "22");
     EXPECT_EQ(bad.rows.at(1).basePrice, "75");
     EXPECT_EQ(bad.rows.at(1).finalPrice, "");
     EXPECT_EQ(bad.rows.at(3).finalPrice, "");
+    // So does a base price, with the line of the table that holds it, and a
+    // final price past the whole numbers, with the percentage's line.
+    BasePricesTable badTable = BasePricesTable::read({"Wool", "45", "Salt", "7 5"});
+    const auto badBase = tradegoods::price(tradegoods::parse({"Wool", "50", "Salt", "50"}), badTable, tab, trd);
+    EXPECT_EQ(badBase.error, "'7 5' is not a valid integer value (line 4 of " + tab + ")");
+    EXPECT_EQ(badBase.rows.at(0).finalPrice, "22");
+    BasePricesTable dear = BasePricesTable::read({"Gold", "2000000000"});
+    const auto huge = tradegoods::price(tradegoods::parse({"", "", "Gold", "2000000000"}), dear, tab, trd);
+    EXPECT_TRUE(huge.error.endsWith("(line 4 of " + trd + ")")) << huge.error.toStdString();
+    EXPECT_EQ(huge.rows.at(1).finalPrice, "");
     EXPECT_EQ(tradegoods::filePath("/p/", "Erdmark", "../x"), "");
     EXPECT_EQ(tradegoods::read("").size(), 30);
 }

@@ -6,12 +6,14 @@
 #include "maps/Form_WorldCalendar.h"
 #include "maps/Form_WorldMap.h"
 #include "maps/Form_WorldTradingGoods.h"
+#include "platform/FileFaults.h"
 #include "platform/ScriptedPrompts.h"
 #include "shell/Form_Orvane.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -100,6 +102,12 @@ TEST_F(WorldDialogsTest, CalendarShowsTheEarliestMonthWithItsEvents)
         EXPECT_EQ(d->shown(), (calgrid::Shown{3, 2}));
         EXPECT_EQ(d->pnlWorldCalendarYear->text(), "YEAR: 0003");
         EXPECT_EQ(d->pnlWorldCalendarMonth->text(), "Bloom");
+        // The panels follow the week of 7 days: 25 x 7 wide, the month 50
+        // less, ">" at 25 x 7 - 20 and "<" at 5.
+        EXPECT_EQ(d->pnlWorldCalendarYear->geometry(), QRect(5, 5, 175, 20));
+        EXPECT_EQ(d->pnlWorldCalendarMonth->geometry(), QRect(30, 30, 125, 20));
+        EXPECT_EQ(d->pnlWorldCalendarNext->geometry(), QRect(155, 30, 20, 20));
+        EXPECT_EQ(d->pnlWorldCalendarBack->geometry(), QRect(5, 30, 20, 20));
         // Year 3 month 2 begins after 3 x 60 + 30 days: weekday 210 mod 7 = 0.
         EXPECT_EQ(d->dayCells().size(), 30);
         EXPECT_TRUE(green(d->dayCell(10)));
@@ -213,6 +221,56 @@ TEST_F(WorldDialogsTest, RenamingMovesTheEventAndTheBoxAloneIsAChange)
     EXPECT_EQ(prompts.unanswered, 0);
 }
 
+TEST_F(WorldDialogsTest, ARenameThatCannotDeleteTheOldFileSaysSoAndStaysOpen)
+{
+    const QString old = pf.file(Recurrent + "00030210 - Harvest.evt");
+    plat::FileFaults faults;
+    withCalendar([&](TfrmWorldCalendar* d) {
+        // A full disk first: nothing is written, the message names the file
+        // and the reason, and the editor stays open with the text as typed.
+        prompts.onModal<TfrmCalendarEvent>([&](TfrmCalendarEvent* e) {
+            retype(e->edtCalendarEvent, "Harvest Feast");
+            faults.diskFull(0);
+            prompts.yes();
+            QTest::mouseClick(e->btnCalendarEventOK, Qt::LeftButton);
+            faults.diskHasRoom();
+            EXPECT_TRUE(e->isVisible());
+            EXPECT_EQ(prompts.titles().last(), "ERROR");
+            const QString target = QDir::toNativeSeparators(pf.file(Recurrent + "00030210 - Harvest Feast.evt"));
+            EXPECT_TRUE(prompts.last().startsWith("The event \"00030210 - Harvest Feast\" could not be saved: the file \""
+                                                  + target + "\" could not be written ("))
+                << prompts.last().toStdString();
+            EXPECT_FALSE(pf.exists(Recurrent + "00030210 - Harvest Feast.evt"));
+
+            // The old file held open by another program: the event is saved
+            // under its new name and the editor says the old file remains.
+            faults.lock(old);
+            prompts.yes();
+            QTest::mouseClick(e->btnCalendarEventOK, Qt::LeftButton);
+            EXPECT_TRUE(e->isVisible());
+            EXPECT_EQ(prompts.titles().last(), "WARNING");
+            EXPECT_TRUE(prompts.last().startsWith("The new file has been written, but the old file \""
+                                                  + QDir::toNativeSeparators(old) + "\" could not be deleted ("))
+                << prompts.last().toStdString();
+            EXPECT_TRUE(prompts.last().endsWith(") and remains."));
+            // Nothing more to save: OK closes without a question.
+            const int questions = int(prompts.texts("question").size());
+            QTest::mouseClick(e->btnCalendarEventOK, Qt::LeftButton);
+            EXPECT_FALSE(e->isVisible());
+            EXPECT_FALSE(e->Cancelled);
+            EXPECT_EQ(prompts.texts("question").size(), questions);
+        });
+        click(d->dayCell(10));
+        // Both events are listed: the new one and the one that remains.
+        EXPECT_EQ(d->lstWorldCalendar02->Items(), (QStringList{"0003-02-10 - Harvest", "0003-02-10 - Harvest Feast"}));
+        QTest::mouseClick(d->btnWorldCalendarExit, Qt::LeftButton);
+    });
+    EXPECT_EQ(pf.read(Recurrent + "00030210 - Harvest Feast.evt"),
+              (QStringList{"Bring in the grain.", "Feast at night."}));
+    EXPECT_TRUE(pf.exists(Recurrent + "00030210 - Harvest.evt"));
+    EXPECT_EQ(prompts.unanswered, 0);
+}
+
 TEST_F(WorldDialogsTest, RefusedNamesAndUnchangedEventsSaveNothing)
 {
     const auto before = pf.snapshot();
@@ -315,6 +373,20 @@ TEST_F(WorldDialogsTest, TradeGoodsOfTheClickedHexagon)
     });
     map->cmdShowTradeCommodities->trigger();
     EXPECT_TRUE(ran);
+
+    // A percentage that is not a number: the error box names the file and
+    // the line; the rows before it keep their prices.
+    pf.write("Worlds/Erdan/Trade Commodities/Harbour.trd", {"Wool", "50", "Salt", "5O"});
+    prompts.clear();
+    prompts.onModal<TfrmWorldTradingGoods>([&](TfrmWorldTradingGoods* d) {
+        EXPECT_EQ(d->edit("edtTradingGoodsFinal", 1)->Text(), "22");
+        EXPECT_EQ(d->edit("edtTradingGoodsFinal", 2)->Text(), "");
+        QTest::mouseClick(d->btnTradingGoodsExit, Qt::LeftButton);
+    });
+    map->cmdShowTradeCommodities->trigger();
+    EXPECT_EQ(prompts.texts("error"), QStringList{"'5O' is not a valid integer value (line 4 of "
+                                           + QDir::toNativeSeparators(pf.file("Worlds/Erdan/Trade Commodities/Harbour.trd"))
+                                           + ")"});
 }
 
 TEST_F(WorldDialogsTest, MapLinksMonitorFromTheMainMenu)

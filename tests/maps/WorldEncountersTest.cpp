@@ -205,8 +205,9 @@ TEST_F(WorldEncountersTest, FourthGroupStaysOffTheMapAndUnknownCreaturesAreBare)
     ASSERT_EQ(n.Members.size(), 2);
     EXPECT_EQ(n.Members[1].Name, "Ghost2");
     EXPECT_EQ(n.Members[1].TotalLife, 0);
+    // One message for the encounter, not one per member.
     EXPECT_EQ(prompts.texts("message"),
-              QStringList(2, "Cannot generate random creature \"Ghost\". Such creature does not exist."));
+              QStringList(1, "Cannot generate random creature \"Ghost\". Such creature does not exist."));
 
     // A creature file that does not read whole creates no group at all.
     auto orc = gametest::creatureValues("Orc");

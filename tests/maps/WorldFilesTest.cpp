@@ -126,6 +126,45 @@ TEST(WorldTilesets, EntriesOfSevenLinesWithEmptyValuesAsZero)
     EXPECT_EQ(sets.layer(2)[1], (LayerData{"Set\\River.bmp", "River", "clBlue", "-10", "", "", ""}));
 }
 
+TEST(WorldTilesets, LayerFilesHoldNumbersWhereTheyAreUsed)
+{
+    const QStringList road{"S\\Road.bmp", "Road", "clMaroon", "25", "", "0", "5"};
+    struct Case {
+        const char* what;
+        QStringList lines;
+        const char* refusal;  // empty: sound
+    };
+    const QList<Case> cases = {
+        {"two entries", road + road, ""},
+        {"empty values read as 0", {"S\\A.bmp", "A", "clRed", "", "", "", ""}, ""},
+        {"the limits", {"S\\A.bmp", "A", "clRed", "-1000000", "1000000", " 7", "$10"}, ""},
+        {"a word", road + QStringList{"S\\B.bmp", "B", "clBlue", "-10", "far", "0", "0"},
+         "'far' is not a valid integer value (L, line 12)."},
+        {"a decimal", {"S\\A.bmp", "A", "clRed", "2.5", "0", "0", "0"},
+         "'2.5' is not a valid integer value (L, line 4)."},
+        {"past the whole numbers", {"S\\A.bmp", "A", "clRed", "0", "0", "0", "99999999999"},
+         "'99999999999' is not a valid integer value (L, line 7)."},
+        {"too large to sum", {"S\\A.bmp", "A", "clRed", "0", "0", "2000000000", "0"},
+         "'2000000000' lies outside the values a tileset may give (-1000000 to 1000000) (L, line 6)."},
+        {"cut short", road + QStringList{"S\\B.bmp", "B", "clBlue", "-10"},
+         "'' is not a valid integer value (L, line 12)."},
+        {"a last entry without a tile", road + QStringList{""}, ""},
+        {"the colour is not checked here", {"S\\A.bmp", "A", "", "0", "0", "0", "0"}, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WorldTilesets::checkLayerFile(c.lines, "L"), c.refusal) << c.what;
+
+    // Loading reads every file and gives the first refusal.
+    ProgramFolder pf;
+    pf.write("Tilesets - Worlds/A/Layer1.cfg", {"A\\G_1.bmp", "G", "clLime", "x", "0", "0", "0"});
+    pf.write("Tilesets - Worlds/B/Layer3.cfg", road);
+    WorldTilesets sets;
+    EXPECT_EQ(sets.load(pf.root(), worldTilesetNames(pf.root())),
+              "'x' is not a valid integer value (Tilesets - Worlds\\A\\Layer1.cfg, line 4).");
+    EXPECT_EQ(sets.layer(3).size(), 1);
+    pf.write("Tilesets - Worlds/A/Layer1.cfg", road);
+    EXPECT_EQ(sets.load(pf.root(), worldTilesetNames(pf.root())), "");
+}
+
 TEST(WorldTilesets, TileMatching)
 {
     WorldTilesets sets;

@@ -7,6 +7,7 @@
 #include "maps/Form_WorldMap.h"
 #include "maps/WorldMapLayout.h"
 #include "platform/Form_ProgressBar.h"
+#include "platform/Picture.h"
 #include "platform/Random.h"
 #include "platform/ScriptedPrompts.h"
 #include "shell/Form_LoadGame.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QScrollArea>
@@ -176,14 +178,14 @@ TEST_F(WorldMapTest, ThePreviewIsPaintedFromTheTopmostMatchingEntry)
 TEST_F(WorldMapTest, AMissingCalendarBecomesDefaultModernAfterAWarning)
 {
     writeWorld(pf, "Erdan", 30, 20, {}, "Elven");
-    writeCalendar(pf, "Default Modern", 100);
+    writeCalendar(pf, "Default Modern", 90);
     TfrmWorldMap* map = open("Erdan");
     ASSERT_TRUE(opened);
     EXPECT_EQ(prompts.titles(), QStringList({"WARING"}));
     EXPECT_EQ(prompts.last(),
               "World uses calendar \"Elven\" which does not exist. Calendar has been set to \"Default Modern\".");
     EXPECT_EQ(map->WorldCalendarName, "Default Modern");
-    EXPECT_EQ(map->WorldMinutesPerHour, 100);
+    EXPECT_EQ(map->WorldMinutesPerHour, 90);
 }
 
 TEST_F(WorldMapTest, AFailedOpenNamesFileAndLineAndClosesTheWindow)
@@ -208,6 +210,15 @@ TEST_F(WorldMapTest, AFailedOpenNamesFileAndLineAndClosesTheWindow)
          "The world \"Erdan\" could not be opened: Erdan.003, line 4: 'x' is not a valid integer value"},
         {"map file", [&] { QFile::remove(pf.file("Worlds/Erdan/Erdan.001")); },
          "The world map file Worlds\\Erdan\\Erdan.001 was not found."},
+        // Last: the tileset stays spoiled. Its value would fail every
+        // pointer move over a road.
+        {"tileset", [&] {
+             QStringList lines = pf.read("Tilesets - Worlds/Tavorin 2.x/Layer2.cfg");
+             lines[10] = "fast";
+             pf.write("Tilesets - Worlds/Tavorin 2.x/Layer2.cfg", lines);
+         },
+         "The world \"Erdan\" could not be opened: 'fast' is not a valid integer value (Tilesets - Worlds\\Tavorin "
+         "2.x\\Layer2.cfg, line 11)."},
     };
     start();
     for (const Case& c : cases) {
@@ -497,6 +508,41 @@ TEST_F(WorldMapTest, WorldsMenuTestsTheTilesetThenOpensTheChosenWorld)
     map->Close();
     settle();
     EXPECT_TRUE(frm->cmdLoadWorld->isEnabled());
+
+    // Choosing a world without its description after one with a preview
+    // turns OK off and empties the preview: OK cannot open it.
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    pf.writeBytes("Worlds/Erdan/Erdan.jpg", plat::encodeJpeg(picture));
+    prompts.clear();
+    prompts.onModal<TfrmLoadWorld>([&](TfrmLoadWorld* d) {
+        auto choose = [&](int row, bool keyboard) {
+            if (keyboard) {
+                d->lstLoadWorld->setFocus();
+                QTest::keyClick(d->lstLoadWorld, row == 0 ? Qt::Key_Up : Qt::Key_Down);
+            } else {
+                const QRect r = d->lstLoadWorld->visualItemRect(d->lstLoadWorld->item(row));
+                QTest::mouseClick(d->lstLoadWorld->viewport(), Qt::LeftButton, {}, r.center());
+            }
+        };
+        for (bool keyboard : {false, true}) {
+            choose(1, keyboard);
+            ASSERT_TRUE(d->btnLoadWorldOK->isEnabled());
+            ASSERT_EQ(d->imgMapPreview->pixmap().size(), QSize(30, 20));
+            EXPECT_TRUE(d->imgMapPreview->isVisible());
+            choose(0, keyboard);
+            EXPECT_EQ(d->SelectedName, "Bare");
+            EXPECT_FALSE(d->btnLoadWorldOK->isEnabled()) << keyboard;
+            EXPECT_TRUE(d->imgMapPreview->pixmap().isNull()) << keyboard;
+            EXPECT_TRUE(d->memLoadWorldDescription->Lines().join("").isEmpty());
+        }
+        QTest::mouseClick(d->btnLoadWorldOK, Qt::LeftButton);  // off: nothing happens
+        EXPECT_TRUE(d->isVisible());
+        d->btnLoadWorldCancel->click();
+    });
+    frm->cmdLoadWorld->trigger();
+    EXPECT_TRUE(frm->childForms().isEmpty());
+    EXPECT_EQ(prompts.texts("message"), QStringList(2, "World description file is missing. Cannot load world."));
 
     // Cancel opens nothing.
     prompts.onModal<TfrmLoadWorld>([](TfrmLoadWorld* d) { d->btnLoadWorldCancel->click(); });

@@ -3,6 +3,7 @@
 #include "platform/FileFaults.h"
 #include "platform/FileSystem.h"
 #include "platform/TextFile.h"
+#include "sheets/SheetFiles.h"
 #include "support/Fixture.h"
 
 #include <QDir>
@@ -12,7 +13,12 @@
 #include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <functional>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace plat;
 
@@ -96,12 +102,14 @@ TEST(FileFaults, EachFailedWriteSaysWhy)
         {"a full disk", [](ProgramFolder&, FileFaults& f) { f.diskFull(3); }, systemReason(ENOSPC)},
         {"a locked file", [](ProgramFolder& pf, FileFaults& f) { f.lock(pf.file("Games/Evening.gam")); },
          systemReason(EACCES)},
+        {"a file nobody may change",
+         [](ProgramFolder& pf, FileFaults& f) { f.lock(pf.file("Games/Evening.gam"), EPERM); }, systemReason(EPERM)},
         {"a folder in the way",
          [](ProgramFolder& pf, FileFaults&) {
              QFile::remove(pf.file("Games/Evening.gam"));
              pf.mkdir("Games/Evening.gam");
          },
-         folderInTheWayReason()},
+         systemReason(EISDIR)},
         {"no folder to write into",
          [](ProgramFolder& pf, FileFaults&) { QDir(pf.file("Games")).removeRecursively(); }, systemReason(ENOENT)},
     };
@@ -184,4 +192,124 @@ TEST(FileFaults, ACopyKeepsTheSourcesTime)
     }
     ASSERT_TRUE(copyFile(pf.file("Games/Old.gam"), pf.file("Games/Copy.gam")));
     EXPECT_EQ(QFileInfo(pf.file("Games/Copy.gam")).lastModified(), then);
+}
+
+namespace {
+
+// One way of writing a file as the program's callers do.
+struct Writer {
+    const char* what;
+    std::function<FileResult(const QString& target, const QString& source)> write;
+};
+
+const QList<Writer>& writers()
+{
+    static const QList<Writer> all = {
+        {"text lines", [](const QString& t, const QString&) { return writeLines(t, {"v2.07", "1", "Wardens"}); }},
+        {"bytes", [](const QString& t, const QString&) { return writeBytes(t, QByteArray(40, 'b')); }},
+        {"a copy", [](const QString& t, const QString& s) { return copyFile(s, t); }},
+        {"a sheet's file",
+         [](const QString& t, const QString&) {
+             const QString reason = sheets::writeFile(t, "Aerin\r\n");
+             return reason.isEmpty() ? FileResult() : FileResult::failed(reason);
+         }},
+    };
+    return all;
+}
+
+// Sets or clears the system's immutable flag, which even the superuser
+// cannot write past; false where the file system has no such flag.
+bool setImmutable(const QString& path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+TEST(FileFaults, EveryWayOfWritingFailsWithTheSystemsReason)
+{
+    struct Fault { const char* what; std::function<void(ProgramFolder&, FileFaults&)> arrange; int error; };
+    const Fault faults[] = {
+        {"a folder standing where the file goes",
+         [](ProgramFolder& pf, FileFaults&) {
+             QFile::remove(pf.file("Games/Evening.gam"));
+             pf.mkdir("Games/Evening.gam");
+             pf.write("Games/Evening.gam/inside.txt", {"kept"});
+         },
+         EISDIR},
+        {"a file nobody may change", [](ProgramFolder& pf, FileFaults& f) { f.lock(pf.file("Games/Evening.gam"), EPERM); },
+         EPERM},
+        {"a full disk", [](ProgramFolder&, FileFaults& f) { f.diskFull(5); }, ENOSPC},
+    };
+    for (const Writer& w : writers()) {
+        for (const Fault& fault : faults) {
+            SCOPED_TRACE(std::string(w.what) + ", " + fault.what);
+            ProgramFolder pf;
+            pf.write("Games/Evening.gam", {"v2.07", "0"});
+            pf.write("Source.gam", {"v2.07", "2", "Wardens", "Keep"});
+            FileFaults seam;
+            fault.arrange(pf, seam);
+            const auto before = pf.snapshot();
+            const FileResult r = w.write(pf.file("Games/EVENING.gam"), pf.file("Source.gam"));
+            EXPECT_FALSE(r.ok());
+            EXPECT_EQ(r.reason(), systemReason(fault.error)) << r.reason().toStdString();
+            EXPECT_EQ(pf.snapshot(), before);
+        }
+    }
+    // A rename onto a folder, or of a file nobody may change.
+    ProgramFolder pf;
+    pf.write("Groups/Wardens.grp", {"Character"});
+    pf.mkdir("Groups/Keepers.grp");
+    FileFaults seam;
+    EXPECT_EQ(renameFile(pf.file("Groups/Wardens.grp"), pf.file("Groups/keepers.GRP")).reason(), systemReason(EISDIR));
+    seam.lock(pf.file("Groups/Wardens.grp"), EPERM);
+    EXPECT_EQ(renameFile(pf.file("Groups/Wardens.grp"), pf.file("Groups/Riders.grp")).reason(), systemReason(EPERM));
+    EXPECT_EQ(deleteFile(pf.file("Groups/Wardens.grp")).reason(), systemReason(EPERM));
+    EXPECT_EQ(pf.read("Groups/Wardens.grp"), QStringList({"Character"}));
+    // A file standing where the folder goes.
+    EXPECT_EQ(writeLines(pf.file("Groups/Wardens.grp/Notes.txt"), {"x"}).reason(), systemReason(ENOTDIR));
+}
+
+TEST(FileFaults, AFileTheSystemWillNotLetChangeIsToldInTheSystemsWords)
+{
+    // The system's immutable flag refuses even the superuser; the refusal is
+    // told as the system tells it, not as the toolkit's "is not writable".
+    ProgramFolder pf;
+    pf.write("Games/Evening.gam", {"v2.07", "0"});
+    pf.write("Sealed/Old.gam", {"v2.07", "0"});
+    pf.write("Source.gam", {"v2.07", "1", "Wardens"});
+    const QString file = pf.file("Games/Evening.gam");
+    const QString folder = pf.file("Sealed");
+    if (!setImmutable(file, true)) GTEST_SKIP() << "the file system has no immutable flag";
+    const bool folderSealed = setImmutable(folder, true);
+    struct Cleanup {
+        QString file, folder;
+        ~Cleanup()
+        {
+            setImmutable(file, false);
+            setImmutable(folder, false);
+        }
+    } cleanup{file, folder};
+    const auto before = pf.snapshot();
+    for (const Writer& w : writers()) {
+        SCOPED_TRACE(w.what);
+        const FileResult replaced = w.write(file, pf.file("Source.gam"));
+        EXPECT_EQ(replaced.reason(), systemReason(EPERM));
+        if (folderSealed) {
+            EXPECT_EQ(w.write(pf.file("Sealed/New.gam"), pf.file("Source.gam")).reason(), systemReason(EPERM));
+            EXPECT_EQ(w.write(pf.file("Sealed/Old.gam"), pf.file("Source.gam")).reason(), systemReason(EPERM));
+        }
+    }
+    EXPECT_EQ(renameFile(file, pf.file("Games/Morning.gam")).reason(), systemReason(EPERM));
+    EXPECT_EQ(deleteFile(file).reason(), systemReason(EPERM));
+    EXPECT_EQ(pf.snapshot(), before);
 }

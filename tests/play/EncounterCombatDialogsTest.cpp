@@ -152,6 +152,10 @@ TEST_F(EncounterDialogTest, GenerateKeepsTheDialogOpenUntilTheValuesAreSound)
         {"", "3", "Group name must be inserted."},
         {"   ", "3", "Group name must be inserted."},
         {"Raiders", "", "Number appearing must be a round number."},
+        // The new group's window shows at most a hundred members.
+        {"Raiders", "111", "Number appearing must not be more than 100."},
+        {"Raiders", "99999999999", "Number appearing must be a round number."},
+        {"Raiders", "2147483647", "Number appearing must not be more than 100."},
     };
     for (const Case& c : cases) {
         prompts.clear();
@@ -189,6 +193,19 @@ TEST_F(EncounterDialogTest, GenerateKeepsTheDialogOpenUntilTheValuesAreSound)
     });
     EXPECT_FALSE(d.Cancelled);
     EXPECT_EQ(d.ChosenCreature(), "Ghost");
+
+    // A hundred, the most, comes from a creature file and is taken.
+    pf.write("Data/Tavorin/Creatures/Rat Swarm.mon", creature("Rat Swarm", "100"));
+    prompts.clear();
+    show("Rat Swarm", [&](TfrmEncounter* e) {
+        retypeEdit(e->cmbEncounterCreature->lineEdit(), "Rat Swarm");
+        EXPECT_EQ(e->edtEncounterNumAppearing->text(), "100");
+        e->btnEncounterGenerate->click();
+        EXPECT_FALSE(e->isVisible());
+    });
+    EXPECT_FALSE(d.Cancelled);
+    EXPECT_EQ(d.NumberAppearing(), 100);
+    EXPECT_TRUE(prompts.texts("message").isEmpty());
 }
 
 // ---- From the group window ------------------------------------------------------

@@ -1,12 +1,16 @@
 // The group window's clock area: the spins' arrows with their carries, the
 // weekday and day-or-night labels, the date pop-ups, timed events, weather,
 // moon and tides and the calendar events of the day.
+#include "game/Weather.h"
 #include "play/ClockTravelHarness.h"
 #include "play/Form_GroupEvents.h"
 #include "play/Form_GroupMoonPhases.h"
 #include "play/Form_ShowEvent.h"
 #include "play/Form_WeatherDescription.h"
+#include "play/WeatherCombo.h"
+#include "play/WeatherPictures.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -15,7 +19,17 @@ using namespace grouptest;
 
 namespace {
 
-class GroupClockTest : public ClockWindowTest {};
+class GroupClockTest : public ClockWindowTest {
+protected:
+    // The timed events shown since the prompts were last cleared.
+    QStringList firedEvents() const
+    {
+        QStringList out;
+        for (const auto& s : prompts.shown)
+            if (s.kind == "message" && s.title == "EVENT") out << s.text;
+        return out;
+    }
+};
 
 struct StepCase {
     const char* what;
@@ -494,4 +508,111 @@ TEST_F(GroupClockTest, TheEventsDialogShowsAndStoresTheSlots)
     EXPECT_EQ(shown().MinuteEvents[1], "20;Bandits");
     // Opening the dialog leaves the group lost.
     EXPECT_TRUE(w->spdGroupIsLost->isChecked());
+}
+
+TEST_F(GroupClockTest, CancellingAnEventsInputKeepsTheEventAndItsCount)
+{
+    // 15 rounds: due in the second minute; 25: in the third.
+    Group g = placed(3, 3, 3, 12, 0);
+    g.MinuteEvents[0] = "15;Soon";
+    g.MinuteEvents[1] = "25;Later";
+    g.RoundEvents[3] = "4;Parry";
+    TfrmGroup* w = openOn(g);
+    prompts.clear();
+    prompts.cancelInput().cancelInput().cancelInput();
+    prompts.onModal<TfrmGroupEvents>([&](TfrmGroupEvents* d) {
+        d->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        for (const char* name : {"chkEventMinute001", "chkEventMinute002", "chkEventRound04"}) {
+            QCheckBox* box = d->findChild<QCheckBox*>(name);
+            ASSERT_TRUE(box);
+            QTest::mouseClick(box, Qt::LeftButton);
+            EXPECT_TRUE(box->isChecked()) << name;
+        }
+        EXPECT_EQ(d->findChild<QCheckBox*>("chkEventMinute001")->toolTip(), "Soon\nin 1 minutes and 5 rounds");
+        QTest::mouseClick(d->btnGroupEventsOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(w->spdGroupEvents, Qt::LeftButton);
+    EXPECT_EQ(prompts.titles("input"), QStringList({"EVENT", "EVENT", "EVENT"}));
+    EXPECT_EQ(shown().MinuteEvents[0], "15;Soon");
+    EXPECT_EQ(shown().MinuteEvents[1], "25;Later");
+    EXPECT_EQ(shown().RoundEvents[3], "4;Parry");
+    // The first minute fires only the round event; "Soon" comes a minute later.
+    prompts.clear();
+    arrow(w->spnGroupMinute, true);
+    EXPECT_EQ(firedEvents(), QStringList({"An event occurs: 'Parry'."}));
+    prompts.clear();
+    arrow(w->spnGroupMinute, true);
+    EXPECT_EQ(firedEvents(), QStringList({"An event occurs: 'Soon'."}));
+}
+
+TEST_F(GroupClockTest, ARollToAKindWithoutOptionsHidesTheHint)
+{
+    // Plains: month 3 is all snow (no options file), month 4 all fog (options).
+    QStringList table;
+    for (int m = 1; m <= 12; ++m)
+        for (int k = 0; k < 10; ++k) table << (m == 3 ? "8" : "7");
+    pf.write("Worlds/Orlen/Weather/Plains.wea", table);
+    pf.write("Utilities/Weather Options/Foggy.cfg", {"v2.05", "-20", "10", "0", "-1", "Thick fog."});
+    const QString foggyHint = "Foggy\nGround movement modifier: -20%\nWater movement modifier: 10%\n"
+                              "Air movement modifier: 0%\nVision modifier: -1 hexagon";
+    TfrmGroup* w = openOn(placed(10, 3, 0, 17, 0));
+    EXPECT_EQ(w->cmbGroupWeather->toolTip(), foggyHint);
+    // Into the night: snow, which has no options: no hint.
+    arrow(w->spnGroupHour, true);
+    ASSERT_EQ(w->cmbGroupWeather->Text(), "Snowy");
+    EXPECT_EQ(w->cmbGroupWeather->toolTip(), "");
+    // Into month 4: fog again, with its hint.
+    arrow(w->spnGroupMonth, true);
+    ASSERT_EQ(w->cmbGroupWeather->Text(), "Foggy");
+    EXPECT_EQ(w->cmbGroupWeather->toolTip(), foggyHint);
+}
+
+TEST_F(GroupClockTest, TheWeatherBoxShowsEachKindAsItsPictureInRowsOfItsHeight)
+{
+    TfrmGroup* w = openOn(placed(10, 3, 0, 12, 0));
+    auto* box = dynamic_cast<TWeatherCombo*>(w->cmbGroupWeather);
+    ASSERT_TRUE(box);
+    const int foggy = weather::kindIndex("Foggy");
+    ASSERT_EQ(box->ItemIndex(), foggy);
+    auto rgb = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_RGB32); };
+    // The closed box: the whole picture of the chosen kind, no text.
+    const QRect face = box->pictureRect();
+    EXPECT_EQ(face.size(), QSize(112, 49));
+    EXPECT_EQ(rgb(box->grab()).copy(face), rgb(weatherpictures::picture(foggy)));
+    // The list: one row of 49 pixels a kind, each its picture at the row's left.
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(list->isVisible());
+    const QImage rows = rgb(list->viewport()->grab());
+    int seen = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        const QRect row = list->visualRect(list->model()->index(i, 0));
+        EXPECT_EQ(row.height(), 49) << i;
+        if (!list->viewport()->rect().contains(row)) continue;
+        ++seen;
+        EXPECT_EQ(rows.copy(QRect(row.topLeft(), QSize(112, 49))), rgb(weatherpictures::picture(i))) << i;
+    }
+    EXPECT_GE(seen, 5);
+    // Choosing with the keyboard in the list picks the kind.
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(shown().Weather, weather::kinds().at(foggy + 1));
+}
+
+TEST_F(GroupClockTest, ACalendarTheClockCannotHoldIsRefusedNamingFileAndLine)
+{
+    // A 120-day month would stop at the day field's 99.
+    QList<QPair<QString, int>> months;
+    for (int m = 1; m <= 12; ++m) months << qMakePair(QStringLiteral("M%1").arg(m), m == 2 ? 120 : 30);
+    pf.write("Utilities/Calendars/Long.cal",
+             calendarLines("Long", months, {"A", "B", "C", "D", "E", "F", "G"}, 24, 60, 10, 6, 18));
+    Group g = placed(98, 2, 3, 23, 59);
+    g.CalendarName = "Long";
+    TfrmGroup* w = openOn(g);
+    EXPECT_FALSE(w->CalendarLoaded);
+    EXPECT_EQ(prompts.titles("message"), QStringList({"ERROR"}));
+    EXPECT_EQ(prompts.last(), "Long.cal, line 6: the number of days of a month must be at most 98");
+    arrow(w->spnGroupMinute, true);
+    EXPECT_EQ(clock(), "98.2.3 23:59 r1");
 }

@@ -210,3 +210,41 @@ TEST(TravelRules, MovementTimeInMinutesOfTheCalendar)
     EXPECT_EQ(travel::minutesOf("1:xx", 60), std::nullopt);
     EXPECT_EQ(travel::minutesOf("-1:10", 60), std::nullopt);
 }
+
+TEST_F(GroupTravelTest, ALongCrossingFiresEveryDueEventAndShowsTheDaysEventOnce)
+{
+    pf.write("Worlds/Orlen/Events/00120305 - Harvest Fair.evt", {"Stalls on the green."});
+    pf.write("Worlds/Orlen/Events/00120306 - Market Day.evt", {"Carts at dawn."});
+    Group g = placed(4, 3, 12, 9, 0);
+    // Two events due together in the 20th minute (they fire in the order of
+    // the slots they have moved into by then), one in the 3rd, one an hour on.
+    g.MinuteEvents[1] = "200;First";
+    g.MinuteEvents[19] = "195;Second";
+    g.MinuteEvents[2] = "30;Early";
+    g.MinuteEvents[59] = "600;Hour";
+    g.RoundEvents[4] = "5;This minute";
+    map = new ClockMap(frame().current, "Orlen");
+    plat::addChildWindow(&frame().area, &frame(), map);
+    map->estimate = "50:00";
+    TfrmGroup* win = open(g);
+    frame().current.DayChanged = false;
+    QStringList shownEvents;
+    for (int k = 0; k < 3; ++k)
+        prompts.onModal<TfrmShowEvent>([&](TfrmShowEvent* d) {
+            shownEvents << d->lblCalendarEvent->text();
+            QTest::mouseClick(d->btnCalendarEventOK, Qt::LeftButton);
+        });
+    QTest::mouseClick(dir("spdGroupDown"), Qt::LeftButton);
+    // 50 hours: two days and two hours on.
+    EXPECT_EQ(clock(), "6.3.12 11:00 r1");
+    EXPECT_EQ(prompts.texts("message"),
+              QStringList({"An event occurs: 'This minute'.", "An event occurs: 'Early'.",
+                           "An event occurs: 'Second'.", "An event occurs: 'First'.",
+                           "An event occurs: 'Hour'."}));
+    for (const QString& slot : shown().MinuteEvents) EXPECT_TRUE(slot.isEmpty());
+    // The calendar event of the day the crossing ends on, once.
+    EXPECT_EQ(shownEvents, QStringList({"0012-03-06"}));
+    EXPECT_EQ(win->lblGroupMonthAndDayName->text(), "Month3 - Wd4");
+    EXPECT_EQ(shown().Day, 6);
+    EXPECT_EQ(shown().Hour, 11);
+}

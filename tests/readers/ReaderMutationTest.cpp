@@ -3,10 +3,12 @@
 // with separators and bytes that are not UTF-8. Nothing may crash or trip a
 // sanitizer; a load that is refused leaves the running game as it was.
 #include "../../tools/sample/SampleTableData.h"
+#include "Mutations.h"
 #include "game/GameFile.h"
 #include "game/GameTestData.h"
 #include "game/GroupFile.h"
 #include "game/GroupLoad.h"
+#include "game/Initiative.h"
 #include "game/MemberFill.h"
 #include "library/AdvantageFile.h"
 #include "library/EquipmentCatalog.h"
@@ -27,7 +29,6 @@
 #include "play/Form_LoadGroup.h"
 #include "shell/Form_LoadGame.h"
 #include "shell/Form_Orvane.h"
-#include "shell/Initiative.h"
 #include "shell/NameFiles.h"
 #include "shell/Preferences.h"
 
@@ -39,82 +40,13 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <cstdio>
-#include <random>
 
 using namespace gametest;
 
 namespace {
 
-const QStringList kNonNumbers = {"", " ", "x", "1x", "--1", "1.2.3", "0x", "$", "+", "1e", "nan", "inf",
-                                 "1,5,5", "\t7", "٣"};
-const QStringList kOutOfRange = {"2147483648",          "-2147483649",          "9223372036854775808",
-                                 "18446744073709551616", "18446744073709551620", "$40000000000000000",
-                                 "0x1FFFFFFFF",          "1e400",                "-1e400",
-                                 "99999999999999999999999999999999999999"};
-const QStringList kNames = {"..", ".", "../x", "..\\..\\x", "a/b", "a\\b", "/", "\\", "C:\\x", "/etc/passwd",
-                            "Tokens/../Data"};
-const QList<QByteArray> kBadUtf8 = {"\xC3\x28", "\xFF\xFE", "\x80", "\xE2\x82", "\xF0\x28\x8C\x28", "\xED\xA0\x80",
-                                    "\xC0\xAF"};
-
-struct Mutation {
-    QString what;
-    QByteArray bytes;
-};
-
-QByteArray encode(const QStringList& lines)
-{
-    QByteArray out;
-    for (const QString& l : lines) out += l.toUtf8() + "\r\n";
-    return out;
-}
-
-// The file cut after each of its lines, cut inside a few lines drawn from
-// the seed, then `damages` single-line damages drawn from the seed.
-QList<Mutation> mutations(const QStringList& lines, quint32 seed, int damages)
-{
-    QList<Mutation> out;
-    for (int kept = 0; kept < lines.size(); ++kept)
-        out << Mutation{QStringLiteral("cut after line %1").arg(kept), encode(lines.mid(0, kept))};
-    if (lines.isEmpty()) return out;
-    std::mt19937 rng(seed);
-    // Cut inside a line: the last line without its line end.
-    for (int i = 0; i < 10; ++i) {
-        const int kept = int(rng() % quint32(lines.size()));
-        QByteArray open = encode(lines.mid(0, kept + 1));
-        open.chop(2 + int(rng() % 3));
-        out << Mutation{QStringLiteral("cut inside line %1").arg(kept + 1), open};
-    }
-    auto pick = [&](const auto& list) { return list.at(int(rng() % quint32(list.size()))); };
-    for (int i = 0; i < damages; ++i) {
-        const int at = int(rng() % quint32(lines.size()));
-        QStringList damaged = lines;
-        QByteArray bytes;
-        QString what;
-        switch (rng() % 4) {
-        case 0:
-            damaged[at] = pick(kNonNumbers);
-            what = QStringLiteral("non-number '%1'").arg(damaged[at]);
-            break;
-        case 1:
-            damaged[at] = pick(kOutOfRange);
-            what = QStringLiteral("out of range '%1'").arg(damaged[at]);
-            break;
-        case 2:
-            damaged[at] = pick(kNames);
-            what = QStringLiteral("name '%1'").arg(damaged[at]);
-            break;
-        default: {
-            // Bytes that are not UTF-8 inside the line.
-            QByteArray line = lines[at].toUtf8();
-            line.insert(int(rng() % quint32(line.size() + 1)), pick(kBadUtf8));
-            bytes = encode(lines.mid(0, at)) + line + "\r\n" + encode(lines.mid(at + 1));
-            what = QStringLiteral("bytes that are not UTF-8");
-        }
-        }
-        out << Mutation{QStringLiteral("line %1: %2").arg(at + 1).arg(what), bytes.isEmpty() ? encode(damaged) : bytes};
-    }
-    return out;
-}
+using mutation::Mutation;
+using mutation::mutations;
 
 // One record reader: where its file lies, a valid file, the read of the
 // file's lines in memory (every mutation) and the read from the file itself
@@ -348,7 +280,7 @@ TEST(ReaderMutation, DamagedFilesNeverCrashAndRefusalsKeepNothing)
     quint32 seed = 20240611;
     for (const Reader& r : all) {
         const QString path = pf.file(r.file);
-        const QList<Mutation> list = mutations(r.valid, seed++, 60);
+        const QList<Mutation> list = mutations(r.valid, seed++, 60, true);
         for (int i = 0; i < list.size(); ++i) {
             const Mutation& m = list[i];
             SCOPED_TRACE(std::string(r.name) + ", " + m.what.toStdString());

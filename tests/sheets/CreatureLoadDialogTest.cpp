@@ -127,16 +127,16 @@ TEST(CreatureLoadDialog, TheMenuOpensTheSheetOfTheRuleSystem)
     for (const QString& system : {QStringLiteral("Tavorin"), QStringLiteral("GURPS")}) {
         CreatureApp app(system);
         const int fixed = system == QLatin1String("GURPS") ? gurpscreaturefile::FixedLines : creaturefile::FixedLines;
-        app.write("Creatures/Rock Gull.mon", creatureLines(fixed, {{1, "Rock Gull"}}));
+        app.write("Creatures/Harvest.mon Wraith.mon", creatureLines(fixed, {{1, "Harvest Wraith"}}));
         app.open<TfrmLoadCreature>(app.frm->cmdLoadCreature, [](TfrmLoadCreature* d) {
-            clickItem(d->lstLoadCreature, "Rock Gull");
+            clickItem(d->lstLoadCreature, "Harvest.mon Wraith");
             d->btnLoadCreatureOK->click();
         });
         const QList<plat::TMdiChild*> open = app.frm->childForms();
-        ASSERT_EQ(open.size(), 1);
+        ASSERT_EQ(open.size(), 1) << app.prompts.last().toStdString();
         EXPECT_EQ(open.first()->objectName(), system == QLatin1String("GURPS") ? "frmGURPSCreature" : "frmCreature");
-        EXPECT_EQ(open.first()->windowTitle(),
-                  (system == QLatin1String("GURPS") ? "GURPS CREATURE - " : "CREATURE - ") + QStringLiteral("Rock Gull"));
+        EXPECT_EQ(open.first()->windowTitle(), (system == QLatin1String("GURPS") ? "GURPS CREATURE - " : "CREATURE - ")
+                                                   + QStringLiteral("Harvest.mon Wraith"));
         // A cancelled dialog opens nothing.
         open.first()->Close();
         app.settle();

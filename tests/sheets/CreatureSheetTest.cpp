@@ -229,38 +229,30 @@ TEST(CreatureSheet, ChecksRunInFormOrderAndShowTheFirstFailureOnItsPage)
     }
 }
 
-TEST(CreatureSheet, SomeFieldsAreSetRightInsteadOfReported)
+TEST(CreatureSheet, EmptyRatesAndModifiersAreSavedAsZero)
 {
     struct Case {
         const char* field;
-        const char* typed;
         bool earlierError;
-        const char* after;
     } cases[] = {
-        {"edtCreatureMaxAppearing", "2-5", false, ""},
-        {"edtCreatureMaxAppearing", "2-5", true, "2-5"},  // left alone after an earlier failure
-        {"edtCreatureExperienceValue", "lots", true, ""},
-        {"edtCreatureHitDiceModifier", "x", true, ""},
-        {"edtCreatureCombatMeleeModifier", "", true, "0"},
-        {"edtCreatureCombatRangedModifier", "far", false, "0"},
-        {"edtCreatureMovementClimb", "", true, "0"},
-        {"edtCreatureMovementBurrow", "", false, "0"},
+        {"edtCreatureCombatMeleeModifier", true},
+        {"edtCreatureCombatRangedModifier", false},
+        {"edtCreatureMovementClimb", true},
+        {"edtCreatureMovementBurrow", false},
     };
     for (const Case& c : cases) {
         Sheet app;
         // An earlier failure: a first line that breaks the name rule.
         app.write("Creatures/Odd.mon", creatureLines(FixedLines, validCreature("Odd.Wolf")));
         TfrmCreature* s = c.earlierError ? app.open("Odd") : app.open();
-        typeText(s->edit(QLatin1String(c.field)), QLatin1String(c.typed));
+        typeText(s->edit(QLatin1String(c.field)), QString());
         app.saveWithOK(s);
-        const QString expected = QLatin1String(c.after);
         if (c.earlierError) {
             ASSERT_NE(app.window<TfrmCreature>(), nullptr);
-            EXPECT_EQ(s->edit(QLatin1String(c.field))->text(), expected) << c.field;
+            EXPECT_EQ(s->edit(QLatin1String(c.field))->text(), "0") << c.field;
         } else {
             EXPECT_EQ(app.window<TfrmCreature>(), nullptr) << c.field << " " << app.prompts.last().toStdString();
-            EXPECT_EQ(app.read("Creatures/Marsh Wolf.mon").value(creaturefile::lineOf(QLatin1String(c.field)) - 1),
-                      expected)
+            EXPECT_EQ(app.read("Creatures/Marsh Wolf.mon").value(creaturefile::lineOf(QLatin1String(c.field)) - 1), "0")
                 << c.field;
         }
     }

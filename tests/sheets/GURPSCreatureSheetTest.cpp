@@ -143,12 +143,12 @@ TEST(GURPSCreatureSheet, ChecksRunInTheirOrder)
     }
 }
 
-TEST(GURPSCreatureSheet, EmptyRatesBecomeZeroAndBadMaxAppearingIsEmptied)
+TEST(GURPSCreatureSheet, EmptyRatesBecomeZeroAndAnEmptyMaxAppearingStaysEmpty)
 {
     Sheet app;
     TfrmGURPSCreature* s = app.open();
     typeText(s->edtGURPSCreatureMovementClimb, "");
-    typeText(s->edtGURPSCreatureMaxAppearing, "2-5");
+    typeText(s->edtGURPSCreatureMaxAppearing, "");
     typeText(s->cmbGURPSCreatureMovementWaterClass, "AB");  // passes: not above "Z" in character order
     app.saveWithOK(s);
     ASSERT_EQ(app.window<TfrmGURPSCreature>(), nullptr) << app.prompts.last().toStdString();
@@ -158,7 +158,7 @@ TEST(GURPSCreatureSheet, EmptyRatesBecomeZeroAndBadMaxAppearingIsEmptied)
     EXPECT_EQ(lines.value(MovementWaterClass - 1), "AB");
 }
 
-TEST(GURPSCreatureSheet, AnInvalidNameIsReportedWithTheSheetsOwnWording)
+TEST(GURPSCreatureSheet, AnInvalidNameIsReportedAsTheBuiltInSheetReportsIt)
 {
     Sheet app;
     app.write("Creatures/Odd.mon", creatureLines(FixedLines, validGURPSCreature("Odd.Bird")));
@@ -166,7 +166,7 @@ TEST(GURPSCreatureSheet, AnInvalidNameIsReportedWithTheSheetsOwnWording)
     typeText(s->edtGURPSCreatureDiet, "Seeds");
     app.saveWithOK(s);
     EXPECT_EQ(app.prompts.texts("message"),
-              QStringList({"Creature name must not contain the following Creatures: \\ / : * ? \" < > | ."}));
+              QStringList({"Creature name must not contain the following characters: \\ / : * ? \" < > | ."}));
     EXPECT_FALSE(app.exists("Creatures/Odd.Bird.mon"));
 }
 

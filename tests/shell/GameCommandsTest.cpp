@@ -62,6 +62,16 @@ protected:
         frm->closeAllChildren();
     }
 
+    // A saved game without groups, last changed on `day`.
+    void writeEmptyGame(const QString& name, const QDate& day)
+    {
+        const QString rel = "Data/Tavorin/Games/" + name + ".gam";
+        pf.write(rel, {"v2.07", "0", "", "", "", ""});
+        QFile file(pf.file(rel));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime(day, QTime(10, 0)), QFileDevice::FileModificationTime));
+    }
+
     // The state of the running game that a failure must leave alone.
     struct Snapshot {
         Groups groups;
@@ -421,18 +431,10 @@ TEST_F(GameFolder, FailedSaveSaysSoAndKeepsTheOldFile)
 
 TEST_F(GameFolder, SortOrdersByModificationTime)
 {
-    pf.write("Data/Tavorin/Games/Alpha.gam", {"v2.07", "0", "", "", "", ""});
-    pf.write("Data/Tavorin/Games/beta.gam", {"v2.07", "0", "", "", "", ""});
-    pf.write("Data/Tavorin/Games/Gamma.gam", {"v2.07", "0", "", "", "", ""});
-    auto age = [&](const QString& f, const QDateTime& t) {
-        QFile file(pf.file("Data/Tavorin/Games/" + f));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(t, QFileDevice::FileModificationTime));
-    };
     // Dates whose day-first text would sort the other way.
-    age("Alpha.gam", QDateTime(QDate(2025, 1, 30), QTime(10, 0)));
-    age("beta.gam", QDateTime(QDate(2024, 12, 31), QTime(10, 0)));
-    age("Gamma.gam", QDateTime(QDate(2025, 1, 2), QTime(10, 0)));
+    writeEmptyGame("Alpha", QDate(2025, 1, 30));
+    writeEmptyGame("beta", QDate(2024, 12, 31));
+    writeEmptyGame("Gamma", QDate(2025, 1, 2));
     prompts.onModal<TfrmLoadGame>([](TfrmLoadGame* d) {
         EXPECT_TRUE(d->lstLoadGame->ItemText(0).startsWith("Alpha\t"));
         EXPECT_TRUE(d->lstLoadGame->ItemText(1).startsWith("beta\t"));
@@ -449,6 +451,38 @@ TEST_F(GameFolder, SortOrdersByModificationTime)
     });
     frm->cmdLoadGame->trigger();
     EXPECT_EQ(prompts.unanswered, 0);
+}
+
+TEST_F(GameFolder, SaveListSortsAndPicksAsTheLoadListDoes)
+{
+    writeEmptyGame("Alpha", QDate(2025, 1, 30));
+    writeEmptyGame("beta", QDate(2024, 12, 31));
+    auto clickRow = [](QListWidget* list, int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    };
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        prompts.onModal<TfrmSaveGame>([&](TfrmSaveGame* d) {
+            // Every showing starts name first, the first entry highlighted.
+            EXPECT_TRUE(d->SaveGameNameFirst);
+            EXPECT_TRUE(d->lstSaveGame->ItemText(0).startsWith("Alpha\t"));
+            EXPECT_EQ(d->lstSaveGame->ItemIndex(), 0);
+            EXPECT_EQ(d->flbSaveGame->Items(), QStringList({"Alpha.gam", "beta.gam"}));
+            EXPECT_TRUE(d->edtSaveGame->Text().isEmpty());
+            EXPECT_FALSE(d->btnSaveGameOK->isEnabled());
+            QTest::mouseClick(d->btnSaveGameSort, Qt::LeftButton);
+            EXPECT_FALSE(d->SaveGameNameFirst);
+            EXPECT_EQ(d->lstSaveGame->ItemText(0), "2024/12/31\tbeta");
+            clickRow(d->lstSaveGame, 0);
+            EXPECT_EQ(d->edtSaveGame->Text(), "beta");
+            EXPECT_TRUE(d->btnSaveGameOK->isEnabled());
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        frm->cmdSaveGame->trigger();
+        EXPECT_TRUE(frm->dialog<TfrmSaveGame>()->Cancelled);
+    }
+    EXPECT_EQ(prompts.unanswered, 0);
+    EXPECT_FALSE(prompts.saw("The game has been saved."));
 }
 
 TEST_F(GameFolder, DeleteGroupDeletesOnlyTheFile)

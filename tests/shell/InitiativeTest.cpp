@@ -1,9 +1,9 @@
+#include "game/Initiative.h"
 #include "platform/ScriptedPrompts.h"
+#include "play/Form_Group.h"
 #include "play/Form_Initiative.h"
 #include "play/Form_InitiativeModifiers.h"
-#include "play/Form_Group.h"
 #include "shell/Form_Orvane.h"
-#include "shell/Initiative.h"
 #include "support/Fixture.h"
 
 #include <QCoreApplication>

@@ -14,6 +14,7 @@
 #include "play/Form_LoadGroup.h"
 #include "shell/Form_LoadGame.h"
 #include "shell/Form_Orvane.h"
+#include "shell/Form_SaveGame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,6 +100,16 @@ protected:
         m->popMapMenu->hide();
     }
     const GroupMember& anna() const { return frm->Game.LoadedGroups.first().Members.first(); }
+    // Games > Load... the first saved game.
+    void loadGame()
+    {
+        prompts.onModal<TfrmLoadGame>([](TfrmLoadGame* d) {
+            clickItem(d->lstLoadGame, d->lstLoadGame->item(0)->text());
+            d->btnLoadGameOK->click();
+        });
+        frm->cmdLoadGame->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     ProgramFolder pf;
     ScriptedPrompts prompts;
@@ -208,12 +219,7 @@ TEST_F(LocationShell, LoadingAGameReopensItsLocationWithItsMembersAndNoNewPopula
     saved.LocationShown = "Town";
     pf.write("Data/Tavorin/Games/In Town.gam", gamefile::format(saved));
 
-    prompts.onModal<TfrmLoadGame>([](TfrmLoadGame* d) {
-        clickItem(d->lstLoadGame, d->lstLoadGame->item(0)->text());
-        d->btnLoadGameOK->click();
-    });
-    frm->cmdLoadGame->trigger();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    loadGame();
     ASSERT_NE(map(), nullptr) << prompts.last().toStdString();
     EXPECT_EQ(map()->LocationName, "Town");
     EXPECT_EQ(map()->LocationSquares.at(4, 4).Member, "Scouts?Anna");
@@ -224,4 +230,55 @@ TEST_F(LocationShell, LoadingAGameReopensItsLocationWithItsMembersAndNoNewPopula
     ASSERT_NE(group(), nullptr);
     EXPECT_TRUE(group()->findChild<QToolButton*>("spdMemberMoveUp0")->isEnabled());
     EXPECT_FALSE(group()->findChild<QToolButton*>("spdMemberMoveUp1")->isEnabled());
+}
+
+TEST_F(LocationShell, APopulatedLocationStaysPopulatedThroughASavedGame)
+{
+    auto loadTown = [&] {
+        prompts.onModal<TfrmLoadLocation>([](TfrmLoadLocation* d) {
+            clickItem(d->lstLoadLocation, "Town");
+            d->btnLoadLocationOK->click();
+        });
+        frm->cmdLoadLocation->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    // LOCATIONS > Load... Town: no group of its name, so it populates itself.
+    loadTown();
+    ASSERT_NE(map(), nullptr) << prompts.last().toStdString();
+    ASSERT_EQ(frm->Game.LoadedGroups.size(), 1);
+    EXPECT_EQ(map()->LocationSquares.at(3, 7).Member, "Town?Orc1");
+
+    // Its group renamed in the group window: no group bears the location's
+    // name any more.
+    frm->ShowGroup("Town");
+    ASSERT_NE(group(), nullptr);
+    prompts.type("Harbour Watch");
+    QTest::mouseClick(group()->spdRenameGroup, Qt::LeftButton);
+    ASSERT_EQ(frm->Game.LoadedGroups.first().Name, "Harbour Watch");
+    EXPECT_EQ(map()->LocationSquares.at(3, 7).Member, "Harbour Watch?Orc1");
+
+    // Games > Save... "Evening", then Games > Load... "Evening".
+    prompts.onModal<TfrmSaveGame>([](TfrmSaveGame* d) {
+        d->edtSaveGame->setFocus();
+        QTest::keyClicks(d->edtSaveGame, "Evening");
+        QTest::mouseClick(d->btnSaveGameOK, Qt::LeftButton);
+    });
+    frm->cmdSaveGame->trigger();
+    ASSERT_EQ(prompts.last(), "The game has been saved.");
+    prompts.yes();
+    loadGame();
+    ASSERT_NE(map(), nullptr) << prompts.last().toStdString();
+    EXPECT_EQ(frm->Game.PopulatedLocations, QStringList{"Town"});
+
+    // Town opened again from the menu: it was populated in this game, so
+    // nobody is created a second time.
+    map()->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    loadTown();
+    ASSERT_NE(map(), nullptr) << prompts.last().toStdString();
+    ASSERT_EQ(frm->Game.LoadedGroups.size(), 1);
+    EXPECT_EQ(frm->Game.LoadedGroups.first().Members.size(), 1);
+    EXPECT_EQ(frm->cmbGroupList->Items(), QStringList{"Harbour Watch"});
+    EXPECT_EQ(map()->LocationSquares.at(3, 7).Member, "Harbour Watch?Orc1");
+    EXPECT_EQ(prompts.unanswered, 0);
 }

@@ -33,9 +33,10 @@ TEST(SampleWorldExtras, TradeTablesPriceEveryRowAndEventsListOnTheirDates)
         for (const QString& file : tables) {
             const QString place = file.chopped(4);
             EXPECT_TRUE(terrains.contains(place)) << place.toStdString();
-            const auto priced =
-                tradegoods::price(tradegoods::read(tradegoods::filePath(pf.root(), "Erdmark", place)), prices);
-            EXPECT_TRUE(priced.error.isEmpty()) << place.toStdString();
+            const QString goods = tradegoods::filePath(pf.root(), "Erdmark", place);
+            const auto priced = tradegoods::price(tradegoods::read(goods), prices,
+                                                  BasePricesTable::path(pf.root(), system), goods);
+            EXPECT_TRUE(priced.error.isEmpty()) << priced.error.toStdString();
             for (const auto& row : priced.rows)
                 EXPECT_EQ(row.name.isEmpty(), row.finalPrice.isEmpty()) << place.toStdString() << " "
                                                                          << row.name.toStdString();

@@ -152,8 +152,8 @@ QImage itemPicture(const QString& category, const QString& name, int variant, Sh
 
 // --- Records --------------------------------------------------------------
 
-namespace B = EquipmentLine;
-namespace G = GURPSEquipmentLine;
+using B = EquipmentLine;
+using G = GURPSEquipmentLine;
 
 QStringList builtinLines(const QString& category, const Item& item)
 {
@@ -354,7 +354,7 @@ QStringList classTable(bool water)
 
 Shape shapeOf(const Item& item)
 {
-    namespace L = EquipmentLine;
+    using L = EquipmentLine;
     if (!lineOf(item, L::MovementAir).isEmpty()) return Shape::Bird;
     if (!lineOf(item, L::MovementWater).isEmpty()) return Shape::Boat;
     if (!lineOf(item, L::MovementBurrow).isEmpty()) return Shape::Digger;

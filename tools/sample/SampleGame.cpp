@@ -159,7 +159,7 @@ void writeGURPSCreature(const SampleFolder& out, const CreatureSample& c)
     v[attackRowLine(2)] = c.attack2;
     v[attackRowLine(2) + 1] = QString::number(100 - c.chance1);
     out.text("Data/GURPS/Creatures/" + c.name + ".mon",
-             fixedLines(AttackRowFirst + AttackRowLines * AttackRows + 40, v)
+             fixedLines(FixedLines, v)
                  + descriptions("A " + c.name.toLower() + " of the salt coast."));
     out.picture("Data/GURPS/Creatures/" + c.name + ".jpg", portrait(c.name, c.colour));
 }
@@ -180,70 +180,70 @@ QImage itemPicture(QColor colour)
 void writeEquipment(const SampleFolder& out)
 {
     {
-        using namespace EquipmentLine;
+        using L = EquipmentLine;
         EquipmentFile bow;
-        bow.setLine(Name, "Thornwood Bow");
-        bow.setLine(Value, "45 gp");
-        bow.setLine(Weight, "2");
-        bow.setLine(Size, "Medium");
-        bow.setLine(Dimensions, "1.5 m");
-        bow.setLine(ArmorClass, "0");
-        bow.setLine(HitPoints, "8");
-        bow.setLine(SavingThrow, "14");
-        bow.setLine(ConstructionTime, "6 days");
-        bow.setLine(WeaponSize, "Medium");
-        bow.setLine(TypeWord, "Weapon");
-        bow.setLine(WeaponType, "Piercing");
-        bow.setLine(Damage, "1d8");
-        bow.setLine(CriticalHit, "20");
-        bow.setLine(CriticalDamage, "2d8");
-        bow.setLine(SpeedFactor, "7");
-        bow.setLine(RateOfFire1, "2");
-        bow.setLine(RateOfFire2, "1");
-        bow.setLine(Range, "60/120/210");
+        bow.setLine(L::Name, "Thornwood Bow");
+        bow.setLine(L::Value, "45 gp");
+        bow.setLine(L::Weight, "2");
+        bow.setLine(L::Size, "Medium");
+        bow.setLine(L::Dimensions, "1.5 m");
+        bow.setLine(L::ArmorClass, "0");
+        bow.setLine(L::HitPoints, "8");
+        bow.setLine(L::SavingThrow, "14");
+        bow.setLine(L::ConstructionTime, "6 days");
+        bow.setLine(L::WeaponSize, "Medium");
+        bow.setLine(L::TypeWord, "Weapon");
+        bow.setLine(L::WeaponType, "Piercing");
+        bow.setLine(L::Damage, "1d8");
+        bow.setLine(L::CriticalHit, "20");
+        bow.setLine(L::CriticalDamage, "2d8");
+        bow.setLine(L::SpeedFactor, "7");
+        bow.setLine(L::RateOfFire1, "2");
+        bow.setLine(L::RateOfFire2, "1");
+        bow.setLine(L::Range, "60/120/210");
         bow.description = {"A bow of dark thornwood strung with waxed gut."};
         out.text("Data/Tavorin/Equipment/Weapon/Thornwood Bow.equ", bow.toLines());
         out.picture("Data/Tavorin/Equipment/Weapon/Thornwood Bow.jpg", itemPicture(QColor(110, 70, 40)));
 
         EquipmentFile skiff;
-        skiff.setLine(Name, "Marsh Skiff");
-        skiff.setLine(Value, "120 gp");
-        skiff.setLine(Weight, "150");
-        skiff.setLine(Size, "Large");
-        skiff.setLine(Dimensions, "4 m");
-        skiff.setLine(ArmorClass, "8");
-        skiff.setLine(HitPoints, "40");
-        skiff.setLine(SavingThrow, "12");
-        skiff.setLine(ConstructionTime, "3 weeks");
-        skiff.setLine(TypeWord, "Transport");
-        skiff.setLine(MovementGround, "0");
-        skiff.setLine(MovementBurrow, "0");
-        skiff.setLine(MovementWater, "8");
-        skiff.setLine(WaterClass, "C");
-        skiff.setLine(MovementAir, "0");
-        skiff.setLine(MaxWeight, "600");
-        skiff.setLine(WeightAffectsMovement, "X");
+        skiff.setLine(L::Name, "Marsh Skiff");
+        skiff.setLine(L::Value, "120 gp");
+        skiff.setLine(L::Weight, "150");
+        skiff.setLine(L::Size, "Large");
+        skiff.setLine(L::Dimensions, "4 m");
+        skiff.setLine(L::ArmorClass, "8");
+        skiff.setLine(L::HitPoints, "40");
+        skiff.setLine(L::SavingThrow, "12");
+        skiff.setLine(L::ConstructionTime, "3 weeks");
+        skiff.setLine(L::TypeWord, "Transport");
+        skiff.setLine(L::MovementGround, "0");
+        skiff.setLine(L::MovementBurrow, "0");
+        skiff.setLine(L::MovementWater, "8");
+        skiff.setLine(L::WaterClass, "C");
+        skiff.setLine(L::MovementAir, "0");
+        skiff.setLine(L::MaxWeight, "600");
+        skiff.setLine(L::WeightAffectsMovement, "X");
         skiff.description = {"A flat-bottomed skiff poled through reeds and shallows."};
         out.text("Data/Tavorin/Equipment/Transport/Marsh Skiff.equ", skiff.toLines());
         out.picture("Data/Tavorin/Equipment/Transport/Marsh Skiff.jpg", itemPicture(QColor(60, 110, 70)));
     }
     {
-        using namespace GURPSEquipmentLine;
+        using L = GURPSEquipmentLine;
         auto lines = [](const QMap<int, QString>& v, const QString& text) {
-            return fixedLines(FixedLines, v) + QStringList{text};
+            return fixedLines(L::FixedLines, v) + QStringList{text};
         };
         out.text("Data/GURPS/Equipment/Weapon/Thornwood Bow.equ",
-                 lines({{Name, "Thornwood Bow"}, {Value, "$45"}, {Weight, "2"}, {TechLevel, "1"}, {Size, "Medium"},
-                        {TypeWord, "Weapon"},
-                        {WeaponType, "Bow"}, {Damage, "1d+2"}, {DamageType, "imp"}, {Accuracy, "2"},
-                        {Range, "150/200"}, {RateOfFire, "1"}},
+                 lines({{L::Name, "Thornwood Bow"}, {L::Value, "$45"}, {L::Weight, "2"}, {L::TechLevel, "1"}, {L::Size, "Medium"},
+                        {L::TypeWord, "Weapon"},
+                        {L::WeaponType, "Bow"}, {L::Damage, "1d+2"}, {L::DamageType, "imp"}, {L::Accuracy, "2"},
+                        {L::Range, "150/200"}, {L::RateOfFire, "1"}},
                        "A bow of dark thornwood strung with waxed gut."));
         out.picture("Data/GURPS/Equipment/Weapon/Thornwood Bow.jpg", itemPicture(QColor(110, 70, 40)));
         out.text("Data/GURPS/Equipment/Transport/Marsh Skiff.equ",
-                 lines({{Name, "Marsh Skiff"}, {Value, "$120"}, {Weight, "150"}, {TechLevel, "1"}, {Size, "Large"},
-                        {TypeWord, "Transport"},
-                        {MovementGround, "0"}, {MovementBurrow, "0"}, {MovementWater, "8"}, {WaterClass, "C"},
-                        {MovementAir, "0"}, {MaxWeight, "600"}, {WeightAffectsMovement, "X"}},
+                 lines({{L::Name, "Marsh Skiff"}, {L::Value, "$120"}, {L::Weight, "150"}, {L::TechLevel, "1"}, {L::Size, "Large"},
+                        {L::TypeWord, "Transport"},
+                        {L::MovementGround, "0"}, {L::MovementBurrow, "0"}, {L::MovementWater, "8"}, {L::WaterClass, "C"},
+                        {L::MovementAir, "0"}, {L::MaxWeight, "600"}, {L::WeightAffectsMovement, "X"}},
                        "A flat-bottomed skiff poled through reeds and shallows."));
         out.picture("Data/GURPS/Equipment/Transport/Marsh Skiff.jpg", itemPicture(QColor(60, 110, 70)));
     }

@@ -1,4 +1,4 @@
-#include "shell/Initiative.h"
+#include "game/Initiative.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"

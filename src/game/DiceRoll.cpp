@@ -1,4 +1,4 @@
-#include "shell/DiceRoll.h"
+#include "game/DiceRoll.h"
 #include "platform/Numbers.h"
 
 namespace dice {

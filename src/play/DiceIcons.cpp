@@ -1,4 +1,4 @@
-#include "shell/DiceIcons.h"
+#include "play/DiceIcons.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,0 +1,67 @@
+#pragma once
+// What the two placing dialogs (PLACE GROUP on the world map, PLACE GROUP
+// MEMBER on the location map) have in common: the list of loaded groups, a
+// scroll box of token rows of which one is highlighted, OK and Cancel.
+//
+// Token row n (from 0) is the panel "pnl_Tokens<n>" (296 x 50 at top 50 x n)
+// holding the image "img_Tokens<n>" (40 x 40 at 8, 5) and the label
+// "lbl_Tokens<n>" with the token's name; a click on any of the three
+// chooses the row. The rows exist only while the dialog is shown.
+#include "game/GameRecords.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+
+#include <functional>
+
+class QLabel;
+class QScrollArea;
+
+namespace maps {
+
+class TPlacingDialog : public plat::TDialogForm {
+public:
+    QString AppFolder;                     // set by the opener
+    const Groups* LoadedGroups = nullptr;  // set by the opener
+
+    QLabel* lblPlaceGroupGroups;
+    plat::TListBox* lstPlaceGroupGroups;
+    QLabel* lblPlaceGroupTokens;
+    QPushButton* btnPlaceGroupOK;
+    QPushButton* btnPlaceGroupCancel;
+
+    virtual void lstPlaceGroupGroupsClick() = 0;
+    // A click on row n's panel, image or label.
+    virtual void SelectRow(int n) = 0;
+    virtual void btnPlaceGroupOKClick() = 0;
+    virtual void btnPlaceGroupCancelClick() = 0;
+    // Frees the token rows.
+    void FormClose();
+
+    // Row n's panel (null past the rows).
+    QWidget* tokenPanel(int n) const;
+
+protected:
+    // The dialog's component name and caption, the caption of its group
+    // list's label, the name of its scroll box of token rows and of the
+    // panel in it that holds the rows.
+    TPlacingDialog(const QString& componentName, const QString& caption, const QString& groupsCaption,
+                   const QString& rowsAreaName, const QString& rowsName, QWidget* parent);
+
+    // Fills the group list with the loaded groups and highlights the first
+    // (which chooses nothing).
+    void fillGroups();
+    // One row per token, the picture of each from picturePath; with
+    // `hints` each panel carries its token's name as its tooltip. No row
+    // is highlighted afterwards.
+    void buildRows(const QStringList& tokens, const std::function<QString(const QString&)>& picturePath, bool hints);
+    // Highlights row n alone; -1 highlights none.
+    void highlight(int n);
+
+    QScrollArea* m_rowsArea;
+
+private:
+    QString m_rowsName;
+    QWidget* m_rows = nullptr;
+};
+
+} // namespace maps

@@ -1,0 +1,291 @@
+// The writers of group play and of the world calendar, driven from their
+// windows with a folder standing where the file goes (or the disk full while
+// a file is replaced): every file on disk stays as it was, one ERROR names
+// the file and the system's reason, and the window that tried stays open.
+#include "game/GameTestData.h"
+#include "maps/Form_CalendarEvent.h"
+#include "maps/Form_WorldCalendar.h"
+#include "maps/Form_WorldMap.h"
+#include "maps/WorldTestData.h"
+#include "platform/FileFaults.h"
+#include "platform/FileSystem.h"
+#include "platform/ScriptedPrompts.h"
+#include "play/Form_Group.h"
+#include "play/Form_GroupNotes.h"
+#include "play/Form_LoadGroup.h"
+#include "shell/Form_Orvane.h"
+#include "shell/Form_SaveGame.h"
+#include "shell/MapOpeners.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kGroups = "Data/Tavorin/Groups/";
+const QString kEvents = "Worlds/Erdan/Events/";
+const QString kRecurrent = "Worlds/Erdan/Events/Recurrent/";
+
+QString reason(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+struct App {
+    ProgramFolder pf;
+    plat::ScriptedPrompts prompts;
+    std::unique_ptr<TfrmOrvane> frm;
+
+    App()
+    {
+        worldtest::writeBase(pf);
+        worldtest::writeWorld(pf, "Erdan", 12, 8);
+        pf.write("Data/Tavorin/Characters/Aerin.chr", gametest::recordLines(900, gametest::characterValues("Aerin")));
+        pf.write(kGroups + "Wardens.grp", {"Character", "Aerin", "Elf"});
+        pf.write(kGroups + "Wardens.txt", {"Owe the ferryman."});
+        pf.write(kEvents + "00120105 - Fair.evt", {"The spring fair."});
+        pf.write(kRecurrent + "00030210 - Harvest.evt", {"Bring in the grain."});
+        prompts.screen = QSize(1440, 900);
+        frm = std::make_unique<TfrmOrvane>(pf.root());
+        frm->FormShow();
+        frm->resize(1400, 1000);
+        frm->show();
+    }
+    ~App()
+    {
+        frm->closeAllChildren();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Puts a folder where a file goes (the file, if any, is taken away first).
+    void folderInTheWay(const QString& rel) const
+    {
+        QFile::remove(pf.file(rel));
+        pf.mkdir(rel);
+    }
+    TfrmGroup* groupWindow() const
+    {
+        const auto windows = frm->childFormsWithPrefix("frmGroup");
+        return windows.size() == 1 ? dynamic_cast<TfrmGroup*>(windows.first()) : nullptr;
+    }
+    // Groups > Load..., Wardens chosen with the mouse.
+    TfrmGroup* loadWardens()
+    {
+        prompts.onModal<TfrmLoadGroup>([](TfrmLoadGroup* d) {
+            QListWidget* list = d->lstLoadGroup;
+            const int row = d->lstLoadGroup->indexOf("Wardens");
+            ASSERT_GE(row, 0);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+            QTest::mouseClick(d->btnLoadGroupOK, Qt::LeftButton);
+        });
+        frm->cmdLoadGroup->trigger();
+        return groupWindow();
+    }
+    // The world calendar of Erdan opened from its world map.
+    void withCalendar(const std::function<void(TfrmWorldCalendar*)>& drive)
+    {
+        TfrmWorldMap* map = mapopen::openWorldMap(*frm, "Erdan");
+        ASSERT_NE(map, nullptr) << prompts.last().toStdString();
+        prompts.clear();
+        prompts.onModal<TfrmWorldCalendar>(drive);
+        QTest::mouseClick(map->spdWorldCalendar, Qt::LeftButton);
+    }
+    // Opens the fair from the calendar's list of one-time events, makes the
+    // fault, changes the event and answers Yes to saving it: the editor
+    // stays open after the failure, and is cancelled.
+    void editFair(const std::function<void()>& fault, const std::function<void()>& arm,
+                  const std::function<void(TfrmCalendarEvent*)>& change)
+    {
+        withCalendar([&](TfrmWorldCalendar* d) {
+            fault();
+            arm();
+            prompts.onModal<TfrmCalendarEvent>([&](TfrmCalendarEvent* e) {
+                change(e);
+                prompts.yes();
+                QTest::mouseClick(e->btnCalendarEventOK, Qt::LeftButton);
+                EXPECT_TRUE(e->isVisible());
+                QTest::mouseClick(e->btnCalendarEventCancel, Qt::LeftButton);
+            });
+            doubleClickEntry(d->lstWorldCalendar01, "0012-01-05 - Fair");
+            QTest::mouseClick(d->btnWorldCalendarExit, Qt::LeftButton);
+        });
+    }
+    static void doubleClickEntry(plat::TListBox* list, const QString& text)
+    {
+        const int i = list->indexOf(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        const QRect r = list->visualItemRect(list->item(i));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    }
+};
+
+struct Case {
+    const char* what;
+    QString file;  // the file that cannot be written
+    int error;     // its reason
+    // Opens the window, puts the fault in place and saves as the user does;
+    // checks inside modal windows that they stay open.
+    std::function<void(App&, plat::FileFaults&, const std::function<void()>& arm)> run;
+    // The window that tried is still open afterwards.
+    std::function<bool(App&)> stillOpen = [](App&) { return true; };
+};
+
+QList<Case> cases()
+{
+    QList<Case> out;
+    const auto groupOpen = [](App& app) { return app.groupWindow() != nullptr; };
+
+    out << Case{"the group file, saved from the group window", kGroups + "Wardens.grp", EISDIR,
+                [](App& app, plat::FileFaults&, const std::function<void()>& arm) {
+                    TfrmGroup* w = app.loadWardens();
+                    ASSERT_NE(w, nullptr);
+                    app.folderInTheWay(kGroups + "Wardens.grp");
+                    arm();
+                    QTest::mouseClick(w->spdGroupSave, Qt::LeftButton);
+                },
+                groupOpen};
+    out << Case{"the group file replaced on a full disk", kGroups + "Wardens.grp", ENOSPC,
+                [](App& app, plat::FileFaults& faults, const std::function<void()>& arm) {
+                    TfrmGroup* w = app.loadWardens();
+                    ASSERT_NE(w, nullptr);
+                    faults.diskFull(4);
+                    arm();
+                    app.prompts.yes();  // overwrite the saved group
+                    QTest::mouseClick(w->spdGroupSave, Qt::LeftButton);
+                },
+                groupOpen};
+    out << Case{"the group notes, from the group window", kGroups + "Wardens.txt", EISDIR,
+                [](App& app, plat::FileFaults&, const std::function<void()>& arm) {
+                    TfrmGroup* w = app.loadWardens();
+                    ASSERT_NE(w, nullptr);
+                    app.folderInTheWay(kGroups + "Wardens.txt");
+                    arm();
+                    app.prompts.onModal<TfrmGroupNotes>([&app](TfrmGroupNotes* d) {
+                        d->memGroupNotes->setFocus();
+                        QTest::keyClicks(d->memGroupNotes, "Paid him.");
+                        QTest::mouseClick(d->btnGroupNotesOK, Qt::LeftButton);
+                        // The notes stay in the dialog after the failure;
+                        // a second OK closes it without another message.
+                        EXPECT_TRUE(d->isVisible());
+                        EXPECT_EQ(d->memGroupNotes->Text(), "Paid him.");
+                        EXPECT_EQ(app.prompts.titles("message"), QStringList({"ERROR"}));
+                        QTest::mouseClick(d->btnGroupNotesOK, Qt::LeftButton);
+                    });
+                    QTest::mouseClick(w->spdGroupNotes, Qt::LeftButton);
+                },
+                groupOpen};
+    out << Case{"the group file renamed onto a folder", kGroups + "Keepers.grp", EISDIR,
+                [](App& app, plat::FileFaults&, const std::function<void()>& arm) {
+                    app.pf.mkdir(kGroups + "Keepers.grp");
+                    QFile::remove(app.pf.file(kGroups + "Wardens.txt"));
+                    TfrmGroup* w = app.loadWardens();
+                    ASSERT_NE(w, nullptr);
+                    arm();
+                    app.prompts.type("Keepers");
+                    QTest::mouseClick(w->spdRenameGroup, Qt::LeftButton);
+                },
+                groupOpen};
+    out << Case{"a saved game replaced on a full disk", "Data/Tavorin/Games/Evening.gam", ENOSPC,
+                [](App& app, plat::FileFaults& faults, const std::function<void()>& arm) {
+                    app.pf.write("Data/Tavorin/Games/Evening.gam", {"v2.07", "0"});
+                    TfrmGroup* w = app.loadWardens();
+                    ASSERT_NE(w, nullptr);
+                    faults.diskFull(10);
+                    arm();
+                    app.prompts.onModal<TfrmSaveGame>([&app](TfrmSaveGame* d) {
+                        QTest::keyClicks(d->edtSaveGame, "Evening");
+                        app.prompts.yes();  // overwrite the saved game
+                        QTest::mouseClick(d->btnSaveGameOK, Qt::LeftButton);
+                    });
+                    app.frm->cmdSaveGame->trigger();
+                },
+                [](App& app) { return app.groupWindow() != nullptr && app.frm->Game.LoadedGroups.size() == 1; }};
+
+    out << Case{"a saved game whose folder is a file", "Data/Tavorin/Games/Evening.gam", ENOTDIR,
+                [](App& app, plat::FileFaults&, const std::function<void()>& arm) {
+                    QDir(app.pf.file("Data/Tavorin/Games")).removeRecursively();
+                    app.pf.write("Data/Tavorin/Games", {"not a folder"});
+                    ASSERT_NE(app.loadWardens(), nullptr);
+                    arm();
+                    app.prompts.onModal<TfrmSaveGame>([](TfrmSaveGame* d) {
+                        QTest::keyClicks(d->edtSaveGame, "Evening");
+                        QTest::mouseClick(d->btnSaveGameOK, Qt::LeftButton);
+                    });
+                    app.frm->cmdSaveGame->trigger();
+                },
+                groupOpen};
+
+    // The world calendar's event editor: a folder where the event goes.
+    out << Case{"a new event of a day", kEvents + "00030205 - Market.evt", EISDIR,
+                [](App& app, plat::FileFaults&, const std::function<void()>& arm) {
+                    app.folderInTheWay(kEvents + "00030205 - Market.evt");
+                    app.withCalendar([&](TfrmWorldCalendar* d) {
+                        arm();
+                        app.prompts.onModal<TfrmCalendarEvent>([&](TfrmCalendarEvent* e) {
+                            QTest::keyClicks(e->edtCalendarEvent, "Market");
+                            e->memCalendarEvent->setFocus();
+                            QTest::keyClicks(e->memCalendarEvent, "Stalls on the square.");
+                            app.prompts.yes();
+                            QTest::mouseClick(e->btnCalendarEventOK, Qt::LeftButton);
+                            EXPECT_TRUE(e->isVisible());
+                            EXPECT_EQ(e->memCalendarEvent->Text(), "Stalls on the square.");
+                            QTest::mouseClick(e->btnCalendarEventCancel, Qt::LeftButton);
+                        });
+                        QTest::mouseClick(d->dayCell(5), Qt::LeftButton, {}, QPoint(5, 5));
+                        EXPECT_TRUE(d->isVisible());
+                        QTest::mouseClick(d->btnWorldCalendarExit, Qt::LeftButton);
+                    });
+                }};
+    out << Case{"an event made recurrent", kRecurrent + "00120105 - Fair.evt", EISDIR,
+                [](App& app, plat::FileFaults&, const std::function<void()>& arm) {
+                    app.folderInTheWay(kRecurrent + "00120105 - Fair.evt");
+                    app.editFair([] {}, arm, [](TfrmCalendarEvent* e) {
+                        QTest::mouseClick(e->chkRecurrentEvent, Qt::LeftButton);
+                    });
+                }};
+    out << Case{"an event edited on a full disk", kEvents + "00120105 - Fair.evt", ENOSPC,
+                [](App& app, plat::FileFaults& faults, const std::function<void()>& arm) {
+                    app.editFair([&] { faults.diskFull(3); }, arm, [](TfrmCalendarEvent* e) {
+                        e->memCalendarEvent->setFocus();
+                        e->memCalendarEvent->moveCursor(QTextCursor::End);
+                        QTest::keyClicks(e->memCalendarEvent, " Bring coins.");
+                    });
+                }};
+    return out;
+}
+
+} // namespace
+
+TEST(PlayWriteFailures, EveryWriterKeepsTheOldFilesAndNamesTheFileAndTheReason)
+{
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.what);
+        App app;
+        plat::FileFaults faults;
+        QMap<QString, QByteArray> before;
+        // Taken once the window is open and the fault in place, just before the save.
+        const auto arm = [&] {
+            before = app.pf.snapshot();
+            app.prompts.clear();
+        };
+        c.run(app, faults, arm);
+        faults.diskHasRoom();
+        ASSERT_FALSE(before.isEmpty());
+        EXPECT_EQ(app.pf.snapshot(), before);
+        EXPECT_EQ(app.prompts.titles("message"), QStringList({"ERROR"}));
+        const QString message = app.prompts.texts("message").value(0);
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(app.pf.file(c.file)))) << message.toStdString();
+        EXPECT_TRUE(message.contains("(" + reason(c.error) + ")")) << message.toStdString();
+        EXPECT_TRUE(c.stillOpen(app));
+        EXPECT_EQ(app.prompts.unanswered, 0);
+    }
+}
