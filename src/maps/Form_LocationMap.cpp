@@ -20,8 +20,6 @@ namespace {
 const QString Err = QStringLiteral("ERROR");
 
 constexpr int TopPanelHeight = 54;
-constexpr int DesignImageWidth = 760;
-constexpr int DesignImageHeight = 640;
 constexpr int DesignClientWidth = 810;
 constexpr int DesignClientHeight = 732;
 

@@ -3,17 +3,23 @@
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace movement {
 
 int mediumPercentage(int terrainPart, const Group& g, const std::optional<weather::Options>& weather)
 {
-    int p = terrainPart;
-    if (!weather) return p;
+    if (!weather) return terrainPart;
+    // The weather options reader keeps each modifier within a million; the
+    // sum runs in 64 bits so that options read without that check cannot
+    // overflow either.
+    qint64 p = terrainPart;
     if (g.OnGround) p += weather->groundPercent;
     if (g.OnWater) p += weather->waterPercent;
     if (g.OnAir) p += weather->airPercent;
     if (g.OnUnderground) p = 0;
-    return p;
+    return int(std::clamp<qint64>(p, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 QString formatMovementTime(int minutes, int minutesPerHour)

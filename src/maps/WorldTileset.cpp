@@ -4,6 +4,9 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
+#include <algorithm>
+#include <limits>
+
 void WorldTilesets::clear()
 {
     for (auto& l : m_layers) l.clear();
@@ -141,10 +144,12 @@ const QString& fieldOf(const LayerData& d, Field f)
 
 int layerSum(const WorldTilesets& sets, const Hexagon& h, Field f)
 {
-    int sum = 0;
+    // Opening a map keeps each value within ValueLimit; summed in 64 bits so
+    // that tilesets read without that check cannot overflow either.
+    qint64 sum = 0;
     for (const LayerData* d : entriesOf(sets, h))
         if (d) sum += plat::StrToInt(fieldOf(*d, f));
-    return sum;
+    return int(std::clamp<qint64>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 QString previewColorText(const WorldTilesets& sets, const Hexagon& h)
@@ -159,7 +164,9 @@ StatusTexts statusTexts(const WorldTilesets& sets, const Hexagon& h)
     QString terrain = QStringLiteral("Terr. mod.: ");
     QString vis = QStringLiteral(" / Vis. mod.: ");
     QString enc = QStringLiteral(" / Enc.: ");
-    int terrainSum = 0, visSum = 0, daySum = 0, nightSum = 0;
+    // Summed in 64 bits: four layers of values at the edge of a whole number
+    // still add up to a number that can be shown.
+    qint64 terrainSum = 0, visSum = 0, daySum = 0, nightSum = 0;
     const auto entries = entriesOf(sets, h);
     for (int n = 1; n <= 4; ++n) {
         const LayerData* d = entries[n - 1];

@@ -48,7 +48,6 @@ public:
 
 private:
     QString m_last;
-    bool m_writing = false;
 };
 
 class TCheckBox : public QCheckBox {

@@ -71,9 +71,6 @@ public:
     int showModal(QDialog* dialog) override;
     void errorBox(const QString& text) override;
     QSize screenSize() override { return screen; }
-
-private:
-    Prompts* m_previous = nullptr;
 };
 
 } // namespace plat

@@ -302,7 +302,7 @@ TEST_F(InsertObjectDialog, TheInsertCommandPlacesWhatTheChooserReturns)
     QWidget main;
     mapobj::SlotGrid grid(6, 5);
     const mapobj::ObjectLibrary lib(pf.root());
-    prompts.onModal<TfrmInsertObject>([this](TfrmInsertObject* d) {
+    prompts.onModal<TfrmInsertObject>([](TfrmInsertObject* d) {
         EXPECT_EQ(d->SpaceColumns, 3);
         EXPECT_EQ(d->SpaceRows, 2);
         d->cmbInsertObjectClass->setFocus();

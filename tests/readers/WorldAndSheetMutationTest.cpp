@@ -111,9 +111,6 @@ struct Reader {
     std::function<void(const QStringList& lines)> parse;
     // Through the file, the way a user opens it (a share of the mutations).
     std::function<void(World&)> fromFile;
-    // Numbers at the edge of a whole number. Off where the limits that keep
-    // them from overflowing are being added elsewhere.
-    bool edges = true;
     // How many of the mutations are opened through the file (spread over
     // the list); the sheets are big windows, slow to build and tear down.
     int opens = 24;
@@ -253,7 +250,7 @@ Reader creatureSheet(const char* name, const QString& system, const QString& cre
                 creaturewin::openCreatureSheetIn(w.frm->mdiArea, w.frm.get(), w.frm->Game.AppFolder, system, creature);
                 w.expectErrorsName(creature);
             },
-            false, 4};
+            4};
 }
 
 QList<Reader> readers()
@@ -272,12 +269,11 @@ QList<Reader> readers()
                       s->AppFolder = w.frm->Game.AppFolder;
                       s->RuleSystem = "Tavorin";
                       s->CharacterName = "Aerin";
-                      s->LoadedGroups = &w.frm->Game.LoadedGroups;
                       w.frm->addChild(s, QPoint(0, 0));
                       s->PreMDI();
                       w.expectErrorsName("Aerin");
                   },
-                  true, 4};
+                  4};
     out << creatureSheet("creature sheet", "Tavorin", "Marsh Wolf",
                          creatureLines(creaturefile::FixedLines, validCreature("Marsh Wolf"),
                                        {{"Grey fur."}, {"Hunts in packs."}}),
@@ -300,11 +296,10 @@ QList<Reader> readers()
                       s->AppFolder = w.frm->Game.AppFolder;
                       s->RuleSystem = "GURPS";
                       s->CharacterName = "Ilsa";
-                      s->Game = &w.frm->Game;
                       s->PreMDI();
                       w.expectErrorsName("Ilsa");
                   },
-                  false, 4};
+                  4};
 
     // The world.
     out << Reader{"world map", kErdan + "Erdan.001", worldmapfile::format(erdanMap()),
@@ -328,7 +323,7 @@ QList<Reader> readers()
                       const WorldMapData map = erdanMap();
                       for (const Hexagon& h : map.Cells) showHexagon(sets, h);
                   },
-                  [](World& w) { mapopen::openWorldMap(*w.frm, "Erdan"); }, false};
+                  [](World& w) { mapopen::openWorldMap(*w.frm, "Erdan"); }};
     out << Reader{"calendar", "Utilities/Calendars/Default Modern.cal",
                   {"Default Modern", "2", "Frost", "30", "Bloom", "30", "0", "7", "Mon", "Tue", "Wed", "Thu", "Fri",
                    "Sat", "Sun", "24", "60", "10", "6", "18"},
@@ -337,7 +332,7 @@ QList<Reader> readers()
                       expectNamesFileAndLine(r.ok, r.error, "Default Modern.cal");
                       if (r.ok) runCalendar(r.calendar);
                   },
-                  {}, false};
+                  {}};
     out << Reader{"moon data", kErdan + "Erdan.003",
                   {"2", "Selune", "0", "4", "0", "3", "2", "5", "4", "3", "6", "1", "Ember", "0", "2", "1", "2", "5",
                    "1"},
@@ -352,7 +347,7 @@ QList<Reader> readers()
                           for (const MoonAndTides& m : r.moons) weatherpictures::moonPhase(moons::phaseOn(m, day).PhaseImage);
                       }
                   },
-                  {}, false};
+                  {}};
     out << Reader{"weather table", kErdan + "Weather/Plains.wea",
                   [] {
                       QStringList l;
@@ -392,7 +387,7 @@ QList<Reader> readers()
                           movement::memberMovement(12, movement::mediumPercentage(-25, g, o));
                       }
                   },
-                  {}, false};
+                  {}};
     out << Reader{"location map", kHarbour + "Harbour.001", locationmapfile::format(harbourMap()),
                   [](const QStringList& l) {
                       LocationMapData map;
@@ -439,9 +434,9 @@ QList<Reader> readers()
                   [](const QStringList& l) {
                       BasePricesTable table;
                       table.Items = {{"Salt", "10"}, {"Wool", "12"}, {"Iron", "40"}, {"Fish", "3"}};
-                      tradegoods::price(tradegoods::parse(l), table);
+                      tradegoods::price(tradegoods::parse(l), table, "Base prices.tab", "Harbour.trd");
                   },
-                  {}, false};
+                  {}};
     out << Reader{"calendar events", kErdan + "Event names.txt",
                   {"00030210 - Harvest", "00120105 - Fair", "99991231 - Year End", "00000101 - New Year"}, {},
                   [](World& w) {
@@ -491,8 +486,6 @@ void layOut(World& w, const QList<Reader>& all)
     for (const Reader& r : all) pf.write(r.file, r.valid);
 }
 
-bool pendingOnly() { return qEnvironmentVariableIsSet("ORVANE_MUTATION_PENDING"); }
-
 } // namespace
 
 TEST(WorldAndSheetMutation, DamagedFilesNeverCrashAndRefusalsNameTheFileAndLine)
@@ -510,8 +503,7 @@ TEST(WorldAndSheetMutation, DamagedFilesNeverCrashAndRefusalsNameTheFileAndLine)
     const bool trace = qEnvironmentVariableIsSet("ORVANE_MUTATION_TRACE");
     for (const Reader& r : all) {
         if (!only.isEmpty() && only != QLatin1String(r.name)) continue;
-        const bool edges = r.edges || pendingOnly();
-        const QList<Mutation> list = mutations(r.valid, seed++, 60, edges);
+        const QList<Mutation> list = mutations(r.valid, seed++, 60, true);
         for (int i = 0; i < list.size(); ++i) {
             const Mutation& m = list[i];
             SCOPED_TRACE(std::string(r.name) + ", " + m.what.toStdString());
