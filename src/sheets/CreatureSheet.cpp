@@ -11,6 +11,7 @@
 #include "library/RowEditorOpeners.h"
 #include "sheets/MarkerSections.h"
 #include "sheets/RecordLines.h"
+#include "sheets/SheetFiles.h"
 
 #include <QDir>
 #include <QFont>
@@ -493,20 +494,13 @@ bool TCreatureSheet::SaveRecord()
     // than the one it was saved with. When the record then cannot be written
     // the picture is put back as it was, so a failed save changes nothing.
     const QString picture = creaturefile::picturePath(AppFolder, RuleSystem, name);
-    const QByteArray bytes = m_picture.toSave();
-    const bool writesPicture = !bytes.isEmpty();
-    const bool pictureWasThere = writesPicture && plat::fileExists(picture);
-    const QByteArray oldPicture = pictureWasThere ? plat::readBytes(picture) : QByteArray();
-    if (writesPicture) {
-        const plat::FileResult written = plat::writeBytes(picture, bytes);
-        if (!written) {
-            plat::ShowMessage(kError, lib::writeFailedMessage(picture, written));
-            return false;
-        }
+    PictureWrite pictureWrite;
+    if (const plat::FileResult written = pictureWrite.write(picture, m_picture.toSave()); !written) {
+        plat::ShowMessage(kError, lib::writeFailedMessage(picture, written));
+        return false;
     }
     if (lib::writeRecordAt(target, opened.isEmpty() ? target : opened, lines, false)) return true;
-    if (pictureWasThere) plat::writeBytes(picture, oldPicture);
-    else if (writesPicture) plat::deleteFile(picture);
+    pictureWrite.undo();
     return false;
 }
 

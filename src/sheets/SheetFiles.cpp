@@ -18,6 +18,25 @@ QString writeFailure(const QString& path, const QString& reason)
     return QStringLiteral("The file \"%1\" could not be written: %2.").arg(QDir::toNativeSeparators(path), reason);
 }
 
+plat::FileResult PictureWrite::write(const QString& path, const QByteArray& picture)
+{
+    m_path = path;
+    m_written = false;
+    if (picture.isEmpty()) return {};
+    m_hadOld = plat::fileExists(path);
+    m_old = m_hadOld ? plat::readBytes(path) : QByteArray();
+    const plat::FileResult r = plat::writeBytes(path, picture);
+    m_written = r.ok();
+    return r;
+}
+
+void PictureWrite::undo() const
+{
+    if (!m_written) return;
+    if (m_hadOld) plat::writeBytes(m_path, m_old);
+    else plat::deleteFile(m_path);
+}
+
 bool writeRecordAndPicture(const QString& recordPath, const QStringList& lines, const QString& picturePath,
                            const QByteArray& picture)
 {
@@ -27,14 +46,11 @@ bool writeRecordAndPicture(const QString& recordPath, const QStringList& lines, 
     };
     // A folder standing where the record goes is told before anything is written.
     if (plat::folderExists(recordPath)) return refuse(recordPath, plat::FileResult::failed(plat::folderInTheWayReason()));
-    const bool hadPicture = !picture.isEmpty() && plat::fileExists(picturePath);
-    const QByteArray oldPicture = hadPicture ? plat::readBytes(picturePath) : QByteArray();
-    if (!picture.isEmpty())
-        if (const plat::FileResult r = plat::writeBytes(picturePath, picture); !r) return refuse(picturePath, r);
+    PictureWrite pictureWrite;
+    if (const plat::FileResult r = pictureWrite.write(picturePath, picture); !r) return refuse(picturePath, r);
     const plat::FileResult r = plat::writeLines(recordPath, lines);
     if (r) return true;
-    if (hadPicture) plat::writeBytes(picturePath, oldPicture);
-    else if (!picture.isEmpty()) plat::deleteFile(picturePath);
+    pictureWrite.undo();
     return refuse(recordPath, r);
 }
 

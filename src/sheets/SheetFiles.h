@@ -1,11 +1,29 @@
 #pragma once
 // Writing a record sheet's files so that a failure can be told with its
 // reason: atomically (the old file stays whole when the write fails).
+#include "platform/FileSystem.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace sheets {
+
+// The picture half of saving a record with its picture: writes the new
+// picture, and when the record then cannot be written, undo() puts back what
+// was there (the old picture, or no file), so a failed save replaces neither.
+// An empty picture leaves the file as it is.
+class PictureWrite {
+public:
+    plat::FileResult write(const QString& path, const QByteArray& picture);
+    void undo() const;
+
+private:
+    QString m_path;
+    QByteArray m_old;
+    bool m_written = false;
+    bool m_hadOld = false;
+};
 
 // Writes the bytes to the file; empty on success, else why it failed.
 QString writeFile(const QString& path, const QByteArray& bytes);
