@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace benchratio {
 
@@ -32,15 +33,28 @@ inline void printRatio(const RatioReporter& reporter, const std::string& baselin
         std::printf("%s: %.2f\n", label, meas->second / base->second);
 }
 
-inline int runWithRatio(int& argc, char** argv, const std::string& baseline, const std::string& measured,
-                        const char* label)
+// One ratio to print after the run: measured / baseline, with its label.
+struct Ratio {
+    std::string baseline;
+    std::string measured;
+    std::string label;
+};
+
+// Runs the registered benchmarks and prints each ratio.
+inline int runWithRatios(int& argc, char** argv, const std::vector<Ratio>& ratios)
 {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatio(reporter, baseline, measured, label);
+    for (const Ratio& r : ratios) printRatio(reporter, r.baseline, r.measured, r.label.c_str());
     benchmark::Shutdown();
     return 0;
+}
+
+inline int runWithRatio(int& argc, char** argv, const std::string& baseline, const std::string& measured,
+                        const char* label)
+{
+    return runWithRatios(argc, argv, {{baseline, measured, label}});
 }
 
 } // namespace benchratio

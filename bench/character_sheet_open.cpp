@@ -163,13 +163,8 @@ int main(int argc, char** argv)
     g_gurpsControls = namedControls<TfrmGURPSCharacter>();
     std::printf("built-in sheet: %d named controls, GURPS sheet: %d\n", g_builtinControls, g_gurpsControls);
 
-    benchmark::Initialize(&argc, argv);
-    benchratio::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchratio::printRatio(reporter, "BM_BareWindowAsBuiltinSheet", "BM_OpenBuiltinSheet",
-                           "built-in character sheet open / bare window");
-    benchratio::printRatio(reporter, "BM_BareWindowAsGURPSSheet", "BM_OpenGURPSSheet",
-                           "GURPS character sheet open / bare window");
-    benchmark::Shutdown();
-    return 0;
+    return benchratio::runWithRatios(
+        argc, argv,
+        {{"BM_BareWindowAsBuiltinSheet", "BM_OpenBuiltinSheet", "built-in character sheet open / bare window"},
+         {"BM_BareWindowAsGURPSSheet", "BM_OpenGURPSSheet", "GURPS character sheet open / bare window"}});
 }

@@ -108,13 +108,10 @@ int main(int argc, char** argv)
     writeCreature<gurpscreaturefile::FixedLines>(QStringLiteral("GURPS"), QStringLiteral("Bench Beast"));
 
     registerBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    benchratio::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchratio::printRatio(reporter, "BM_BareWindowLikeCreatureSheet", "BM_OpenCreatureSheet",
-                           "creature sheet open / bare window of as many controls");
-    benchratio::printRatio(reporter, "BM_BareWindowLikeGURPSCreatureSheet", "BM_OpenGURPSCreatureSheet",
-                           "GURPS creature sheet open / bare window of as many controls");
-    benchmark::Shutdown();
-    return 0;
+    return benchratio::runWithRatios(
+        argc, argv,
+        {{"BM_BareWindowLikeCreatureSheet", "BM_OpenCreatureSheet",
+          "creature sheet open / bare window of as many controls"},
+         {"BM_BareWindowLikeGURPSCreatureSheet", "BM_OpenGURPSCreatureSheet",
+          "GURPS creature sheet open / bare window of as many controls"}});
 }

@@ -133,16 +133,11 @@ int main(int argc, char** argv)
         std::printf("%lld bytes in %d equipment files\n", static_cast<long long>(readAllBytes(folder)), items);
     }
 
-    benchmark::Initialize(&argc, argv);
-    benchratio::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* n : {"500", "5000"}) {
-        const std::string base = std::string("BM_ReadEquipmentFileBytes/") + n;
-        benchratio::printRatio(reporter, base, std::string("BM_OpenMonitor/") + n,
-                               (std::string("monitor opened, shown and painted, ") + n + " items / reading the bytes").c_str());
-        benchratio::printRatio(reporter, base, std::string("BM_SortAndRepaint/") + n,
-                               (std::string("sort and repaint, ") + n + " items / reading the bytes").c_str());
+    std::vector<benchratio::Ratio> ratios;
+    for (const std::string n : {"500", "5000"}) {
+        const std::string base = "BM_ReadEquipmentFileBytes/" + n;
+        ratios.push_back({base, "BM_OpenMonitor/" + n, "monitor opened, shown and painted, " + n + " items / reading the bytes"});
+        ratios.push_back({base, "BM_SortAndRepaint/" + n, "sort and repaint, " + n + " items / reading the bytes"});
     }
-    benchmark::Shutdown();
-    return 0;
+    return benchratio::runWithRatios(argc, argv, ratios);
 }

@@ -155,13 +155,9 @@ int main(int argc, char** argv)
     plat::writeLines(g_gameFile, gamefile::format(g_game));
     std::printf("%lld bytes in the game file\n", static_cast<long long>(QFile(g_gameFile).size()));
 
-    benchmark::Initialize(&argc, argv);
-    benchratio::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchratio::printRatio(reporter, "BM_ReadGameFileBytes", "BM_LoadGame", "game load / reading the bytes");
-    benchratio::printRatio(reporter, "BM_ReadGameFileLines", "BM_LoadGame", "game load / reading the lines");
-    benchratio::printRatio(reporter, "BM_AtomicWriteOfTheBytes", "BM_SaveGame",
-                           "game save / an atomic write of the bytes");
-    benchmark::Shutdown();
-    return 0;
+    return benchratio::runWithRatios(
+        argc, argv,
+        {{"BM_ReadGameFileBytes", "BM_LoadGame", "game load / reading the bytes"},
+         {"BM_ReadGameFileLines", "BM_LoadGame", "game load / reading the lines"},
+         {"BM_AtomicWriteOfTheBytes", "BM_SaveGame", "game save / an atomic write of the bytes"}});
 }
