@@ -2,7 +2,10 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QToolButton>
@@ -186,9 +189,31 @@ void TSpinEdit::step(int delta)
     setValue(Value() + delta);
 }
 
+namespace {
+
+// One completer without items, lent to each new editable combo until the
+// combo removes it.
+QCompleter* placeholderCompleter()
+{
+    static QPointer<QCompleter> completer;
+    if (!completer) completer = new QCompleter(QCoreApplication::instance());
+    return completer;
+}
+
+} // namespace
+
 TComboBox::TComboBox(bool editable, QWidget* parent) : QComboBox(parent)
 {
-    setEditable(editable);
+    // Giving the combo its edit makes it editable without building the
+    // drop-down list now (setEditable builds it at once); the list is built
+    // when it first drops down. The edit comes with a completer so that the
+    // combo does not build one of its own over its items, only to have it
+    // removed below. Both keep opening a window of many combos quick.
+    if (editable) {
+        auto* edit = new QLineEdit(this);
+        edit->setCompleter(placeholderCompleter());
+        setLineEdit(edit);
+    }
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(16);
     connect(this, &QComboBox::activated, this, [this] {

@@ -129,6 +129,17 @@ QWidget* TfrmCharacter::lineControl(int n) const
     return n >= 1 && n <= cf::FixedLines ? m_lines[n - 1] : nullptr;
 }
 
+QWidget* TfrmCharacter::namedControl(const QString& name) const
+{
+    if (m_named.isEmpty())
+        for (QWidget* w : findChildren<QWidget*>())
+            if (!w->objectName().isEmpty() && !m_named.contains(w->objectName())) m_named.insert(w->objectName(), w);
+    if (QWidget* w = m_named.value(name)) return w;
+    QWidget* w = findChild<QWidget*>(name);
+    if (w) m_named.insert(name, w);
+    return w;
+}
+
 void TfrmCharacter::label(QWidget* parent, const QString& text, int x, int y, int width, QWidget* buddy,
                           Qt::Alignment align)
 {

@@ -14,6 +14,8 @@
 #include "sheets/SheetPicture.h"
 
 #include <QColor>
+#include <QHash>
+#include <QPointer>
 #include <QVector>
 #include <array>
 #include <functional>
@@ -82,8 +84,13 @@ public:
     template <class T>
     T* control(const QString& name) const
     {
+        if (auto* c = dynamic_cast<T*>(namedControl(name))) return c;
         return findChild<T*>(name);
     }
+    // The named control, from an index of the sheet's controls by name
+    // (searching the sheet's thousands of widgets for each name made opening
+    // it slow); a name not yet in the index is searched once and kept.
+    QWidget* namedControl(const QString& name) const;
 
     // Opening: reads the file, fills every control and the picture; false
     // (the window closes) when the file cannot be read.
@@ -233,6 +240,7 @@ private:
     QByteArray placeholderJpeg() const;
 
     QVector<QWidget*> m_lines;  // index n - 1: the control of line n
+    mutable QHash<QString, QPointer<QWidget>> m_named;
     std::array<plat::TMemo*, characterfile::SectionCount> m_memos{};
     QString m_openedPath;
     sheets::SheetPicture m_picture;

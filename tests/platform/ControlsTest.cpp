@@ -232,6 +232,42 @@ TEST(Controls, AComboPickWithTheMouseOrTheArrowKeysIsAPick)
     EXPECT_EQ(w.changes, 3);
 }
 
+// The drop-down of an editable combo is built when it first opens; it must
+// look and scroll as that of a combo made editable the usual way.
+TEST(Controls, AnEditableCombosListDropsDownAsAnyEditableCombosDoes)
+{
+    QStringList items;
+    for (int i = 1; i <= 30; ++i) items << QStringLiteral("Item %1").arg(i);
+    auto dropDown = [&](QComboBox& combo) {
+        QWidget window;
+        combo.setParent(&window);
+        combo.addItems(items);
+        combo.setMaxVisibleItems(16);
+        combo.setGeometry(10, 10, 150, 24);
+        window.resize(200, 60);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        combo.showPopup();
+        QAbstractItemView* view = combo.view();
+        EXPECT_TRUE(view->isVisible());
+        const QImage look = view->window()->grab().toImage();
+        const auto policy = view->verticalScrollBarPolicy();
+        const QByteArray delegate = view->itemDelegate()->metaObject()->className();
+        combo.hidePopup();
+        combo.setParent(nullptr);
+        return std::tuple(look, policy, delegate);
+    };
+    TComboBox ours(true);
+    QComboBox usual;
+    usual.setEditable(true);
+    const auto [ourLook, ourPolicy, ourDelegate] = dropDown(ours);
+    const auto [usualLook, usualPolicy, usualDelegate] = dropDown(usual);
+    EXPECT_EQ(ourPolicy, usualPolicy);
+    EXPECT_EQ(ourDelegate, usualDelegate);
+    EXPECT_EQ(ourLook.size(), usualLook.size());
+    EXPECT_TRUE(ourLook == usualLook);
+}
+
 TEST(Controls, AListChosenWithTheKeyboardCountsAsAClick)
 {
     QWidget window;
