@@ -210,22 +210,9 @@ double StrToFloat(const QString& text)
     return v;
 }
 
-double StrToFloatDef(const QString& text, double fallback)
-{
-    double v = 0;
-    return TryStrToFloat(text, v) ? v : fallback;
-}
-
 bool TryReadReal(const QString& text, double& value)
 {
     return parseReal(text, decimalSeparator(), true, value);
-}
-
-double ReadReal(const QString& text)
-{
-    double v = 0;
-    if (!TryReadReal(text, v)) throwFloat(text);
-    return v;
 }
 
 QString IntToStr(qint64 value)
@@ -266,26 +253,10 @@ QString FloatToStr(double value)
     return out;
 }
 
-QString FloatToStrF(double value, int decimals)
-{
-    QString out = QString::number(value, 'f', decimals);
-    out.replace(QLatin1Char('.'), decimalSeparator());
-    return out;
-}
-
 int RoundHalfEven(double value)
 {
     if (!std::isfinite(value)) throw EConvertError(QStringLiteral("Invalid floating point operation"));
     const double r = std::nearbyint(value);  // the default rounding mode sends halves to even
-    if (r < double(std::numeric_limits<qint32>::min()) || r > double(std::numeric_limits<qint32>::max()))
-        throw EConvertError(QStringLiteral("Invalid floating point operation"));
-    return int(r);
-}
-
-int TruncToInt(double value)
-{
-    if (!std::isfinite(value)) throw EConvertError(QStringLiteral("Invalid floating point operation"));
-    const double r = std::trunc(value);
     if (r < double(std::numeric_limits<qint32>::min()) || r > double(std::numeric_limits<qint32>::max()))
         throw EConvertError(QStringLiteral("Invalid floating point operation"));
     return int(r);

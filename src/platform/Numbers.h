@@ -29,21 +29,14 @@ bool TryStrToInt64(const QString& text, qint64& value);
 
 bool TryStrToFloat(const QString& text, double& value);  // user's separator
 double StrToFloat(const QString& text);                  // throws EConvertError
-double StrToFloatDef(const QString& text, double fallback);
 // Data-file reals: '.' or ',' as the separator.
 bool TryReadReal(const QString& text, double& value);
-double ReadReal(const QString& text);  // throws EConvertError
 
 QString IntToStr(qint64 value);
 // Up to 15 significant digits, no trailing zeros, the user's separator.
 QString FloatToStr(double value);
-// Fixed number of decimals with the user's separator ("12,50").
-QString FloatToStrF(double value, int decimals);
 
 // Rounds halves to the even neighbour. A NaN or a value outside the 32-bit
 // range throws EConvertError instead of giving an undefined result.
 int RoundHalfEven(double value);
-// Truncates towards zero with the same checks.
-int TruncToInt(double value);
-
 } // namespace plat

@@ -30,11 +30,6 @@ int Random(int n)
     return std::uniform_int_distribution<int>(0, n - 1)(engine());
 }
 
-double RandomReal()
-{
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine());
-}
-
 int RollDie(int faces)
 {
     return faces < 1 ? 1 : Random(faces) + 1;

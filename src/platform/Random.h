@@ -12,8 +12,6 @@ void Randomize();
 void SeedRandom(quint32 seed);
 // A whole number from 0 to n-1; 0 when n <= 0.
 int Random(int n);
-// A real number in [0, 1).
-double RandomReal();
 // A die of `faces` faces: 1..faces; a die of fewer than 1 face gives 1.
 int RollDie(int faces);
 // NdX: the sum of `count` dice of `faces` faces.

@@ -14,7 +14,6 @@ void TTabSheet::setColor(plat::TColor color)
 {
     if (color == m_color) return;
     m_color = color;
-    ++m_repaints;
     update();
 }
 

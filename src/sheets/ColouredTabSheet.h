@@ -21,15 +21,12 @@ public:
     explicit TTabSheet(QWidget* parent = nullptr);
     plat::TColor Color() const { return m_color; }
     void setColor(plat::TColor color);
-    // Repaints asked for by colour changes (a page's own count, for checks).
-    int colorRepaints() const { return m_repaints; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     plat::TColor m_color = clBtnFace;
-    int m_repaints = 0;
 };
 
 // The page control of a record sheet. A sheet with more page captions than

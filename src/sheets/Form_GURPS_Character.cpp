@@ -729,14 +729,6 @@ bool TfrmGURPSCharacter::rowOf(const QWidget* control, Rows* r, int* row) const
     return false;
 }
 
-Page TfrmGURPSCharacter::pageOf(QWidget* control) const
-{
-    for (QWidget* w = control; w; w = w->parentWidget())
-        for (int i = 0; i < int(pages.size()); ++i)
-            if (pages[i] == w) return Page(i);
-    return Page::PageGeneral;
-}
-
 // --- Opening, reading, writing, closing ---------------------------------------
 
 void TfrmGURPSCharacter::showProgress(int max)

@@ -288,9 +288,6 @@ public:
     void dropRow(QWidget* target, const QMimeData* data);
     void exchangeRows(Rows r, int a, int b);
 
-    // The page that holds a control.
-    Page pageOf(QWidget* control) const;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 

@@ -17,9 +17,10 @@
 #include "maps/Form_WorldMap.h"
 #include "sheets/CharacterOpeners.h"
 #include "sheets/CreatureOpeners.h"
+#include "sheets/Form_Character.h"
+#include "sheets/Form_GURPS_Character.h"
 #include "sheets/Form_LoadCharacter.h"
 #include "sheets/Form_LoadCreature.h"
-#include "sheets/GURPSCharacterOpeners.h"
 #include "shell/Form_Orvane.h"
 #include "shell/MapAdapters.h"
 #include "shell/MapOpeners.h"
@@ -117,10 +118,11 @@ void OrvaneGroupHost::openCharacterSheet(const QString& name)
 {
     const CurrentGame& g = m_frm.Game;
     if (g.RuleSystem == QLatin1String("GURPS"))
-        gurpswin::openGURPSCharacterSheet(groupWindow(), g.AppFolder, g.RuleSystem, name,
-                                          memberplay::playValuesSource(g));
+        charwin::openCharacterSheet<TfrmGURPSCharacter>(groupWindow(), g.AppFolder, g.RuleSystem, name,
+                                                        memberplay::playValuesSource(g));
     else
-        charwin::openCharacterSheet(groupWindow(), g.AppFolder, g.RuleSystem, name, memberplay::playValuesSource(g));
+        charwin::openCharacterSheet<TfrmCharacter>(groupWindow(), g.AppFolder, g.RuleSystem, name,
+                                                   memberplay::playValuesSource(g));
 }
 
 void OrvaneGroupHost::openCreatureSheet(const QString& creatureType)
