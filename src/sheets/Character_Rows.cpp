@@ -5,8 +5,7 @@
 
 #include "library/EquipmentFile.h"
 #include "library/EquipmentOpeners.h"
-#include "library/Form_TableAirManeuverabilityClasses.h"
-#include "library/Form_TableWaterManeuverabilityClasses.h"
+#include "library/RowEditorOpeners.h"
 #include "library/LibraryOpeners.h"
 #include "library/SkillFile.h"
 #include "library/SpellFile.h"
@@ -375,26 +374,7 @@ void TfrmCharacter::imgCharacterDblClick()
 
 void TfrmCharacter::openClassTable(bool water)
 {
-    const QString component = water ? QStringLiteral("frmTableWaterManeuverabilityClasses")
-                                    : QStringLiteral("frmTableAirManeuverabilityClasses");
-    if (Frame && Frame->findChildForm(component)) {
-        plat::ShowMessage(kError, water ? QStringLiteral("Water maneuvrability class table is already open.")
-                                        : QStringLiteral("Air maneuvrability class table is already open."));
-        return;
-    }
-    if (water) {
-        auto* t = new TfrmTableWaterManeuverabilityClasses;
-        t->AppFolder = AppFolder;
-        t->RuleSystem = RuleSystem;
-        eqwin::openBeside(this, t);
-        t->PreMDI();
-    } else {
-        auto* t = new TfrmTableAirManeuverabilityClasses;
-        t->AppFolder = AppFolder;
-        t->RuleSystem = RuleSystem;
-        eqwin::openBeside(this, t);
-        t->PreMDI();
-    }
+    lib::openManeuverabilityTable(this, AppFolder, RuleSystem, water);
 }
 
 // --- Editors opened from a row ----------------------------------------------

@@ -7,12 +7,7 @@
 #include "library/EditorPattern.h"
 #include "library/EquipmentOpeners.h"
 #include "library/EquipmentWindows.h"
-#include "library/Form_GURPS_Advantage.h"
-#include "library/Form_GURPS_Disadvantage.h"
-#include "library/Form_GURPS_Skill.h"
-#include "library/Form_GURPS_Spell.h"
-#include "library/Form_TableAirManeuverabilityClasses.h"
-#include "library/Form_TableWaterManeuverabilityClasses.h"
+#include "library/RowEditorOpeners.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -302,20 +297,7 @@ void TfrmGURPSCharacter::imgGURPSCharacterDblClick()
 
 void TfrmGURPSCharacter::openClassTable(bool water)
 {
-    const QString component = water ? QStringLiteral("frmTableWaterManeuverabilityClasses")
-                                    : QStringLiteral("frmTableAirManeuverabilityClasses");
-    if (Frame && Frame->findChildForm(component)) {
-        plat::ShowMessage(kError, water ? QStringLiteral("Water maneuvrability class table is already open.")
-                                        : QStringLiteral("Air maneuvrability class table is already open."));
-        return;
-    }
-    TManeuverabilityTableWindow* t = nullptr;
-    if (water) t = new TfrmTableWaterManeuverabilityClasses;
-    else t = new TfrmTableAirManeuverabilityClasses;
-    t->AppFolder = AppFolder;
-    t->RuleSystem = RuleSystem;
-    eqwin::openBeside(this, t);
-    t->PreMDI();
+    lib::openManeuverabilityTable(this, AppFolder, RuleSystem, water);
 }
 
 void TfrmGURPSCharacter::cmbCharacterMovementWaterClassDblClick()
@@ -340,15 +322,6 @@ QString recordFile(const QString& appFolder, const QString& ruleSystem, const QS
     if (!plat::isSafeComponent(file)) return QString();
     return plat::joinPath(plat::path(appFolder, QStringLiteral("Data"), ruleSystem), folders + QStringList{file});
 }
-
-template <class E>
-E* openLibraryEditor(TfrmGURPSCharacter* from)
-{
-    auto* e = new E;
-    e->AppFolder = from->AppFolder;
-    e->RuleSystem = from->RuleSystem;
-    return e;
-}
 } // namespace
 
 void TfrmGURPSCharacter::LoadAdvantage(plat::TComboBox* row)
@@ -359,10 +332,7 @@ void TfrmGURPSCharacter::LoadAdvantage(plat::TComboBox* row)
         plat::ShowMessage(kError, QStringLiteral("The advantage does not exist."));
         return;
     }
-    auto* e = openLibraryEditor<TfrmGURPSAdvantage>(this);
-    e->AdvantageName = name;
-    eqwin::openBeside(this, e);
-    e->PreMDI();
+    lib::openAdvantageEditor(this, AppFolder, RuleSystem, name);
 }
 
 void TfrmGURPSCharacter::LoadDisadvantage(plat::TComboBox* row)
@@ -374,10 +344,7 @@ void TfrmGURPSCharacter::LoadDisadvantage(plat::TComboBox* row)
         plat::ShowMessage(kError, QStringLiteral("The disadvantage does not exist."));
         return;
     }
-    auto* e = openLibraryEditor<TfrmGURPSDisadvantage>(this);
-    e->DisadvantageName = name;
-    eqwin::openBeside(this, e);
-    e->PreMDI();
+    lib::openDisadvantageEditor(this, AppFolder, RuleSystem, name);
 }
 
 void TfrmGURPSCharacter::LoadSkill(plat::TComboBox* row)
@@ -388,10 +355,7 @@ void TfrmGURPSCharacter::LoadSkill(plat::TComboBox* row)
         plat::ShowMessage(kError, QStringLiteral("The skill does not exist."));
         return;
     }
-    auto* e = openLibraryEditor<TfrmGURPSSkill>(this);
-    e->SkillName = name;
-    eqwin::openBeside(this, e);
-    e->PreMDI();
+    lib::openGURPSSkillEditor(this, AppFolder, RuleSystem, name);
 }
 
 void TfrmGURPSCharacter::LoadEquipment(plat::TComboBox* row)
@@ -418,12 +382,7 @@ void TfrmGURPSCharacter::LoadSpell(plat::TComboBox* row)
         plat::ShowMessage(kError, QStringLiteral("The spell does not exist."));
         return;
     }
-    auto* e = openLibraryEditor<TfrmGURPSSpell>(this);
-    e->SpellClass = cls;
-    e->SpellCollege = college;
-    e->SpellName = name;
-    eqwin::openBeside(this, e);
-    e->PreMDI();
+    lib::openGURPSSpellEditor(this, AppFolder, RuleSystem, cls, college, name);
 }
 
 // --- Row exchange ------------------------------------------------------------------------
