@@ -1,7 +1,6 @@
 #include "library/Form_TablePoisonTypes.h"
 #include "library/PoisonTypesTable.h"
 #include "library/SectionTable.h"
-#include "library/TableControls.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -32,13 +31,10 @@ int fittingWidth(QComboBox* combo, int width)
 } // namespace
 
 TfrmTablePoisonTypes::TfrmTablePoisonTypes(QWidget* parent)
-    : TMdiChild(QStringLiteral("frmTablePoisonTypes"), parent)
+    : TProgramTableWindow(QStringLiteral("frmTablePoisonTypes"), QStringLiteral("TABLE - POISON TYPES"), 11,
+                          QSize(617, 687), parent)
 {
     using namespace tablecontrols;
-    setWindowTitle(QStringLiteral("TABLE - POISON TYPES"));
-    HasCloseBox = false;
-    setFontHeight(this, 11);
-    setFixedClientSize(617, 687);
 
     scrTablePoisonTypes = scrollBox(this, QStringLiteral("scrTablePoisonTypes"), QRect(8, 8, 601, 633),
                                     kSectionHeight, PoisonTypesTable::Count * kSectionHeight);
@@ -104,7 +100,7 @@ TfrmTablePoisonTypes::TfrmTablePoisonTypes(QWidget* parent)
 
 void TfrmTablePoisonTypes::PreMDI()
 {
-    if (Frame) Frame->setCommandEnabled(QStringLiteral("cmdTablePoisonTypes"), false);
+    disableCommand();
     LoadTable();
 }
 
@@ -122,14 +118,4 @@ void TfrmTablePoisonTypes::LoadTable()
         memClass[i]->setLines(c.Description);
         memClass[i]->moveCursor(QTextCursor::Start);
     }
-}
-
-void TfrmTablePoisonTypes::btnTablePoisonTypesOKClick()
-{
-    if (Frame) Frame->CloseActiveChild(this);
-}
-
-void TfrmTablePoisonTypes::FormClose()
-{
-    if (Frame) Frame->setCommandEnabled(QStringLiteral("cmdTablePoisonTypes"), true);
 }

@@ -1,10 +1,7 @@
 #include "library/Form_TableTradingCommoditiesBasePrices.h"
-#include "library/ProgramTables.h"
-#include "library/TableControls.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
-#include "platform/TextFile.h"
 
 #include <QAction>
 #include <QFrame>
@@ -21,14 +18,12 @@ const QString kEdit = QStringLiteral("edtBasePrice");
 } // namespace
 
 TfrmTableTradingCommoditiesBasePrices::TfrmTableTradingCommoditiesBasePrices(QWidget* parent)
-    : TMdiChild(QStringLiteral("frmTableTradingCommoditiesBasePrices"), parent)
+    : TProgramTableWindow(QStringLiteral("frmTableTradingCommoditiesBasePrices"),
+                          QStringLiteral("TABLE - TRADING COMMODITIES BASE PRICES"), 11, QSize(369, 475), parent)
 {
     using namespace tablecontrols;
-    setWindowTitle(QStringLiteral("TABLE - TRADING COMMODITIES BASE PRICES"));
     // Unlike the other tables this window keeps its close box, which acts as Cancel.
     HasCloseBox = true;
-    setFontHeight(this, 11);
-    setFixedClientSize(369, 475);
 
     scrTableTradingCommoditiesBasePrices = scrollBox(this, QStringLiteral("scrTableTradingCommoditiesBasePrices"),
                                                      QRect(8, 8, 353, 420), kRowHeight, 0);
@@ -126,14 +121,11 @@ void TfrmTableTradingCommoditiesBasePrices::PreMDI()
         sub->setWindowFlags(sub->windowFlags() | Qt::WindowSystemMenuHint);
         sub->show();
     }
-    if (plat::fileExists(BasePricesTable::path(AppFolder, RuleSystem))) {
-        LoadTable();
-        Changed = false;
-    } else {
-        Changed = true;
-    }
+    const bool present = plat::fileExists(BasePricesTable::path(AppFolder, RuleSystem));
+    if (present) LoadTable();
+    Changed = !present;
     btnTableTradingCommoditiesBasePricesOK->setEnabled(m_list.count() > 0);
-    if (Frame) Frame->setCommandEnabled(QStringLiteral("cmdTableTradingCommoditiesBasePrices"), false);
+    disableCommand();
 }
 
 void TfrmTableTradingCommoditiesBasePrices::LoadTable()
@@ -150,11 +142,7 @@ bool TfrmTableTradingCommoditiesBasePrices::SaveTable()
 {
     BasePricesTable table;
     table.Items = m_list.items();
-    const QString path = BasePricesTable::path(AppFolder, RuleSystem);
-    const plat::FileResult written = plat::writeLines(path, table.write());
-    if (written) return true;
-    plat::ShowMessage(QStringLiteral("ERROR"), programtables::saveFailedMessage(path, written));
-    return false;
+    return writeTable(BasePricesTable::path(AppFolder, RuleSystem), table.write());
 }
 
 void TfrmTableTradingCommoditiesBasePrices::btnTableTradingCommoditiesBasePricesAddClick()
@@ -237,15 +225,5 @@ void TfrmTableTradingCommoditiesBasePrices::btnTableTradingCommoditiesBasePrices
     }
     // Nothing changed and every price valid: OK simply closes.
     if (Changed && !SaveTable()) return;
-    if (Frame) Frame->CloseActiveChild(this);
-}
-
-void TfrmTableTradingCommoditiesBasePrices::btnTableTradingCommoditiesBasePricesCancelClick()
-{
-    if (Frame) Frame->CloseActiveChild(this);
-}
-
-void TfrmTableTradingCommoditiesBasePrices::FormClose()
-{
-    if (Frame) Frame->setCommandEnabled(QStringLiteral("cmdTableTradingCommoditiesBasePrices"), true);
+    closeWindow();
 }
