@@ -3,9 +3,6 @@
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 
-#include <QDir>
-#include <QLabel>
-
 namespace lib {
 
 const AdvantageTexts& AdvantageTexts::Advantage()

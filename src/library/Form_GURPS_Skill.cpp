@@ -3,8 +3,6 @@
 #include "library/SkillFile.h"
 #include "platform/Paths.h"
 
-#include <QLabel>
-
 TfrmGURPSSkill::TfrmGURPSSkill(QWidget* parent)
     : TRecordEditor(QStringLiteral("frmGURPSSkill"), QStringLiteral("cmdLoadSkill"), QStringLiteral("skill"),
                     parent)

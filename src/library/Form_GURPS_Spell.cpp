@@ -4,8 +4,6 @@
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 
-#include <QLabel>
-
 TfrmGURPSSpell::TfrmGURPSSpell(QWidget* parent)
     : TSpellEditor(QStringLiteral("frmGURPSSpell"), QStringLiteral("GURPS SPELL - "), parent)
 {

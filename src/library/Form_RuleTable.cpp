@@ -3,9 +3,6 @@
 #include "library/RuleKindButtons.h"
 #include "platform/Paths.h"
 
-#include <QButtonGroup>
-#include <QLabel>
-
 TfrmRuleTable::TfrmRuleTable(QWidget* parent)
     : TRecordEditor(QStringLiteral("frmRuleTable"), QStringLiteral("cmdLoadRuleTable"), QStringLiteral("rule/table"),
                     parent)

@@ -4,8 +4,6 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 
-#include <QLabel>
-
 TfrmSkill::TfrmSkill(QWidget* parent)
     : TRecordEditor(QStringLiteral("frmSkill"), QStringLiteral("cmdLoadSkill"), QStringLiteral("skill"), parent)
 {

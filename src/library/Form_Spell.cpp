@@ -6,8 +6,6 @@
 #include "library/SpellResultsOpener.h"
 #include "library/SpellSearch.h"
 
-#include <QLabel>
-
 TfrmSpell::TfrmSpell(QWidget* parent)
     : TSpellEditor(QStringLiteral("frmSpell"), QStringLiteral("SPELL - "), parent)
 {

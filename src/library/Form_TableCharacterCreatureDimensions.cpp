@@ -4,7 +4,6 @@
 #include "platform/Prompts.h"
 
 #include <QGroupBox>
-#include <QLabel>
 
 TfrmTableCharacterCreatureDimensions::TfrmTableCharacterCreatureDimensions(QWidget* parent)
     : TProgramTableWindow(QStringLiteral("frmTableCharacterCreatureDimensions"),
@@ -12,9 +11,8 @@ TfrmTableCharacterCreatureDimensions::TfrmTableCharacterCreatureDimensions(QWidg
 {
     using namespace tablecontrols;
 
-    grpTableDimensions = new QGroupBox(QStringLiteral("Maximum dimensions based on size"), this);
-    grpTableDimensions->setObjectName(QStringLiteral("grpTableDimensions"));
-    grpTableDimensions->setGeometry(8, 8, 306, 201);
+    grpTableDimensions = lib::placed(new QGroupBox(QStringLiteral("Maximum dimensions based on size"), this),
+                                     "grpTableDimensions", {8, 8, 306, 201});
     const QStringList categories = DimensionsTable::categories();
     for (int i = 0; i < DimensionsTable::Count; ++i) {
         // The first five in the left column, the other four in the right one.
@@ -23,9 +21,8 @@ TfrmTableCharacterCreatureDimensions::TfrmTableCharacterCreatureDimensions(QWidg
         const int y = 30 + (left ? i : i - 5) * 33;
         label(grpTableDimensions, QStringLiteral("lblTable") + categories.at(i), categories.at(i) + QLatin1Char(':'),
               QRect(x, y + 3, 76, 16));
-        auto* edit = new plat::TEdit(grpTableDimensions);
-        edit->setObjectName(QStringLiteral("edtTable") + categories.at(i));
-        edit->setGeometry(x + 80, y, 41, 21);
+        auto* edit = lib::placed(new plat::TEdit(grpTableDimensions), QStringLiteral("edtTable") + categories.at(i),
+                                 {x + 80, y, 41, 21});
         edit->OnChange = [this] { TableChange(); };
         m_edits << edit;
     }

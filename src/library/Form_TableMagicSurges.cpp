@@ -3,7 +3,6 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 
-#include <QLabel>
 #include <QScrollArea>
 #include <algorithm>
 
@@ -41,9 +40,8 @@ void TfrmTableMagicSurges::PreMDI()
         lblMagicSurges << tablecontrols::label(box, QStringLiteral("lblMagicSurges%1").arg(i),
                                                QStringLiteral("%1.").arg(i + 1),
                                                QRect(numberLeft, i * kRowHeight + 10, numberWidth, 26));
-        auto* edit = new plat::TEdit(box);
-        edit->setObjectName(QStringLiteral("edtMagicSurges%1").arg(i));
-        edit->setGeometry(32, i * kRowHeight + 8, 1350, 24);
+        auto* edit = lib::placed(new plat::TEdit(box), QStringLiteral("edtMagicSurges%1").arg(i),
+                                 {32, i * kRowHeight + 8, 1350, 24});
         edit->setReadOnly(true);
         edtMagicSurges << edit;
     }

@@ -1,12 +1,9 @@
 #include "library/ManeuverabilityTableWindow.h"
 #include "library/EditorPattern.h"
-#include "library/PlacedControl.h"
 
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 
-#include <QDir>
-#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 

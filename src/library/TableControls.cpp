@@ -1,5 +1,4 @@
 #include "library/TableControls.h"
-#include "library/PlacedControl.h"
 #include "library/ProgramTables.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
