@@ -91,12 +91,8 @@ TAdvantageLoadDialogBase::TAdvantageLoadDialogBase(const QString& componentName,
                                                    const AdvantageTexts& texts, QWidget* parent)
     : TRecordLoadDialog(componentName, caption, label, stem, QSize(268, 410), parent), m_texts(texts)
 {
-    const int w = width();
-    const int h = height();
-    RenameButton = new QPushButton(QStringLiteral("Rename"), this);
-    RenameButton->setObjectName(QStringLiteral("btn") + stem + QStringLiteral("Rename"));
-    RenameButton->setGeometry(10, h - 36, 75, 26);
-    OKButton->setGeometry(w - 10 - 75 - 8 - 75, h - 36, 75, 26);
+    RenameButton = placed(new QPushButton(QStringLiteral("Rename"), this),
+                          QStringLiteral("btn") + stem + QStringLiteral("Rename"), {10, height() - 36, 75, 26});
     setTabOrder(CancelBtn, RenameButton);
     plat::onClick(RenameButton, [this] { renameClick(); });
 }
