@@ -3,9 +3,6 @@
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 
-#include <QDir>
-#include <QLabel>
-
 namespace lib {
 
 const AdvantageTexts& AdvantageTexts::Advantage()
@@ -30,25 +27,16 @@ TAdvantageEditorBase::TAdvantageEditorBase(const QString& componentName, const A
 {
     setFixedClientSize(531, 424);
     const QString& s = texts.Stem;
-    auto named = [](QWidget* w, const QString& name) {
-        w->setObjectName(name);
-        return w;
-    };
-    NameEdit = new plat::TEdit(this);
-    named(NameEdit, QStringLiteral("edt") + s + QStringLiteral("Name"))->setGeometry(112, 12, 407, 23);
-    PointsEdit = new plat::TEdit(this);
-    named(PointsEdit, QStringLiteral("edt") + s + QStringLiteral("NumberOfPoints"))->setGeometry(112, 42, 90, 23);
-    CategoryCombo = new plat::TComboBox(true, this);
-    named(CategoryCombo, QStringLiteral("cmb") + s + QStringLiteral("Category"))->setGeometry(112, 72, 200, 23);
+    NameEdit = placed(new plat::TEdit(this), QStringLiteral("edt") + s + QStringLiteral("Name"), {112, 12, 407, 23});
+    PointsEdit =
+        placed(new plat::TEdit(this), QStringLiteral("edt") + s + QStringLiteral("NumberOfPoints"), {112, 42, 90, 23});
+    CategoryCombo = placed(new plat::TComboBox(true, this), QStringLiteral("cmb") + s + QStringLiteral("Category"),
+                           {112, 72, 200, 23});
     CategoryCombo->addItems(QStringList{QString()} + AdvantageFile::Categories());
-    DescriptionMemo = new plat::TMemo(this);
-    named(DescriptionMemo, QStringLiteral("mem") + s + QStringLiteral("Description"))
-        ->setGeometry(12, 126, 507, 250);
+    DescriptionMemo =
+        placed(new plat::TMemo(this), QStringLiteral("mem") + s + QStringLiteral("Description"), {12, 126, 507, 250});
     DescriptionMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    named(OKButton, QStringLiteral("btn") + s + QStringLiteral("OK"))->setGeometry(356, 388, 75, 26);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    named(CancelBtn, QStringLiteral("btn") + s + QStringLiteral("Cancel"))->setGeometry(444, 388, 75, 26);
+    addOkCancel(OKButton, CancelBtn, s, 356, 388);
 
     addLabel(QStringLiteral("Name:"), NameEdit, 12, 13, 96);
     addLabel(QStringLiteral("No. of points:"), PointsEdit, 12, 43, 96);
@@ -59,8 +47,6 @@ TAdvantageEditorBase::TAdvantageEditorBase(const QString& componentName, const A
     watch(PointsEdit);
     watch(CategoryCombo);
     watch(DescriptionMemo);
-    plat::onClick(OKButton, [this] { okClick(); });
-    plat::onClick(CancelBtn, [this] { cancelClick(); });
 }
 
 void TAdvantageEditorBase::preMDIRecord()
@@ -105,12 +91,8 @@ TAdvantageLoadDialogBase::TAdvantageLoadDialogBase(const QString& componentName,
                                                    const AdvantageTexts& texts, QWidget* parent)
     : TRecordLoadDialog(componentName, caption, label, stem, QSize(268, 410), parent), m_texts(texts)
 {
-    const int w = width();
-    const int h = height();
-    RenameButton = new QPushButton(QStringLiteral("Rename"), this);
-    RenameButton->setObjectName(QStringLiteral("btn") + stem + QStringLiteral("Rename"));
-    RenameButton->setGeometry(10, h - 36, 75, 26);
-    OKButton->setGeometry(w - 10 - 75 - 8 - 75, h - 36, 75, 26);
+    RenameButton = placed(new QPushButton(QStringLiteral("Rename"), this),
+                          QStringLiteral("btn") + stem + QStringLiteral("Rename"), {10, height() - 36, 75, 26});
     setTabOrder(CancelBtn, RenameButton);
     plat::onClick(RenameButton, [this] { renameClick(); });
 }

@@ -1,23 +1,11 @@
 #include "library/BasePricesTable.h"
-#include "library/ProgramTables.h"
 #include "platform/Numbers.h"
-#include "platform/TextFile.h"
-
-QString BasePricesTable::path(const QString& appFolder, const QString& ruleSystem)
-{
-    return programtables::tablePath(appFolder, ruleSystem, FileName);
-}
 
 BasePricesTable BasePricesTable::read(const QStringList& lines)
 {
     BasePricesTable t;
     for (qsizetype i = 0; i < lines.size(); i += 2) t.Items << Commodity{lines.at(i), lines.value(i + 1)};
     return t;
-}
-
-BasePricesTable BasePricesTable::load(const QString& path)
-{
-    return read(plat::readLines(path));
 }
 
 QStringList BasePricesTable::write() const

@@ -7,6 +7,8 @@
 // with an odd number of lines gives its last commodity an empty price. The
 // table window writes the pairs sorted by name; readers take them in file
 // order. Read by the table window and by the world map's trade goods window.
+#include "library/ProgramTables.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,15 +19,13 @@ struct Commodity {
     bool operator==(const Commodity&) const = default;
 };
 
-struct BasePricesTable {
+struct BasePricesTable : programtables::ProgramTable<BasePricesTable> {
     static inline const QString FileName = QStringLiteral("Trading Commodities Base Prices.tab");
 
     // In file order.
     QList<Commodity> Items;
 
-    static QString path(const QString& appFolder, const QString& ruleSystem);
     static BasePricesTable read(const QStringList& lines);
-    static BasePricesTable load(const QString& path);
     QStringList write() const;
 
     // The first commodity with exactly this name (letter case counts), or -1.

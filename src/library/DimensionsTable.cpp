@@ -1,23 +1,11 @@
 #include "library/DimensionsTable.h"
-#include "library/ProgramTables.h"
 #include "platform/Numbers.h"
-#include "platform/TextFile.h"
-
-QString DimensionsTable::path(const QString& appFolder, const QString& ruleSystem)
-{
-    return programtables::tablePath(appFolder, ruleSystem, FileName);
-}
 
 DimensionsTable DimensionsTable::read(const QStringList& lines)
 {
     DimensionsTable t;
     t.Values = programtables::firstLines(lines, Count);
     return t;
-}
-
-DimensionsTable DimensionsTable::load(const QString& path)
-{
-    return read(plat::readLines(path));
 }
 
 bool DimensionsTable::limit(int category, double& value) const

@@ -8,19 +8,19 @@
 // (no reformatting). Readers and the OK check accept both '.' and ',' as the
 // separator so that a folder moved between locales still loads. Read by the
 // dimensions window and by the location map.
+#include "library/ProgramTables.h"
+
 #include <QString>
 #include <QStringList>
 
-struct DimensionsTable {
+struct DimensionsTable : programtables::ProgramTable<DimensionsTable> {
     static constexpr int Count = 9;
     static inline const QString FileName = QStringLiteral("Character and Creature Dimensions.tab");
 
     // The nine texts in category order; a short file leaves the rest empty.
     QStringList Values = QStringList(Count);
 
-    static QString path(const QString& appFolder, const QString& ruleSystem);
     static DimensionsTable read(const QStringList& lines);
-    static DimensionsTable load(const QString& path);
     QStringList write() const { return Values; }
 
     // The limit of category i read as a number ('.' or ','); false when the

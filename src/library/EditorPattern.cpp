@@ -236,4 +236,13 @@ QLabel* TRecordEditor::addLabel(const QString& text, QWidget* buddy, int x, int 
     return label;
 }
 
+void TRecordEditor::addOkCancel(QPushButton*& ok, QPushButton*& cancel, const QString& stem, int x, int y)
+{
+    const QString btn = QStringLiteral("btn") + stem;
+    ok = placed(new QPushButton(QStringLiteral("OK"), this), btn + QStringLiteral("OK"), {x, y, 75, 26});
+    cancel = placed(new QPushButton(QStringLiteral("Cancel"), this), btn + QStringLiteral("Cancel"), {x + 88, y, 75, 26});
+    plat::onClick(ok, [this] { okClick(); });
+    plat::onClick(cancel, [this] { cancelClick(); });
+}
+
 } // namespace lib

@@ -22,6 +22,7 @@
 //   - The OK button calls okClick(), Cancel calls cancelClick().
 //   - FormClose turns the Load... entry on again (call the base when
 //     overriding).
+#include "library/PlacedControl.h"
 #include "platform/Controls.h"
 #include "platform/FileSystem.h"
 #include "platform/Forms.h"
@@ -150,8 +151,11 @@ protected:
     void watch(plat::TComboBox* combo);
 
     // Layout helpers for the fixed-size forms: a right-aligned caption label
-    // for a control, placed left of it; and the standard OK/Cancel pair.
+    // for a control, placed left of it; and the standard OK/Cancel pair,
+    // btn<stem>OK at (x, y) and btn<stem>Cancel 88 pixels right of it,
+    // clicked through okClick and cancelClick.
     QLabel* addLabel(const QString& text, QWidget* buddy, int x, int y, int width);
+    void addOkCancel(QPushButton*& ok, QPushButton*& cancel, const QString& stem, int x, int y);
 
 private:
     QString m_loadCommand;

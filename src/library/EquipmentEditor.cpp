@@ -2,9 +2,9 @@
 
 #include "library/EquipmentFile.h"
 #include "library/EquipmentOpeners.h"
-#include "library/Form_TableAirManeuverabilityClasses.h"
-#include "library/Form_TableWaterManeuverabilityClasses.h"
 #include "library/ManeuverabilityTable.h"
+#include "library/RowEditorOpeners.h"
+#include "library/SectionTable.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
@@ -51,9 +51,7 @@ const QStringList& weaponTypes()
 
 QStringList classLetters()
 {
-    QStringList l;
-    for (char c = 'A'; c <= 'Z'; ++c) l << QString(QLatin1Char(c));
-    return l;
+    return sectiontable::classLetters();
 }
 
 TEquipmentEditor::TEquipmentEditor(const QString& componentName, const RecordLayout& layout, QWidget* parent)
@@ -65,9 +63,7 @@ TEquipmentEditor::TEquipmentEditor(const QString& componentName, const RecordLay
 plat::TEdit* TEquipmentEditor::field(QWidget* parent, int line, const QString& name, const QString& label, int x,
                                      int y, int labelWidth, int width)
 {
-    auto* e = new plat::TEdit(parent);
-    e->setObjectName(name);
-    e->setGeometry(x + labelWidth, y, width, 21);
+    auto* e = lib::placed(new plat::TEdit(parent), name, {x + labelWidth, y, width, 21});
     addLabelFor(parent, e, label, x, y, labelWidth);
     watch(e);
     if (line > 0) m_bindings << qMakePair(line, static_cast<QWidget*>(e));
@@ -78,9 +74,7 @@ plat::TComboBox* TEquipmentEditor::comboField(QWidget* parent, int line, const Q
                                               const QString& label, const QStringList& items, int x, int y,
                                               int labelWidth, int width)
 {
-    auto* c = new plat::TComboBox(true, parent);
-    c->setObjectName(name);
-    c->setGeometry(x + labelWidth, y, width, 21);
+    auto* c = lib::placed(new plat::TComboBox(true, parent), name, {x + labelWidth, y, width, 21});
     c->addItems(items);
     c->setText(QString());
     addLabelFor(parent, c, label, x, y, labelWidth);
@@ -95,10 +89,10 @@ void TEquipmentEditor::buildFrame(const QString& prefix)
     const QString eq = prefix + QStringLiteral("Equipment");
     setFixedClientSize(860, 662);
 
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(prefix.isEmpty() ? QStringLiteral("tabEquipmentTabSheet")
-                                           : QStringLiteral("tab") + prefix + QStringLiteral("TabSheet"));
-    m_tabs->setGeometry(4, 4, 852, 620);
+    m_tabs = lib::placed(new QTabWidget(this),
+                         prefix.isEmpty() ? QStringLiteral("tabEquipmentTabSheet")
+                                          : QStringLiteral("tab") + prefix + QStringLiteral("TabSheet"),
+                         {4, 4, 852, 620});
     m_page1 = new QWidget;
     m_page1->setObjectName(QStringLiteral("pag") + eq + QStringLiteral("Page1"));
     m_page2 = new QWidget;
@@ -110,9 +104,8 @@ void TEquipmentEditor::buildFrame(const QString& prefix)
     });
 
     // Equipment type.
-    auto* grp = new QGroupBox(QStringLiteral("Equipment type"), m_page1);
-    grp->setObjectName(QStringLiteral("grp") + eq + QStringLiteral("Type"));
-    grp->setGeometry(8, 254, 292, 140);
+    auto* grp = lib::placed(new QGroupBox(QStringLiteral("Equipment type"), m_page1),
+                            QStringLiteral("grp") + eq + QStringLiteral("Type"), {8, 254, 292, 140});
     const QList<QPair<QString, QString>> types{{"Normal", "Normal equipment"},
                                                {"Weapon", "Weapon"},
                                                {"Armor", "Armor/Shield"},
@@ -120,9 +113,7 @@ void TEquipmentEditor::buildFrame(const QString& prefix)
                                                {"Construction", "Construction"}};
     int y = 22;
     for (const auto& [word, caption] : types) {
-        auto* r = new plat::TRadioButton(caption, grp);
-        r->setObjectName(QStringLiteral("rad") + eq + word);
-        r->setGeometry(12, y, 200, 20);
+        auto* r = lib::placed(new plat::TRadioButton(caption, grp), QStringLiteral("rad") + eq + word, {12, y, 200, 20});
         r->OnClick = [this] { markChanged(); };
         m_typeButtons[m_typeRadios.size()] = r;
         m_typeRadios << qMakePair(r, word);
@@ -131,19 +122,15 @@ void TEquipmentEditor::buildFrame(const QString& prefix)
     m_typeRadios.first().first->setChecked(true);
 
     // Picture, top right.
-    m_picture = new TPictureBox(m_page1);
-    m_picture->setObjectName(QStringLiteral("img") + eq);
-    m_picture->setGeometry(636, 8, 200, 200);
+    m_picture = lib::placed(new TPictureBox(m_page1), QStringLiteral("img") + eq, {636, 8, 200, 200});
     m_picture->setToolTip(QStringLiteral("Double-click to choose a picture"));
     onDoubleClick(m_picture, [this] { choosePicture(); });
 
     // Description.
-    auto* lbl = new QLabel(QStringLiteral("Description:"), m_page1);
-    lbl->setObjectName(QStringLiteral("lbl") + eq + QStringLiteral("Description"));
-    lbl->setGeometry(8, 466, 200, 18);
-    m_description = new plat::TMemo(m_page1);
-    m_description->setObjectName(QStringLiteral("mem") + eq + QStringLiteral("Description"));
-    m_description->setGeometry(8, 486, 828, 98);
+    lib::placed(new QLabel(QStringLiteral("Description:"), m_page1),
+                QStringLiteral("lbl") + eq + QStringLiteral("Description"), {8, 466, 200, 18});
+    m_description = lib::placed(new plat::TMemo(m_page1), QStringLiteral("mem") + eq + QStringLiteral("Description"),
+                                {8, 486, 828, 98});
     m_description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     watch(m_description);
 
@@ -157,26 +144,22 @@ void TEquipmentEditor::buildFrame(const QString& prefix)
     for (int k = 1; k <= 19; ++k) {
         const QString nn = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
         const int ry = 44 + (k - 1) * 28;
-        auto* qty = new plat::TEdit(m_page2);
-        qty->setObjectName(QStringLiteral("edt") + eq + QStringLiteral("ComponentQty") + nn);
-        qty->setGeometry(8, ry, 60, 21);
+        auto* qty = lib::placed(new plat::TEdit(m_page2), QStringLiteral("edt") + eq + QStringLiteral("ComponentQty") + nn,
+                                {8, ry, 60, 21});
         watch(qty);
-        auto* name = new plat::TComboBox(true, m_page2);
+        auto* name = lib::placed(new plat::TComboBox(true, m_page2),
+                                 QStringLiteral("cmb") + eq + QStringLiteral("Component") + nn, {76, ry, 320, 21});
         name->Sorted = true;
-        name->setObjectName(QStringLiteral("cmb") + eq + QStringLiteral("Component") + nn);
-        name->setGeometry(76, ry, 320, 21);
         watch(name);
         onDoubleClick(name, [this, name] { LoadComponent(name); });
         m_componentQty << qty;
         m_componentNames << name;
     }
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("btn") + eq + QStringLiteral("OK"));
-    m_ok->setGeometry(692, 632, 75, 25);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("btn") + eq + QStringLiteral("Cancel"));
-    m_cancel->setGeometry(775, 632, 75, 25);
+    m_ok = lib::placed(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("btn") + eq + QStringLiteral("OK"),
+                       {692, 632, 75, 25});
+    m_cancel = lib::placed(new QPushButton(QStringLiteral("Cancel"), this),
+                           QStringLiteral("btn") + eq + QStringLiteral("Cancel"), {775, 632, 75, 25});
     plat::onClick(m_ok, [this] { okClick(); });
     plat::onClick(m_cancel, [this] { cancelClick(); });
 }
@@ -184,16 +167,10 @@ void TEquipmentEditor::buildFrame(const QString& prefix)
 QGroupBox* TEquipmentEditor::buildTransport(QWidget* parent, int x, int y, int firstLine)
 {
     const QString eq = m_prefix + QStringLiteral("Equipment");
-    auto* g = new QGroupBox(QStringLiteral("Transport data"), parent);
-    g->setObjectName(QStringLiteral("grp") + eq + QStringLiteral("Transport"));
-    g->setGeometry(x, y, 270, 240);
+    auto* g = lib::placed(new QGroupBox(QStringLiteral("Transport data"), parent),
+                          QStringLiteral("grp") + eq + QStringLiteral("Transport"), {x, y, 270, 240});
     const int lw = 140, w = 100;
-    int r = 22;
-    auto next = [&] {
-        const int at = r;
-        r += 26;
-        return at;
-    };
+    RowTops next{22};
     const QString e = QStringLiteral("edt") + eq, c = QStringLiteral("cmb") + eq;
     m_ground = field(g, firstLine, e + "MovementGround", "Ground:", 8, next(), lw, w);
     m_burrow = field(g, firstLine + 1, e + "MovementBurrow", "Burrow:", 8, next(), lw, w);
@@ -204,9 +181,9 @@ QGroupBox* TEquipmentEditor::buildTransport(QWidget* parent, int x, int y, int f
     m_airClass = comboField(g, firstLine + 5, c + "MovementAirClass", "Maneuverability class:", classLetters(), 8,
                             next(), lw, 60);
     m_maxWeight = field(g, firstLine + 6, e + "MaxWeight", "Max. weight:", 8, next(), lw, w);
-    m_weightAffects = new plat::TCheckBox(QStringLiteral("Character weight affects movement"), g);
-    m_weightAffects->setObjectName(QStringLiteral("chk") + eq + QStringLiteral("WeightAffectsMovement"));
-    m_weightAffects->setGeometry(12, next(), 250, 20);
+    m_weightAffects = lib::placed(new plat::TCheckBox(QStringLiteral("Character weight affects movement"), g),
+                                  QStringLiteral("chk") + eq + QStringLiteral("WeightAffectsMovement"),
+                                  {12, next(), 250, 20});
     m_weightAffects->OnClick = [this] { markChanged(); };
     m_waterClass->setToolTip(QStringLiteral("Double-click to open the water maneuverability class table"));
     m_airClass->setToolTip(QStringLiteral("Double-click to open the air maneuverability class table"));
@@ -265,12 +242,8 @@ void TEquipmentEditor::LoadEquipment()
     lib::setDescription(m_description, description);
 
     const QString pic = equipment::picturePath(AppFolder, RuleSystem, EquipmentCategory, EquipmentName);
-    showPicturePath(!pic.isEmpty() && plat::fileExists(pic) ? pic : equipment::placeholderPicture(AppFolder));
-}
-
-void TEquipmentEditor::showPicturePath(const QString& path)
-{
-    if (!m_picture->setJpeg(plat::readBytes(path))) m_picture->clear();
+    const QString shown = !pic.isEmpty() && plat::fileExists(pic) ? pic : equipment::placeholderPicture(AppFolder);
+    if (!m_picture->setJpeg(plat::readBytes(shown))) m_picture->clear();
 }
 
 bool TEquipmentEditor::SaveEquipment()
@@ -398,26 +371,7 @@ void TEquipmentEditor::choosePicture()
 
 void TEquipmentEditor::openClassTable(bool water)
 {
-    const QString component = water ? QStringLiteral("frmTableWaterManeuverabilityClasses")
-                                    : QStringLiteral("frmTableAirManeuverabilityClasses");
-    if (Frame && Frame->findChildForm(component)) {
-        plat::ShowMessage(kError, water ? QStringLiteral("Water maneuvrability class table is already open.")
-                                        : QStringLiteral("Air maneuvrability class table is already open."));
-        return;
-    }
-    if (water) {
-        auto* t = new TfrmTableWaterManeuverabilityClasses;
-        t->AppFolder = AppFolder;
-        t->RuleSystem = RuleSystem;
-        openBeside(this, t);
-        t->PreMDI();
-    } else {
-        auto* t = new TfrmTableAirManeuverabilityClasses;
-        t->AppFolder = AppFolder;
-        t->RuleSystem = RuleSystem;
-        openBeside(this, t);
-        t->PreMDI();
-    }
+    lib::openManeuverabilityTable(this, AppFolder, RuleSystem, water);
 }
 
 void TEquipmentEditor::wholeCheck(lib::RecordChecks& c, plat::TEdit* e, int minimum, const QString& roundMsg,

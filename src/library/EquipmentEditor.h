@@ -48,6 +48,18 @@ RecordLayout recordLayout(int typeWordLine, int (*componentQty)(int), int (*comp
     return {File::FixedLines, typeWordLine, File::WeightAffectsMovementLine, componentQty, componentName, read, write};
 }
 
+// The tops of successive rows of fields, 26 pixels apart: each call gives
+// the next one.
+struct RowTops {
+    int y;
+    int operator()()
+    {
+        const int at = y;
+        y += 26;
+        return at;
+    }
+};
+
 class TEquipmentEditor : public lib::TRecordEditor {
 public:
     TEquipmentEditor(const QString& componentName, const RecordLayout& layout, QWidget* parent);
@@ -100,7 +112,6 @@ protected:
     // order they were built, the check box, the type buttons, the description.
     void finishTabOrder();
     QWidget* standardPage() const { return m_page1; }
-    QWidget* componentsPage() const { return m_page2; }
 
     // Whole-number and number checks shared by both editors' check lists.
     void wholeCheck(lib::RecordChecks& c, plat::TEdit* e, int minimum, const QString& roundMsg,
@@ -125,7 +136,6 @@ protected:
     TPictureBox* m_picture = nullptr;
 
 private:
-    void showPicturePath(const QString& path);
     RecordLayout m_layout;
     QTabWidget* m_tabs = nullptr;
     QWidget* m_page1 = nullptr;

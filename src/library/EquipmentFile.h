@@ -57,9 +57,6 @@ struct RecordFile {
     {
         if (n >= 1 && n <= Fixed) fixed[n - 1] = text;
     }
-    // The weight-affects-movement line is exactly "X".
-    bool weightAffectsMovement() const { return line(WeightAffectsLine) == QLatin1String("X"); }
-
     static RecordFile fromLines(const plat::TextLines& lines)
     {
         RecordFile f;

@@ -3,6 +3,7 @@
 #include "library/EquipmentEditor.h"
 #include "library/EquipmentOpeners.h"
 #include "library/EquipmentWindows.h"
+#include "library/PlacedControl.h"
 #include "platform/Errors.h"
 #include "platform/Prompts.h"
 #include "platform/Form_ProgressBar.h"
@@ -137,9 +138,8 @@ TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& capti
     setFixedClientSize(1430, 732);
     const QString stem = prefix + QStringLiteral("EquipmentMonitor");
 
-    m_group = new QGroupBox(QStringLiteral("Equipment type"), this);
-    m_group->setObjectName(QStringLiteral("grp") + stem + QStringLiteral("Type"));
-    m_group->setGeometry(8, 8, 561, 57);
+    m_group = lib::placed(new QGroupBox(QStringLiteral("Equipment type"), this),
+                          QStringLiteral("grp") + stem + QStringLiteral("Type"), {8, 8, 561, 57});
     QFont bold = m_group->font();
     bold.setBold(true);
     m_group->setFont(bold);
@@ -150,18 +150,16 @@ TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& capti
                                                 {"Construction", "Construction"}};
     const int lefts[] = {10, 138, 222, 330, 432};
     for (int i = 0; i < radios.size(); ++i) {
-        auto* r = new plat::TRadioButton(radios[i].second, m_group);
+        auto* r = lib::placed(new plat::TRadioButton(radios[i].second, m_group),
+                              QStringLiteral("rad") + stem + radios[i].first, {lefts[i], 26, i == 0 ? 126 : 104, 20});
         r->setFont(f);
-        r->setObjectName(QStringLiteral("rad") + stem + radios[i].first);
-        r->setGeometry(lefts[i], 26, i == 0 ? 126 : 104, 20);
         m_radios << qMakePair(r, radios[i].first);
     }
     m_radios.first().first->setChecked(true);
     for (const auto& radio : m_radios) radio.first->OnClick = [this] { ChangeEquipmentType(); };
 
-    m_refresh = new QToolButton(this);
-    m_refresh->setObjectName(QStringLiteral("spd") + stem + QStringLiteral("Refresh"));
-    m_refresh->setGeometry(592, 37, 28, 28);
+    m_refresh =
+        lib::placed(new QToolButton(this), QStringLiteral("spd") + stem + QStringLiteral("Refresh"), {592, 37, 28, 28});
     m_refresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     m_refresh->setToolTip(QStringLiteral("Refresh"));
     m_refresh->setAutoRaise(true);
@@ -197,9 +195,7 @@ TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& capti
         }
     }
 
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("scr") + stem);
-    m_scroll->setGeometry(8, 108, 1414, 575);
+    m_scroll = lib::placed(new QScrollArea(this), QStringLiteral("scr") + stem, {8, 108, 1414, 575});
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_scroll->verticalScrollBar()->setSingleStep(kRowHeight);
@@ -207,9 +203,8 @@ TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& capti
     m_rows->resize(1414 - m_scroll->verticalScrollBar()->sizeHint().width() - 2, 0);
     m_scroll->setWidget(m_rows);
 
-    m_exit = new QPushButton(QStringLiteral("Exit"), this);
-    m_exit->setObjectName(QStringLiteral("btn") + stem + QStringLiteral("Exit"));
-    m_exit->setGeometry(688, 699, 75, 25);
+    m_exit = lib::placed(new QPushButton(QStringLiteral("Exit"), this),
+                         QStringLiteral("btn") + stem + QStringLiteral("Exit"), {688, 699, 75, 25});
     plat::onClick(m_exit, [this] { Close(); });
 }
 

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
 

@@ -13,12 +13,7 @@ TfrmEquipment::TfrmEquipment(QWidget* parent)
     buildFrame(QString());
     QWidget* p = standardPage();
     const int lw = 130, w = 152;
-    int y = 8;
-    auto row = [&] {
-        const int at = y;
-        y += 26;
-        return at;
-    };
+    eqwin::RowTops row{8};
     edtEquipmentName = field(p, L::Name, "edtEquipmentName", "Name:", 8, row(), lw, w);
     edtEquipmentValue = field(p, L::Value, "edtEquipmentValue", "Value:", 8, row(), lw, w);
     edtEquipmentWeight = field(p, L::Weight, "edtEquipmentWeight", "Weight:", 8, row(), lw, w);
@@ -30,11 +25,9 @@ TfrmEquipment::TfrmEquipment(QWidget* parent)
     edtEquipmentConstructionTime =
         field(p, L::ConstructionTime, "edtEquipmentConstructionTime", "Construction time:", 8, row(), lw, w);
 
-    auto* weapon = new QGroupBox(QStringLiteral("Weapon data"), p);
-    weapon->setObjectName(QStringLiteral("grpEquipmentWeapon"));
-    weapon->setGeometry(306, 4, 252, 236);
+    auto* weapon = lib::placed(new QGroupBox(QStringLiteral("Weapon data"), p), "grpEquipmentWeapon", {306, 4, 252, 236});
     const int gw = 112, gc = 124;
-    y = 22;
+    row = {22};
     cmbEquipmentWeaponType = comboField(weapon, L::WeaponType, "cmbEquipmentWeaponType", "Type:",
                                         QStringList{QString()} + eqwin::weaponTypes(), 6, row(), gw, gc);
     edtEquipmentDamage = field(weapon, L::Damage, "edtEquipmentDamage", "Damage:", 6, row(), gw, gc);
@@ -49,10 +42,9 @@ TfrmEquipment::TfrmEquipment(QWidget* parent)
     cmbEquipmentWeaponSize =
         comboField(weapon, L::WeaponSize, "cmbEquipmentWeaponSize", "Size:", eqwin::sizeWords(), 6, row(), gw, gc);
 
-    auto* armor = new QGroupBox(QStringLiteral("Armor/Shield data"), p);
-    armor->setObjectName(QStringLiteral("grpEquipmentArmor"));
-    armor->setGeometry(306, 246, 252, 106);
-    y = 22;
+    auto* armor =
+        lib::placed(new QGroupBox(QStringLiteral("Armor/Shield data"), p), "grpEquipmentArmor", {306, 246, 252, 106});
+    row = {22};
     edtEquipmentRating = field(armor, L::ArmorRating, "edtEquipmentRating", "Rating:", 6, row(), gw, gc);
     edtEquipmentPoints = field(armor, L::ArmorPoints, "edtEquipmentPoints", "Points:", 6, row(), gw, gc);
     edtEquipmentRegeneration =

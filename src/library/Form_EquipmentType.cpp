@@ -1,4 +1,5 @@
 #include "library/Form_EquipmentType.h"
+#include "library/PlacedControl.h"
 
 #include <QLabel>
 
@@ -6,23 +7,16 @@ TfrmEquipmentType::TfrmEquipmentType(QWidget* parent) : plat::TDialogForm(QStrin
 {
     setWindowTitle(QStringLiteral("EQUIPMENT TYPE"));
     setFixedSize(300, 248);
-    lblEquipmentType = new QLabel(
-        QStringLiteral("More than one equipment was found with the same name. Please select the correct "
-                       "equipment type:"),
-        this);
-    lblEquipmentType->setObjectName(QStringLiteral("lblEquipmentType"));
+    lblEquipmentType = lib::placed(new QLabel(QStringLiteral("More than one equipment was found with the same name. "
+                                                             "Please select the correct equipment type:"),
+                                              this),
+                                   "lblEquipmentType", {8, 8, 284, 44});
     lblEquipmentType->setWordWrap(true);
-    lblEquipmentType->setGeometry(8, 8, 284, 44);
-    lstEquipmentType = new plat::TListBox(this);
-    lstEquipmentType->setObjectName(QStringLiteral("lstEquipmentType"));
+    lstEquipmentType = lib::placed(new plat::TListBox(this), "lstEquipmentType", {8, 56, 284, 148});
     lstEquipmentType->Sorted = true;
-    lstEquipmentType->setGeometry(8, 56, 284, 148);
-    btnEquipmentTypeOK = new QPushButton(QStringLiteral("OK"), this);
-    btnEquipmentTypeOK->setObjectName(QStringLiteral("btnEquipmentTypeOK"));
-    btnEquipmentTypeOK->setGeometry(66, 214, 75, 25);
-    btnEquipmentTypeCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnEquipmentTypeCancel->setObjectName(QStringLiteral("btnEquipmentTypeCancel"));
-    btnEquipmentTypeCancel->setGeometry(158, 214, 75, 25);
+    btnEquipmentTypeOK = lib::placed(new QPushButton(QStringLiteral("OK"), this), "btnEquipmentTypeOK", {66, 214, 75, 25});
+    btnEquipmentTypeCancel =
+        lib::placed(new QPushButton(QStringLiteral("Cancel"), this), "btnEquipmentTypeCancel", {158, 214, 75, 25});
     CancelButton = btnEquipmentTypeCancel;
     lstEquipmentType->OnClick = [this] { lstEquipmentTypeClick(); };
     plat::onClick(btnEquipmentTypeOK, [this] { btnEquipmentTypeOKClick(); });

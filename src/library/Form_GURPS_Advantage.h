@@ -4,16 +4,19 @@
 // The GURPS advantage editor.
 class TfrmGURPSAdvantage : public lib::TAdvantageEditorBase {
 public:
-    explicit TfrmGURPSAdvantage(QWidget* parent = nullptr);
+    explicit TfrmGURPSAdvantage(QWidget* parent = nullptr)
+        : TAdvantageEditorBase(QStringLiteral("frmGURPSAdvantage"), lib::AdvantageTexts::Advantage(), parent)
+    {
+    }
 
     QString AdvantageName;  // set by the opener: the file name without its extension
 
-    plat::TEdit* edtGURPSAdvantageName;
-    plat::TEdit* edtGURPSAdvantageNumberOfPoints;
-    plat::TComboBox* cmbGURPSAdvantageCategory;
-    plat::TMemo* memGURPSAdvantageDescription;
-    QPushButton* btnGURPSAdvantageOK;
-    QPushButton* btnGURPSAdvantageCancel;
+    plat::TEdit*& edtGURPSAdvantageName = NameEdit;
+    plat::TEdit*& edtGURPSAdvantageNumberOfPoints = PointsEdit;
+    plat::TComboBox*& cmbGURPSAdvantageCategory = CategoryCombo;
+    plat::TMemo*& memGURPSAdvantageDescription = DescriptionMemo;
+    QPushButton*& btnGURPSAdvantageOK = OKButton;
+    QPushButton*& btnGURPSAdvantageCancel = CancelBtn;
 
     void PreMDI() { preMDIRecord(); }
     void LoadAdvantage() { loadRecord(); }

@@ -4,16 +4,19 @@
 // The GURPS disadvantage editor.
 class TfrmGURPSDisadvantage : public lib::TAdvantageEditorBase {
 public:
-    explicit TfrmGURPSDisadvantage(QWidget* parent = nullptr);
+    explicit TfrmGURPSDisadvantage(QWidget* parent = nullptr)
+        : TAdvantageEditorBase(QStringLiteral("frmGURPSDisadvantage"), lib::AdvantageTexts::Disadvantage(), parent)
+    {
+    }
 
     QString DisadvantageName;  // set by the opener: the file name without its extension
 
-    plat::TEdit* edtGURPSDisadvantageName;
-    plat::TEdit* edtGURPSDisadvantageNumberOfPoints;
-    plat::TComboBox* cmbGURPSDisadvantageCategory;
-    plat::TMemo* memGURPSDisadvantageDescription;
-    QPushButton* btnGURPSDisadvantageOK;
-    QPushButton* btnGURPSDisadvantageCancel;
+    plat::TEdit*& edtGURPSDisadvantageName = NameEdit;
+    plat::TEdit*& edtGURPSDisadvantageNumberOfPoints = PointsEdit;
+    plat::TComboBox*& cmbGURPSDisadvantageCategory = CategoryCombo;
+    plat::TMemo*& memGURPSDisadvantageDescription = DescriptionMemo;
+    QPushButton*& btnGURPSDisadvantageOK = OKButton;
+    QPushButton*& btnGURPSDisadvantageCancel = CancelBtn;
 
     void PreMDI() { preMDIRecord(); }
     void LoadDisadvantage() { loadRecord(); }

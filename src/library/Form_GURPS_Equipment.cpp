@@ -14,12 +14,7 @@ TfrmGURPSEquipment::TfrmGURPSEquipment(QWidget* parent)
     buildFrame(QStringLiteral("GURPS"));
     QWidget* p = standardPage();
     const int lw = 134, w = 150;
-    int y = 8;
-    auto row = [&] {
-        const int at = y;
-        y += 26;
-        return at;
-    };
+    eqwin::RowTops row{8};
     const QString e = QStringLiteral("edtGURPSEquipment");
     edtGURPSEquipmentName = field(p, L::Name, e + "Name", "Name:", 8, row(), lw, w);
     edtGURPSEquipmentValue = field(p, L::Value, e + "Value", "Value:", 8, row(), lw, w);
@@ -31,11 +26,10 @@ TfrmGURPSEquipment::TfrmGURPSEquipment(QWidget* parent)
     edtGURPSEquipmentConstructionTime =
         field(p, L::ConstructionTime, e + "ConstructionTime", "Construction time:", 8, row(), lw, w);
 
-    auto* weapon = new QGroupBox(QStringLiteral("Weapon data"), p);
-    weapon->setObjectName(QStringLiteral("grpGURPSEquipmentWeapon"));
-    weapon->setGeometry(306, 4, 252, 340);
+    auto* weapon =
+        lib::placed(new QGroupBox(QStringLiteral("Weapon data"), p), "grpGURPSEquipmentWeapon", {306, 4, 252, 340});
     const int gw = 112, gc = 124;
-    y = 22;
+    row = {22};
     cmbGURPSEquipmentWeaponType = comboField(weapon, L::WeaponType, "cmbGURPSEquipmentWeaponType", "Type:",
                                              QStringList{QString()} + eqwin::weaponTypes(), 6, row(), gw, gc);
     edtGURPSEquipmentDamage = field(weapon, L::Damage, e + "Damage", "Damage:", 6, row(), gw, gc);
@@ -50,10 +44,9 @@ TfrmGURPSEquipment::TfrmGURPSEquipment(QWidget* parent)
     edtGURPSEquipmentShots = field(weapon, L::Shots, e + "Shots", "Shots:", 6, row(), gw, gc);
     edtGURPSEquipmentRecoil = field(weapon, L::Recoil, e + "Recoil", "Recoil:", 6, row(), gw, gc);
 
-    auto* armor = new QGroupBox(QStringLiteral("Armor/Shield data"), p);
-    armor->setObjectName(QStringLiteral("grpGURPSEquipmentArmor"));
-    armor->setGeometry(306, 350, 252, 80);
-    y = 22;
+    auto* armor = lib::placed(new QGroupBox(QStringLiteral("Armor/Shield data"), p), "grpGURPSEquipmentArmor",
+                              {306, 350, 252, 80});
+    row = {22};
     edtGURPSEquipmentArmorLocation = field(armor, L::ArmorLocation, e + "ArmorLocation", "Location:", 6, row(), gw, gc);
     edtGURPSEquipmentArmorDR = field(armor, L::ArmorDR, e + "ArmorDR", "Damage resistance:", 6, row(), gw + 28, gc - 28);
 

@@ -4,12 +4,17 @@
 // "LOAD ADVANTAGE": lists the advantages and renames them.
 class TfrmGURPSLoadAdvantage : public lib::TAdvantageLoadDialogBase {
 public:
-    explicit TfrmGURPSLoadAdvantage(QWidget* parent = nullptr);
+    explicit TfrmGURPSLoadAdvantage(QWidget* parent = nullptr)
+        : TAdvantageLoadDialogBase(QStringLiteral("frmGURPSLoadAdvantage"), QStringLiteral("LOAD ADVANTAGE"),
+                                   QStringLiteral("Available advantages:"), QStringLiteral("LoadAdvantage"),
+                                   lib::AdvantageTexts::Advantage(), parent)
+    {
+    }
 
-    plat::TListBox* lstLoadAdvantage;
-    QPushButton* btnLoadAdvantageOK;
-    QPushButton* btnLoadAdvantageCancel;
-    QPushButton* btnLoadAdvantageRename;
+    plat::TListBox*& lstLoadAdvantage = List;
+    QPushButton*& btnLoadAdvantageOK = OKButton;
+    QPushButton*& btnLoadAdvantageCancel = CancelBtn;
+    QPushButton*& btnLoadAdvantageRename = RenameButton;
 
     void lstLoadAdvantageClick() { listClick(); }
     void lstLoadAdvantageDblClick() { listDblClick(); }

@@ -4,12 +4,17 @@
 // "LOAD DISADVANTAGE": lists the disadvantages and renames them.
 class TfrmGURPSLoadDisadvantage : public lib::TAdvantageLoadDialogBase {
 public:
-    explicit TfrmGURPSLoadDisadvantage(QWidget* parent = nullptr);
+    explicit TfrmGURPSLoadDisadvantage(QWidget* parent = nullptr)
+        : TAdvantageLoadDialogBase(QStringLiteral("frmGURPSLoadDisadvantage"), QStringLiteral("LOAD DISADVANTAGE"),
+                                   QStringLiteral("Available disadvantages:"), QStringLiteral("LoadDisadvantage"),
+                                   lib::AdvantageTexts::Disadvantage(), parent)
+    {
+    }
 
-    plat::TListBox* lstLoadDisadvantage;
-    QPushButton* btnLoadDisadvantageOK;
-    QPushButton* btnLoadDisadvantageCancel;
-    QPushButton* btnLoadDisadvantageRename;
+    plat::TListBox*& lstLoadDisadvantage = List;
+    QPushButton*& btnLoadDisadvantageOK = OKButton;
+    QPushButton*& btnLoadDisadvantageCancel = CancelBtn;
+    QPushButton*& btnLoadDisadvantageRename = RenameButton;
 
     void lstLoadDisadvantageClick() { listClick(); }
     void lstLoadDisadvantageDblClick() { listDblClick(); }

@@ -1,6 +1,5 @@
 #include "library/Form_GURPS_LoadSpell.h"
 #include "library/EditorPattern.h"
-#include "library/LoadDialogPattern.h"
 #include "library/GURPSSpellFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -12,34 +11,24 @@ TfrmGURPSLoadSpell::TfrmGURPSLoadSpell(QWidget* parent) : TDialogForm(QStringLit
     setWindowTitle(QStringLiteral("LOAD SPELL"));
     setFixedSize(309, 502);
     auto label = [this](const QString& text, const char* name, int y) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(10, y, 289, 18);
-        return l;
+        return lib::placed(new QLabel(text, this), QString::fromLatin1(name), {10, y, 289, 18});
     };
     lblGURPSLoadSpellClass = label(QStringLiteral("Available spell classes:"), "lblGURPSLoadSpellClass", 8);
-    cmbGURPSLoadSpellClass = new plat::TComboBox(true, this);
-    cmbGURPSLoadSpellClass->setObjectName(QStringLiteral("cmbGURPSLoadSpellClass"));
+    cmbGURPSLoadSpellClass = lib::placed(new plat::TComboBox(true, this), "cmbGURPSLoadSpellClass", {10, 27, 289, 24});
     cmbGURPSLoadSpellClass->Sorted = true;
-    cmbGURPSLoadSpellClass->setGeometry(10, 27, 289, 24);
     lblGURPSLoadSpellSpells = label(QStringLiteral("Available spells:"), "lblGURPSLoadSpellSpells", 108);
-    lstGURPSLoadSpellSpells = new plat::TListBox(this);
-    lstGURPSLoadSpellSpells->setObjectName(QStringLiteral("lstGURPSLoadSpellSpells"));
+    lstGURPSLoadSpellSpells = lib::placed(new plat::TListBox(this), "lstGURPSLoadSpellSpells", {10, 127, 289, 327});
     lstGURPSLoadSpellSpells->Sorted = true;
     lstGURPSLoadSpellSpells->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lstGURPSLoadSpellSpells->setGeometry(10, 127, 289, 327);
-    btnGURPSLoadSpellOK = new QPushButton(QStringLiteral("OK"), this);
-    btnGURPSLoadSpellOK->setObjectName(QStringLiteral("btnGURPSLoadSpellOK"));
-    btnGURPSLoadSpellOK->setGeometry(141, 466, 75, 26);
+    btnGURPSLoadSpellOK =
+        lib::placed(new QPushButton(QStringLiteral("OK"), this), "btnGURPSLoadSpellOK", {141, 466, 75, 26});
     btnGURPSLoadSpellOK->setDefault(true);
-    btnGURPSLoadSpellCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnGURPSLoadSpellCancel->setObjectName(QStringLiteral("btnGURPSLoadSpellCancel"));
-    btnGURPSLoadSpellCancel->setGeometry(224, 466, 75, 26);
+    btnGURPSLoadSpellCancel =
+        lib::placed(new QPushButton(QStringLiteral("Cancel"), this), "btnGURPSLoadSpellCancel", {224, 466, 75, 26});
     lblGURPSLoadSpellCollege = label(QStringLiteral("Available spell colleges:"), "lblGURPSLoadSpellCollege", 58);
-    cmbGURPSLoadSpellCollege = new plat::TComboBox(true, this);
-    cmbGURPSLoadSpellCollege->setObjectName(QStringLiteral("cmbGURPSLoadSpellCollege"));
+    cmbGURPSLoadSpellCollege =
+        lib::placed(new plat::TComboBox(true, this), "cmbGURPSLoadSpellCollege", {10, 77, 289, 24});
     cmbGURPSLoadSpellCollege->Sorted = true;
-    cmbGURPSLoadSpellCollege->setGeometry(10, 77, 289, 24);
     lblGURPSLoadSpellClass->setBuddy(cmbGURPSLoadSpellClass);
     lblGURPSLoadSpellCollege->setBuddy(cmbGURPSLoadSpellCollege);
     lblGURPSLoadSpellSpells->setBuddy(lstGURPSLoadSpellSpells);
@@ -110,22 +99,4 @@ void TfrmGURPSLoadSpell::lstGURPSLoadSpellSpellsClick()
     SelectedCollege = cmbGURPSLoadSpellCollege->Text();
     SelectedName = item->text();
     btnGURPSLoadSpellOK->setEnabled(true);
-}
-
-void TfrmGURPSLoadSpell::lstGURPSLoadSpellSpellsDblClick()
-{
-    Cancelled = false;
-    Close();
-}
-
-void TfrmGURPSLoadSpell::btnGURPSLoadSpellOKClick()
-{
-    Cancelled = false;
-    Close();
-}
-
-void TfrmGURPSLoadSpell::btnGURPSLoadSpellCancelClick()
-{
-    Cancelled = true;
-    Close(QDialog::Rejected);
 }

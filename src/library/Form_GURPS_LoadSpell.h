@@ -1,6 +1,5 @@
 #pragma once
-#include "platform/Controls.h"
-#include "platform/Forms.h"
+#include "library/LoadDialogPattern.h"
 
 class QLabel;
 
@@ -28,9 +27,9 @@ public:
     void cmbGURPSLoadSpellClassChange();
     void cmbGURPSLoadSpellCollegeChange();
     void lstGURPSLoadSpellSpellsClick();
-    void lstGURPSLoadSpellSpellsDblClick();
-    void btnGURPSLoadSpellOKClick();
-    void btnGURPSLoadSpellCancelClick();
+    void lstGURPSLoadSpellSpellsDblClick() { lib::closeChosen(this); }
+    void btnGURPSLoadSpellOKClick() { lib::closeChosen(this); }
+    void btnGURPSLoadSpellCancelClick() { lib::closeCancelled(this); }
 
 private:
     QString dataFolder() const;

@@ -3,33 +3,19 @@
 #include "library/SkillFile.h"
 #include "platform/Paths.h"
 
-#include <QLabel>
-
 TfrmGURPSSkill::TfrmGURPSSkill(QWidget* parent)
     : TRecordEditor(QStringLiteral("frmGURPSSkill"), QStringLiteral("cmdLoadSkill"), QStringLiteral("skill"),
                     parent)
 {
     setFixedClientSize(531, 424);
-    auto named = [](QWidget* w, const char* name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
-    edtGURPSSkillName = new plat::TEdit(this);
-    named(edtGURPSSkillName, "edtGURPSSkillName")->setGeometry(112, 12, 407, 23);
-    edtGURPSSkillNotes = new plat::TEdit(this);
-    named(edtGURPSSkillNotes, "edtGURPSSkillNotes")->setGeometry(112, 72, 407, 23);
-    cmbGURPSSkillAttribute = new plat::TComboBox(true, this);
-    named(cmbGURPSSkillAttribute, "cmbGURPSSkillAttribute")->setGeometry(112, 42, 150, 23);
+    edtGURPSSkillName = lib::placed(new plat::TEdit(this), "edtGURPSSkillName", {112, 12, 407, 23});
+    edtGURPSSkillNotes = lib::placed(new plat::TEdit(this), "edtGURPSSkillNotes", {112, 72, 407, 23});
+    cmbGURPSSkillAttribute = lib::placed(new plat::TComboBox(true, this), "cmbGURPSSkillAttribute", {112, 42, 150, 23});
     cmbGURPSSkillAttribute->addItems(QStringList{QString()} + GURPSSkillFile::Attributes());
-    memGURPSSkillDescription = new plat::TMemo(this);
-    named(memGURPSSkillDescription, "memGURPSSkillDescription")->setGeometry(12, 126, 507, 250);
+    memGURPSSkillDescription = lib::placed(new plat::TMemo(this), "memGURPSSkillDescription", {12, 126, 507, 250});
     memGURPSSkillDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    btnGURPSSkillOK = new QPushButton(QStringLiteral("OK"), this);
-    named(btnGURPSSkillOK, "btnGURPSSkillOK")->setGeometry(356, 388, 75, 26);
-    btnGURPSSkillCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    named(btnGURPSSkillCancel, "btnGURPSSkillCancel")->setGeometry(444, 388, 75, 26);
-    cmbGURPSSkillDifficulty = new plat::TComboBox(true, this);
-    named(cmbGURPSSkillDifficulty, "cmbGURPSSkillDifficulty")->setGeometry(369, 42, 150, 23);
+    addOkCancel(btnGURPSSkillOK, btnGURPSSkillCancel, QStringLiteral("GURPSSkill"), 356, 388);
+    cmbGURPSSkillDifficulty = lib::placed(new plat::TComboBox(true, this), "cmbGURPSSkillDifficulty", {369, 42, 150, 23});
     cmbGURPSSkillDifficulty->addItems(QStringList{QString()} + GURPSSkillFile::Difficulties());
 
     addLabel(QStringLiteral("Name:"), edtGURPSSkillName, 12, 13, 96);
@@ -43,8 +29,6 @@ TfrmGURPSSkill::TfrmGURPSSkill(QWidget* parent)
     watch(cmbGURPSSkillAttribute);
     watch(cmbGURPSSkillDifficulty);
     watch(memGURPSSkillDescription);
-    plat::onClick(btnGURPSSkillOK, [this] { btnGURPSSkillOKClick(); });
-    plat::onClick(btnGURPSSkillCancel, [this] { btnGURPSSkillCancelClick(); });
 }
 
 void TfrmGURPSSkill::PreMDI()

@@ -4,41 +4,23 @@
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 
-#include <QLabel>
-
 TfrmGURPSSpell::TfrmGURPSSpell(QWidget* parent)
     : TSpellEditor(QStringLiteral("frmGURPSSpell"), QStringLiteral("GURPS SPELL - "), parent)
 {
     setFixedClientSize(669, 489);
-    auto named = [](QWidget* w, const char* name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
-    cmbGURPSSpellClass = new plat::TComboBox(true, this);
+    cmbGURPSSpellClass = lib::placed(new plat::TComboBox(true, this), "cmbGURPSSpellClass", {112, 12, 220, 23});
     cmbGURPSSpellClass->Sorted = true;
-    named(cmbGURPSSpellClass, "cmbGURPSSpellClass")->setGeometry(112, 12, 220, 23);
-    edtGURPSSpellName = new plat::TEdit(this);
-    named(edtGURPSSpellName, "edtGURPSSpellName")->setGeometry(112, 42, 545, 23);
-    edtGURPSSpellCastingTime = new plat::TEdit(this);
-    named(edtGURPSSpellCastingTime, "edtGURPSSpellCastingTime")->setGeometry(112, 102, 220, 23);
-    edtGURPSSpellRange = new plat::TEdit(this);
-    named(edtGURPSSpellRange, "edtGURPSSpellRange")->setGeometry(446, 102, 211, 23);
-    edtGURPSSpellAreaOfEffect = new plat::TEdit(this);
-    named(edtGURPSSpellAreaOfEffect, "edtGURPSSpellAreaOfEffect")->setGeometry(112, 132, 220, 23);
-    edtGURPSSpellDuration = new plat::TEdit(this);
-    named(edtGURPSSpellDuration, "edtGURPSSpellDuration")->setGeometry(446, 132, 211, 23);
-    memGURPSSpellDescription = new plat::TMemo(this);
-    named(memGURPSSpellDescription, "memGURPSSpellDescription")->setGeometry(12, 186, 645, 256);
+    edtGURPSSpellName = lib::placed(new plat::TEdit(this), "edtGURPSSpellName", {112, 42, 545, 23});
+    edtGURPSSpellCastingTime = lib::placed(new plat::TEdit(this), "edtGURPSSpellCastingTime", {112, 102, 220, 23});
+    edtGURPSSpellRange = lib::placed(new plat::TEdit(this), "edtGURPSSpellRange", {446, 102, 211, 23});
+    edtGURPSSpellAreaOfEffect = lib::placed(new plat::TEdit(this), "edtGURPSSpellAreaOfEffect", {112, 132, 220, 23});
+    edtGURPSSpellDuration = lib::placed(new plat::TEdit(this), "edtGURPSSpellDuration", {446, 132, 211, 23});
+    memGURPSSpellDescription = lib::placed(new plat::TMemo(this), "memGURPSSpellDescription", {12, 186, 645, 256});
     memGURPSSpellDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    btnGURPSSpellOK = new QPushButton(QStringLiteral("OK"), this);
-    named(btnGURPSSpellOK, "btnGURPSSpellOK")->setGeometry(494, 453, 75, 26);
-    btnGURPSSpellCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    named(btnGURPSSpellCancel, "btnGURPSSpellCancel")->setGeometry(582, 453, 75, 26);
-    cmbGURPSSpellCollege = new plat::TComboBox(true, this);
+    addOkCancel(btnGURPSSpellOK, btnGURPSSpellCancel, QStringLiteral("GURPSSpell"), 494, 453);
+    cmbGURPSSpellCollege = lib::placed(new plat::TComboBox(true, this), "cmbGURPSSpellCollege", {446, 12, 211, 23});
     cmbGURPSSpellCollege->Sorted = true;
-    named(cmbGURPSSpellCollege, "cmbGURPSSpellCollege")->setGeometry(446, 12, 211, 23);
-    edtGURPSSpellCost = new plat::TEdit(this);
-    named(edtGURPSSpellCost, "edtGURPSSpellCost")->setGeometry(112, 72, 220, 23);
+    edtGURPSSpellCost = lib::placed(new plat::TEdit(this), "edtGURPSSpellCost", {112, 72, 220, 23});
 
     addLabel(QStringLiteral("Class:"), cmbGURPSSpellClass, 12, 13, 96);
     addLabel(QStringLiteral("College:"), cmbGURPSSpellCollege, 350, 13, 92);
@@ -56,8 +38,6 @@ TfrmGURPSSpell::TfrmGURPSSpell(QWidget* parent)
     watch(cmbGURPSSpellCollege);
     watch(memGURPSSpellDescription);
     cmbGURPSSpellClass->OnChange = [this] { cmbGURPSSpellClassChange(); };
-    plat::onClick(btnGURPSSpellOK, [this] { btnGURPSSpellOKClick(); });
-    plat::onClick(btnGURPSSpellCancel, [this] { btnGURPSSpellCancelClick(); });
     openingControls(cmbGURPSSpellClass, edtGURPSSpellName, memGURPSSpellDescription);
 }
 

@@ -10,31 +10,18 @@ TfrmLoadEquipment::TfrmLoadEquipment(QWidget* parent) : plat::TDialogForm(QStrin
 {
     setWindowTitle(QStringLiteral("LOAD EQUIPMENT"));
     setFixedSize(500, 320);
-    auto* lblType = new QLabel(QStringLiteral("Available equipment types:"), this);
-    lblType->setObjectName(QStringLiteral("lblLoadEquipmentType"));
-    lblType->setGeometry(8, 8, 260, 18);
-    cmbLoadEquipmentType = new plat::TComboBox(true, this);
-    cmbLoadEquipmentType->setObjectName(QStringLiteral("cmbLoadEquipmentType"));
+    lib::placed(new QLabel(QStringLiteral("Available equipment types:"), this), "lblLoadEquipmentType", {8, 8, 260, 18});
+    cmbLoadEquipmentType = lib::placed(new plat::TComboBox(true, this), "cmbLoadEquipmentType", {8, 26, 268, 22});
     cmbLoadEquipmentType->Sorted = true;
-    cmbLoadEquipmentType->setGeometry(8, 26, 268, 22);
     cmbLoadEquipmentType->addItems(equipment::sortedCategories());
-    auto* lblList = new QLabel(QStringLiteral("Load equipment:"), this);
-    lblList->setObjectName(QStringLiteral("lblLoadEquipment"));
-    lblList->setGeometry(8, 56, 260, 18);
-    lstLoadEquipment = new plat::TListBox(this);
-    lstLoadEquipment->setObjectName(QStringLiteral("lstLoadEquipment"));
+    lib::placed(new QLabel(QStringLiteral("Load equipment:"), this), "lblLoadEquipment", {8, 56, 260, 18});
+    lstLoadEquipment = lib::placed(new plat::TListBox(this), "lstLoadEquipment", {8, 74, 268, 200});
     lstLoadEquipment->Sorted = true;
     lstLoadEquipment->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lstLoadEquipment->setGeometry(8, 74, 268, 200);
-    imgLoadEquipment = new eqwin::TPictureBox(this);
-    imgLoadEquipment->setObjectName(QStringLiteral("imgLoadEquipment"));
-    imgLoadEquipment->setGeometry(290, 74, 200, 200);
-    btnLoadEquipmentOK = new QPushButton(QStringLiteral("OK"), this);
-    btnLoadEquipmentOK->setObjectName(QStringLiteral("btnLoadEquipmentOK"));
-    btnLoadEquipmentOK->setGeometry(166, 286, 75, 25);
-    btnLoadEquipmentCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnLoadEquipmentCancel->setObjectName(QStringLiteral("btnLoadEquipmentCancel"));
-    btnLoadEquipmentCancel->setGeometry(258, 286, 75, 25);
+    imgLoadEquipment = lib::placed(new eqwin::TPictureBox(this), "imgLoadEquipment", {290, 74, 200, 200});
+    btnLoadEquipmentOK = lib::placed(new QPushButton(QStringLiteral("OK"), this), "btnLoadEquipmentOK", {166, 286, 75, 25});
+    btnLoadEquipmentCancel =
+        lib::placed(new QPushButton(QStringLiteral("Cancel"), this), "btnLoadEquipmentCancel", {258, 286, 75, 25});
     CancelButton = btnLoadEquipmentCancel;
 
     cmbLoadEquipmentType->OnChange = [this] { cmbLoadEquipmentTypeChange(); };
@@ -85,18 +72,5 @@ void TfrmLoadEquipment::lstLoadEquipmentClick()
 void TfrmLoadEquipment::lstLoadEquipmentDblClick()
 {
     if (!btnLoadEquipmentOK->isEnabled()) return;
-    Cancelled = false;
-    Close(QDialog::Accepted);
-}
-
-void TfrmLoadEquipment::btnLoadEquipmentOKClick()
-{
-    Cancelled = false;
-    Close(QDialog::Accepted);
-}
-
-void TfrmLoadEquipment::btnLoadEquipmentCancelClick()
-{
-    Cancelled = true;
-    Close(QDialog::Rejected);
+    lib::closeChosen(this);
 }

@@ -4,8 +4,7 @@
 // A typed category is listed only when it names one of the five category
 // folders (letter case ignored); it is then used in the folder's own spelling.
 #include "library/EquipmentWindows.h"
-#include "platform/Controls.h"
-#include "platform/Forms.h"
+#include "library/LoadDialogPattern.h"
 
 class TfrmLoadEquipment : public plat::TDialogForm {
 public:
@@ -26,8 +25,8 @@ public:
     void cmbLoadEquipmentTypeChange();
     void lstLoadEquipmentClick();
     void lstLoadEquipmentDblClick();
-    void btnLoadEquipmentOKClick();
-    void btnLoadEquipmentCancelClick();
+    void btnLoadEquipmentOKClick() { lib::closeChosen(this); }
+    void btnLoadEquipmentCancelClick() { lib::closeCancelled(this); }
 
 private:
     // The category whose items the list shows; empty when none.

@@ -1,6 +1,5 @@
 #include "library/Form_LoadRuleTable.h"
 #include "library/EditorPattern.h"
-#include "library/LoadDialogPattern.h"
 #include "library/RuleDocumentFile.h"
 #include "library/RuleKindButtons.h"
 #include "platform/Paths.h"
@@ -12,22 +11,16 @@ TfrmLoadRuleTable::TfrmLoadRuleTable(QWidget* parent) : TDialogForm(QStringLiter
     setWindowTitle(QStringLiteral("LOAD RULE/TABLE"));
     setFixedSize(331, 397);
     lib::ruleKindButtons(this, QStringLiteral("grpLoadRuleTable"), QRect(10, 6, 311, 40), radRule01, radRule02, radRule03);
-    lblLoadRuleTable = new QLabel(QStringLiteral("Available data:"), this);
-    lblLoadRuleTable->setObjectName(QStringLiteral("lblLoadRuleTable"));
-    lblLoadRuleTable->setGeometry(10, 54, 311, 18);
-    lstLoadRuleTable = new plat::TListBox(this);
-    lstLoadRuleTable->setObjectName(QStringLiteral("lstLoadRuleTable"));
+    lblLoadRuleTable =
+        lib::placed(new QLabel(QStringLiteral("Available data:"), this), "lblLoadRuleTable", {10, 54, 311, 18});
+    lstLoadRuleTable = lib::placed(new plat::TListBox(this), "lstLoadRuleTable", {10, 74, 311, 275});
     lstLoadRuleTable->Sorted = true;
     lstLoadRuleTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lstLoadRuleTable->setGeometry(10, 74, 311, 275);
     lblLoadRuleTable->setBuddy(lstLoadRuleTable);
-    btnLoadRuleTableOK = new QPushButton(QStringLiteral("OK"), this);
-    btnLoadRuleTableOK->setObjectName(QStringLiteral("btnLoadRuleTableOK"));
-    btnLoadRuleTableOK->setGeometry(163, 361, 75, 26);
+    btnLoadRuleTableOK = lib::placed(new QPushButton(QStringLiteral("OK"), this), "btnLoadRuleTableOK", {163, 361, 75, 26});
     btnLoadRuleTableOK->setDefault(true);
-    btnLoadRuleTableCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnLoadRuleTableCancel->setObjectName(QStringLiteral("btnLoadRuleTableCancel"));
-    btnLoadRuleTableCancel->setGeometry(246, 361, 75, 26);
+    btnLoadRuleTableCancel =
+        lib::placed(new QPushButton(QStringLiteral("Cancel"), this), "btnLoadRuleTableCancel", {246, 361, 75, 26});
     CancelButton = btnLoadRuleTableCancel;
 
     radRule01->OnClick = [this] { radRule01Click(); };
@@ -62,22 +55,4 @@ void TfrmLoadRuleTable::lstLoadRuleTableClick()
     if (!item) return;
     SelectedName = item->text();
     btnLoadRuleTableOK->setEnabled(true);
-}
-
-void TfrmLoadRuleTable::lstLoadRuleTableDblClick()
-{
-    Cancelled = false;
-    Close();
-}
-
-void TfrmLoadRuleTable::btnLoadRuleTableOKClick()
-{
-    Cancelled = false;
-    Close();
-}
-
-void TfrmLoadRuleTable::btnLoadRuleTableCancelClick()
-{
-    Cancelled = true;
-    Close(QDialog::Rejected);
 }

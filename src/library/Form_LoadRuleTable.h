@@ -1,6 +1,5 @@
 #pragma once
-#include "platform/Controls.h"
-#include "platform/Forms.h"
+#include "library/LoadDialogPattern.h"
 
 class QLabel;
 
@@ -27,9 +26,9 @@ public:
     void radRule02Click() { showKind(QStringLiteral("Table")); }
     void radRule03Click() { showKind(QStringLiteral("Other")); }
     void lstLoadRuleTableClick();
-    void lstLoadRuleTableDblClick();
-    void btnLoadRuleTableOKClick();
-    void btnLoadRuleTableCancelClick();
+    void lstLoadRuleTableDblClick() { lib::closeChosen(this); }
+    void btnLoadRuleTableOKClick() { lib::closeChosen(this); }
+    void btnLoadRuleTableCancelClick() { lib::closeCancelled(this); }
 
 private:
     // Lists the documents of one kind, highlights the first, turns OK off.

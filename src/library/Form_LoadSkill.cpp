@@ -6,9 +6,6 @@ TfrmLoadSkill::TfrmLoadSkill(QWidget* parent)
     : TRecordLoadDialog(QStringLiteral("frmLoadSkill"), QStringLiteral("LOAD SKILL"), QStringLiteral("Load skill:"),
                         QStringLiteral("LoadSkill"), QSize(268, 410), parent)
 {
-    lstLoadSkill = List;
-    btnLoadSkillOK = OKButton;
-    btnLoadSkillCancel = CancelBtn;
 }
 
 QString TfrmLoadSkill::ListFolder() const

@@ -6,9 +6,9 @@ class TfrmLoadSkill : public lib::TRecordLoadDialog {
 public:
     explicit TfrmLoadSkill(QWidget* parent = nullptr);
 
-    plat::TListBox* lstLoadSkill;
-    QPushButton* btnLoadSkillOK;
-    QPushButton* btnLoadSkillCancel;
+    plat::TListBox*& lstLoadSkill = List;
+    QPushButton*& btnLoadSkillOK = OKButton;
+    QPushButton*& btnLoadSkillCancel = CancelBtn;
 
     void lstLoadSkillClick() { listClick(); }
     void lstLoadSkillDblClick() { listDblClick(); }

@@ -1,6 +1,5 @@
 #include "library/Form_LoadSpell.h"
 #include "library/EditorPattern.h"
-#include "library/LoadDialogPattern.h"
 #include "library/SpellFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -12,34 +11,22 @@ TfrmLoadSpell::TfrmLoadSpell(QWidget* parent) : TDialogForm(QStringLiteral("frmL
     setWindowTitle(QStringLiteral("LOAD SPELL"));
     setFixedSize(309, 454);
     auto label = [this](const QString& text, const char* name, int y) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(10, y, 289, 18);
-        return l;
+        return lib::placed(new QLabel(text, this), QString::fromLatin1(name), {10, y, 289, 18});
     };
     lblLoadSpellClass = label(QStringLiteral("Available spell classes:"), "lblLoadSpellClass", 8);
-    cmbLoadSpellClass = new plat::TComboBox(true, this);
-    cmbLoadSpellClass->setObjectName(QStringLiteral("cmbLoadSpellClass"));
+    cmbLoadSpellClass = lib::placed(new plat::TComboBox(true, this), "cmbLoadSpellClass", {10, 27, 289, 24});
     cmbLoadSpellClass->Sorted = true;
-    cmbLoadSpellClass->setGeometry(10, 27, 289, 24);
     lblLoadSpellLevel = label(QStringLiteral("Spell level:"), "lblLoadSpellLevel", 58);
-    cmbLoadSpellLevel = new plat::TComboBox(true, this);
-    cmbLoadSpellLevel->setObjectName(QStringLiteral("cmbLoadSpellLevel"));
-    cmbLoadSpellLevel->setGeometry(10, 77, 120, 24);
+    cmbLoadSpellLevel = lib::placed(new plat::TComboBox(true, this), "cmbLoadSpellLevel", {10, 77, 120, 24});
     cmbLoadSpellLevel->addItems(SpellFile::LevelFolders());
     lblLoadSpellSpells = label(QStringLiteral("Available spells:"), "lblLoadSpellSpells", 108);
-    lstLoadSpellSpells = new plat::TListBox(this);
-    lstLoadSpellSpells->setObjectName(QStringLiteral("lstLoadSpellSpells"));
+    lstLoadSpellSpells = lib::placed(new plat::TListBox(this), "lstLoadSpellSpells", {10, 127, 289, 279});
     lstLoadSpellSpells->Sorted = true;
     lstLoadSpellSpells->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lstLoadSpellSpells->setGeometry(10, 127, 289, 279);
-    btnLoadSpellOK = new QPushButton(QStringLiteral("OK"), this);
-    btnLoadSpellOK->setObjectName(QStringLiteral("btnLoadSpellOK"));
-    btnLoadSpellOK->setGeometry(141, 418, 75, 26);
+    btnLoadSpellOK = lib::placed(new QPushButton(QStringLiteral("OK"), this), "btnLoadSpellOK", {141, 418, 75, 26});
     btnLoadSpellOK->setDefault(true);
-    btnLoadSpellCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnLoadSpellCancel->setObjectName(QStringLiteral("btnLoadSpellCancel"));
-    btnLoadSpellCancel->setGeometry(224, 418, 75, 26);
+    btnLoadSpellCancel =
+        lib::placed(new QPushButton(QStringLiteral("Cancel"), this), "btnLoadSpellCancel", {224, 418, 75, 26});
     lblLoadSpellClass->setBuddy(cmbLoadSpellClass);
     lblLoadSpellLevel->setBuddy(cmbLoadSpellLevel);
     lblLoadSpellSpells->setBuddy(lstLoadSpellSpells);
@@ -110,22 +97,4 @@ void TfrmLoadSpell::lstLoadSpellSpellsClick()
         name = name.left(99);
     SelectedName = name;
     btnLoadSpellOK->setEnabled(true);
-}
-
-void TfrmLoadSpell::lstLoadSpellSpellsDblClick()
-{
-    Cancelled = false;
-    Close();
-}
-
-void TfrmLoadSpell::btnLoadSpellOKClick()
-{
-    Cancelled = false;
-    Close();
-}
-
-void TfrmLoadSpell::btnLoadSpellCancelClick()
-{
-    Cancelled = true;
-    Close(QDialog::Rejected);
 }

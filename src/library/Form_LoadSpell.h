@@ -1,6 +1,5 @@
 #pragma once
-#include "platform/Controls.h"
-#include "platform/Forms.h"
+#include "library/LoadDialogPattern.h"
 
 class QLabel;
 
@@ -29,9 +28,9 @@ public:
     void cmbLoadSpellClassChange();
     void cmbLoadSpellLevelChange();
     void lstLoadSpellSpellsClick();
-    void lstLoadSpellSpellsDblClick();
-    void btnLoadSpellOKClick();
-    void btnLoadSpellCancelClick();
+    void lstLoadSpellSpellsDblClick() { lib::closeChosen(this); }
+    void btnLoadSpellOKClick() { lib::closeChosen(this); }
+    void btnLoadSpellCancelClick() { lib::closeCancelled(this); }
 
 private:
     QString dataFolder() const;

@@ -3,38 +3,24 @@
 #include "library/RuleKindButtons.h"
 #include "platform/Paths.h"
 
-#include <QButtonGroup>
-#include <QLabel>
-
 TfrmRuleTable::TfrmRuleTable(QWidget* parent)
     : TRecordEditor(QStringLiteral("frmRuleTable"), QStringLiteral("cmdLoadRuleTable"), QStringLiteral("rule/table"),
                     parent)
 {
     setFixedClientSize(794, 553);
-    edtRuleName = new plat::TEdit(this);
-    edtRuleName->setObjectName(QStringLiteral("edtRuleName"));
-    edtRuleName->setGeometry(64, 14, 420, 23);
+    edtRuleName = lib::placed(new plat::TEdit(this), "edtRuleName", {64, 14, 420, 23});
     lib::ruleKindButtons(this, QStringLiteral("grpRuleKind"), QRect(500, 4, 282, 40), radRule01, radRule02, radRule03);
     radRule01->setChecked(true);
-    memRuleDescription = new plat::TMemo(this);
-    memRuleDescription->setObjectName(QStringLiteral("memRuleDescription"));
-    memRuleDescription->setGeometry(12, 72, 770, 432);
+    memRuleDescription = lib::placed(new plat::TMemo(this), "memRuleDescription", {12, 72, 770, 432});
     memRuleDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont fixed(QStringLiteral("Monospace"));
     fixed.setStyleHint(QFont::TypeWriter);
     memRuleDescription->setFont(fixed);
-    btnRuleOK = new QPushButton(QStringLiteral("OK"), this);
-    btnRuleOK->setObjectName(QStringLiteral("btnRuleOK"));
-    btnRuleOK->setGeometry(619, 516, 75, 26);
-    btnRuleCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnRuleCancel->setObjectName(QStringLiteral("btnRuleCancel"));
-    btnRuleCancel->setGeometry(707, 516, 75, 26);
+    addOkCancel(btnRuleOK, btnRuleCancel, QStringLiteral("Rule"), 619, 516);
     addLabel(QStringLiteral("Name:"), edtRuleName, 12, 15, 50);
     addLabel(QStringLiteral("Description"), memRuleDescription, 12, 50, 200);
 
     watch(memRuleDescription);
-    plat::onClick(btnRuleOK, [this] { btnRuleOKClick(); });
-    plat::onClick(btnRuleCancel, [this] { btnRuleCancelClick(); });
 }
 
 void TfrmRuleTable::PreMDI()

@@ -4,32 +4,18 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 
-#include <QLabel>
-
 TfrmSkill::TfrmSkill(QWidget* parent)
     : TRecordEditor(QStringLiteral("frmSkill"), QStringLiteral("cmdLoadSkill"), QStringLiteral("skill"), parent)
 {
     setFixedClientSize(531, 424);
-    auto named = [](QWidget* w, const char* name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
-    edtSkillName = new plat::TEdit(this);
-    named(edtSkillName, "edtSkillName")->setGeometry(112, 12, 407, 23);
-    edtSkillNumberOfPoints = new plat::TEdit(this);
-    named(edtSkillNumberOfPoints, "edtSkillNumberOfPoints")->setGeometry(112, 42, 90, 23);
-    edtSkillClass = new plat::TEdit(this);
-    named(edtSkillClass, "edtSkillClass")->setGeometry(112, 72, 407, 23);
-    cmbSkillAbility = new plat::TComboBox(true, this);
-    named(cmbSkillAbility, "cmbSkillAbility")->setGeometry(112, 102, 200, 23);
+    edtSkillName = lib::placed(new plat::TEdit(this), "edtSkillName", {112, 12, 407, 23});
+    edtSkillNumberOfPoints = lib::placed(new plat::TEdit(this), "edtSkillNumberOfPoints", {112, 42, 90, 23});
+    edtSkillClass = lib::placed(new plat::TEdit(this), "edtSkillClass", {112, 72, 407, 23});
+    cmbSkillAbility = lib::placed(new plat::TComboBox(true, this), "cmbSkillAbility", {112, 102, 200, 23});
     cmbSkillAbility->addItems(QStringList{QString()} + SkillFile::Abilities());
-    memSkillDescription = new plat::TMemo(this);
-    named(memSkillDescription, "memSkillDescription")->setGeometry(12, 156, 507, 220);
+    memSkillDescription = lib::placed(new plat::TMemo(this), "memSkillDescription", {12, 156, 507, 220});
     memSkillDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    btnSkillOK = new QPushButton(QStringLiteral("OK"), this);
-    named(btnSkillOK, "btnSkillOK")->setGeometry(356, 388, 75, 26);
-    btnSkillCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    named(btnSkillCancel, "btnSkillCancel")->setGeometry(444, 388, 75, 26);
+    addOkCancel(btnSkillOK, btnSkillCancel, QStringLiteral("Skill"), 356, 388);
 
     addLabel(QStringLiteral("Name:"), edtSkillName, 12, 13, 96);
     addLabel(QStringLiteral("No. of points:"), edtSkillNumberOfPoints, 12, 43, 96);
@@ -42,8 +28,6 @@ TfrmSkill::TfrmSkill(QWidget* parent)
     watch(edtSkillClass);
     watch(cmbSkillAbility);
     watch(memSkillDescription);
-    plat::onClick(btnSkillOK, [this] { btnSkillOKClick(); });
-    plat::onClick(btnSkillCancel, [this] { btnSkillCancelClick(); });
 }
 
 void TfrmSkill::PreMDI()

@@ -6,47 +6,28 @@
 #include "library/SpellResultsOpener.h"
 #include "library/SpellSearch.h"
 
-#include <QLabel>
-
 TfrmSpell::TfrmSpell(QWidget* parent)
     : TSpellEditor(QStringLiteral("frmSpell"), QStringLiteral("SPELL - "), parent)
 {
     setFixedClientSize(669, 489);
-    auto named = [](QWidget* w, const char* name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
-    cmbSpellClass = new plat::TComboBox(true, this);
+    cmbSpellClass = lib::placed(new plat::TComboBox(true, this), "cmbSpellClass", {112, 12, 220, 23});
     cmbSpellClass->Sorted = true;
-    named(cmbSpellClass, "cmbSpellClass")->setGeometry(112, 12, 220, 23);
-    edtSpellSchool = new plat::TEdit(this);
-    named(edtSpellSchool, "edtSpellSchool")->setGeometry(446, 12, 211, 23);
-    cmbSpellLevel = new plat::TComboBox(true, this);
-    named(cmbSpellLevel, "cmbSpellLevel")->setGeometry(112, 42, 120, 23);
+    edtSpellSchool = lib::placed(new plat::TEdit(this), "edtSpellSchool", {446, 12, 211, 23});
+    cmbSpellLevel = lib::placed(new plat::TComboBox(true, this), "cmbSpellLevel", {112, 42, 120, 23});
     cmbSpellLevel->addItems(SpellFile::LevelFolders());
-    edtSpellName = new plat::TEdit(this);
-    named(edtSpellName, "edtSpellName")->setGeometry(112, 72, 545, 23);
-    edtSpellMagicWords = new plat::TEdit(this);
-    named(edtSpellMagicWords, "edtSpellMagicWords")->setGeometry(112, 102, 458, 23);
-    btnSpellCheckMagicWords = new QPushButton(QStringLiteral("Check"), this);
-    named(btnSpellCheckMagicWords, "btnSpellCheckMagicWords")->setGeometry(582, 101, 75, 25);
+    edtSpellName = lib::placed(new plat::TEdit(this), "edtSpellName", {112, 72, 545, 23});
+    edtSpellMagicWords = lib::placed(new plat::TEdit(this), "edtSpellMagicWords", {112, 102, 458, 23});
+    btnSpellCheckMagicWords =
+        lib::placed(new QPushButton(QStringLiteral("Check"), this), "btnSpellCheckMagicWords", {582, 101, 75, 25});
     btnSpellCheckMagicWords->setToolTip(QStringLiteral(
         "Use this button to check if other spells of the same class have been assigned the same magic words."));
-    edtSpellCastingTime = new plat::TEdit(this);
-    named(edtSpellCastingTime, "edtSpellCastingTime")->setGeometry(112, 132, 220, 23);
-    edtSpellRange = new plat::TEdit(this);
-    named(edtSpellRange, "edtSpellRange")->setGeometry(446, 132, 211, 23);
-    edtSpellAreaOfEffect = new plat::TEdit(this);
-    named(edtSpellAreaOfEffect, "edtSpellAreaOfEffect")->setGeometry(112, 162, 220, 23);
-    edtSpellDuration = new plat::TEdit(this);
-    named(edtSpellDuration, "edtSpellDuration")->setGeometry(446, 162, 211, 23);
-    memSpellDescription = new plat::TMemo(this);
-    named(memSpellDescription, "memSpellDescription")->setGeometry(12, 216, 645, 226);
+    edtSpellCastingTime = lib::placed(new plat::TEdit(this), "edtSpellCastingTime", {112, 132, 220, 23});
+    edtSpellRange = lib::placed(new plat::TEdit(this), "edtSpellRange", {446, 132, 211, 23});
+    edtSpellAreaOfEffect = lib::placed(new plat::TEdit(this), "edtSpellAreaOfEffect", {112, 162, 220, 23});
+    edtSpellDuration = lib::placed(new plat::TEdit(this), "edtSpellDuration", {446, 162, 211, 23});
+    memSpellDescription = lib::placed(new plat::TMemo(this), "memSpellDescription", {12, 216, 645, 226});
     memSpellDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    btnSpellOK = new QPushButton(QStringLiteral("OK"), this);
-    named(btnSpellOK, "btnSpellOK")->setGeometry(494, 453, 75, 26);
-    btnSpellCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    named(btnSpellCancel, "btnSpellCancel")->setGeometry(582, 453, 75, 26);
+    addOkCancel(btnSpellOK, btnSpellCancel, QStringLiteral("Spell"), 494, 453);
 
     addLabel(QStringLiteral("Class:"), cmbSpellClass, 12, 13, 96);
     addLabel(QStringLiteral("School:"), edtSpellSchool, 350, 13, 92);
@@ -66,8 +47,6 @@ TfrmSpell::TfrmSpell(QWidget* parent)
     watch(cmbSpellLevel);
     watch(memSpellDescription);
     plat::onClick(btnSpellCheckMagicWords, [this] { btnSpellCheckMagicWordsClick(); });
-    plat::onClick(btnSpellOK, [this] { btnSpellOKClick(); });
-    plat::onClick(btnSpellCancel, [this] { btnSpellCancelClick(); });
     openingControls(cmbSpellClass, edtSpellName, memSpellDescription);
 }
 

@@ -5,12 +5,16 @@
 
 class TfrmTableAirManeuverabilityClasses : public TManeuverabilityTableWindow {
 public:
-    explicit TfrmTableAirManeuverabilityClasses(QWidget* parent = nullptr);
+    explicit TfrmTableAirManeuverabilityClasses(QWidget* parent = nullptr)
+        : TManeuverabilityTableWindow(QStringLiteral("Air"), QStringLiteral("TABLE - AIR MANEUVERABILITY CLASSES"), true,
+                                      parent)
+    {
+    }
 
-    QPushButton* btnTableAirManeuverabilityClassesOK;
-    QPushButton* btnTableAirManeuverabilityClassesCancel;
-    QScrollArea* scrTableAirManeuverabilityClasses;
+    QPushButton*& btnTableAirManeuverabilityClassesOK = m_ok;
+    QPushButton*& btnTableAirManeuverabilityClassesCancel = m_cancel;
+    QScrollArea*& scrTableAirManeuverabilityClasses = m_scroll;
 
-    void btnTableAirManeuverabilityClassesOKClick();
-    void btnTableAirManeuverabilityClassesCancelClick();
+    void btnTableAirManeuverabilityClassesOKClick() { okClick(); }
+    void btnTableAirManeuverabilityClassesCancelClick() { Close(); }
 };

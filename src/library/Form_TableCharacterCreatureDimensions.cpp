@@ -1,26 +1,18 @@
 #include "library/Form_TableCharacterCreatureDimensions.h"
 #include "library/DimensionsTable.h"
-#include "library/ProgramTables.h"
-#include "library/TableControls.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
-#include "platform/TextFile.h"
 
 #include <QGroupBox>
-#include <QLabel>
 
 TfrmTableCharacterCreatureDimensions::TfrmTableCharacterCreatureDimensions(QWidget* parent)
-    : TMdiChild(QStringLiteral("frmTableCharacterCreatureDimensions"), parent)
+    : TProgramTableWindow(QStringLiteral("frmTableCharacterCreatureDimensions"),
+                          QStringLiteral("CHARACTER AND CREATURE DIMENSIONS"), 11, QSize(322, 255), parent)
 {
     using namespace tablecontrols;
-    setWindowTitle(QStringLiteral("CHARACTER AND CREATURE DIMENSIONS"));
-    HasCloseBox = false;
-    setFontHeight(this, 11);
-    setFixedClientSize(322, 255);
 
-    grpTableDimensions = new QGroupBox(QStringLiteral("Maximum dimensions based on size"), this);
-    grpTableDimensions->setObjectName(QStringLiteral("grpTableDimensions"));
-    grpTableDimensions->setGeometry(8, 8, 306, 201);
+    grpTableDimensions = lib::placed(new QGroupBox(QStringLiteral("Maximum dimensions based on size"), this),
+                                     "grpTableDimensions", {8, 8, 306, 201});
     const QStringList categories = DimensionsTable::categories();
     for (int i = 0; i < DimensionsTable::Count; ++i) {
         // The first five in the left column, the other four in the right one.
@@ -29,9 +21,8 @@ TfrmTableCharacterCreatureDimensions::TfrmTableCharacterCreatureDimensions(QWidg
         const int y = 30 + (left ? i : i - 5) * 33;
         label(grpTableDimensions, QStringLiteral("lblTable") + categories.at(i), categories.at(i) + QLatin1Char(':'),
               QRect(x, y + 3, 76, 16));
-        auto* edit = new plat::TEdit(grpTableDimensions);
-        edit->setObjectName(QStringLiteral("edtTable") + categories.at(i));
-        edit->setGeometry(x + 80, y, 41, 21);
+        auto* edit = lib::placed(new plat::TEdit(grpTableDimensions), QStringLiteral("edtTable") + categories.at(i),
+                                 {x + 80, y, 41, 21});
         edit->OnChange = [this] { TableChange(); };
         m_edits << edit;
     }
@@ -57,13 +48,10 @@ TfrmTableCharacterCreatureDimensions::TfrmTableCharacterCreatureDimensions(QWidg
 
 void TfrmTableCharacterCreatureDimensions::PreMDI()
 {
-    if (plat::fileExists(DimensionsTable::path(AppFolder, RuleSystem))) {
-        LoadTable();
-        Changed = false;
-    } else {
-        Changed = true;
-    }
-    if (Frame) Frame->setCommandEnabled(QStringLiteral("cmdTableCharacterCreatureDimensions"), false);
+    const bool present = plat::fileExists(DimensionsTable::path(AppFolder, RuleSystem));
+    if (present) LoadTable();
+    Changed = !present;
+    disableCommand();
 }
 
 void TfrmTableCharacterCreatureDimensions::LoadTable()
@@ -78,11 +66,7 @@ bool TfrmTableCharacterCreatureDimensions::SaveTable()
 {
     DimensionsTable table;
     for (int i = 0; i < DimensionsTable::Count; ++i) table.Values[i] = m_edits[i]->text();
-    const QString path = DimensionsTable::path(AppFolder, RuleSystem);
-    const plat::FileResult written = plat::writeLines(path, table.write());
-    if (written) return true;
-    plat::ShowMessage(QStringLiteral("ERROR"), programtables::saveFailedMessage(path, written));
-    return false;
+    return writeTable(DimensionsTable::path(AppFolder, RuleSystem), table.write());
 }
 
 void TfrmTableCharacterCreatureDimensions::TableChange()
@@ -99,15 +83,5 @@ void TfrmTableCharacterCreatureDimensions::btnTableCharacterCreatureDimensionsOK
     if (!messages.isEmpty()) return;
     // Nothing changed and every value valid: OK simply closes.
     if (Changed && !SaveTable()) return;
-    if (Frame) Frame->CloseActiveChild(this);
-}
-
-void TfrmTableCharacterCreatureDimensions::btnTableCharacterCreatureDimensionsCancelClick()
-{
-    if (Frame) Frame->CloseActiveChild(this);
-}
-
-void TfrmTableCharacterCreatureDimensions::FormClose()
-{
-    if (Frame) Frame->setCommandEnabled(QStringLiteral("cmdTableCharacterCreatureDimensions"), true);
+    closeWindow();
 }

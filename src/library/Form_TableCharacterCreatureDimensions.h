@@ -1,20 +1,18 @@
 #pragma once
 // The character and creature dimensions table window: shows and edits the
 // largest dimension of each of the nine size categories.
+#include "library/TableControls.h"
 #include "platform/Controls.h"
-#include "platform/Forms.h"
 
 #include <QList>
 
 class QGroupBox;
 class QPushButton;
 
-class TfrmTableCharacterCreatureDimensions : public plat::TMdiChild {
+class TfrmTableCharacterCreatureDimensions : public TProgramTableWindow {
 public:
     explicit TfrmTableCharacterCreatureDimensions(QWidget* parent = nullptr);
 
-    QString AppFolder;
-    QString RuleSystem;
     // Set by every edit; OK writes the file only when it is set. Each window
     // keeps its own.
     bool Changed = false;
@@ -34,8 +32,7 @@ public:
     bool SaveTable();
     void TableChange();
     void btnTableCharacterCreatureDimensionsOKClick();
-    void btnTableCharacterCreatureDimensionsCancelClick();
-    void FormClose() override;
+    void btnTableCharacterCreatureDimensionsCancelClick() { closeWindow(); }
 
 private:
     QList<plat::TEdit*> m_edits;

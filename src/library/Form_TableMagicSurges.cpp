@@ -1,10 +1,8 @@
 #include "library/Form_TableMagicSurges.h"
 #include "library/MagicSurgesTable.h"
-#include "library/TableControls.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 
-#include <QLabel>
 #include <QScrollArea>
 #include <algorithm>
 
@@ -13,14 +11,11 @@ constexpr int kRowHeight = 30;
 }
 
 TfrmTableMagicSurges::TfrmTableMagicSurges(QWidget* parent)
-    : TMdiChild(QStringLiteral("frmTableMagicSurges"), parent)
+    : TProgramTableWindow(QStringLiteral("frmTableMagicSurges"), QStringLiteral("TABLE - MAGIC SURGES"), 13,
+                          QSize(1430, 732), parent)
 {
+    // The font is larger (13 pixels) than in the other tables.
     using namespace tablecontrols;
-    setWindowTitle(QStringLiteral("TABLE - MAGIC SURGES"));
-    HasCloseBox = false;
-    // A larger font than the other tables.
-    setFontHeight(this, 13);
-    setFixedClientSize(1430, 732);
 
     scrMagicSurges = scrollBox(this, QStringLiteral("scrMagicSurges"), QRect(8, 8, 1414, 685), kRowHeight,
                                MagicSurgesTable::Count * kRowHeight + 10);
@@ -45,14 +40,13 @@ void TfrmTableMagicSurges::PreMDI()
         lblMagicSurges << tablecontrols::label(box, QStringLiteral("lblMagicSurges%1").arg(i),
                                                QStringLiteral("%1.").arg(i + 1),
                                                QRect(numberLeft, i * kRowHeight + 10, numberWidth, 26));
-        auto* edit = new plat::TEdit(box);
-        edit->setObjectName(QStringLiteral("edtMagicSurges%1").arg(i));
-        edit->setGeometry(32, i * kRowHeight + 8, 1350, 24);
+        auto* edit = lib::placed(new plat::TEdit(box), QStringLiteral("edtMagicSurges%1").arg(i),
+                                 {32, i * kRowHeight + 8, 1350, 24});
         edit->setReadOnly(true);
         edtMagicSurges << edit;
     }
     if (plat::fileExists(MagicSurgesTable::path(AppFolder, RuleSystem))) LoadTable();
-    if (Frame) Frame->setCommandEnabled(QStringLiteral("cmdTableMagicSurges"), false);
+    disableCommand();
     scrMagicSurges->show();
 }
 
@@ -70,14 +64,4 @@ void TfrmTableMagicSurges::btnMagicSurgesRandomizeClick()
     const int n = MagicSurgesTable::draw();
     const QString text = n - 1 < edtMagicSurges.size() ? edtMagicSurges.at(n - 1)->text() : QString();
     plat::ShowMessage(QStringLiteral("RESULT"), MagicSurgesTable::resultMessage(n, text));
-}
-
-void TfrmTableMagicSurges::btnTableMagicSurgesOKClick()
-{
-    if (Frame) Frame->CloseActiveChild(this);
-}
-
-void TfrmTableMagicSurges::FormClose()
-{
-    if (Frame) Frame->setCommandEnabled(QStringLiteral("cmdTableMagicSurges"), true);
 }

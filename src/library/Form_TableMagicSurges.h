@@ -1,8 +1,8 @@
 #pragma once
 // The magic surges table window: the 100 numbered results of a wild magic
 // surge of the rule system in use, and a random draw among them.
+#include "library/TableControls.h"
 #include "platform/Controls.h"
-#include "platform/Forms.h"
 
 #include <QList>
 
@@ -10,12 +10,9 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 
-class TfrmTableMagicSurges : public plat::TMdiChild {
+class TfrmTableMagicSurges : public TProgramTableWindow {
 public:
     explicit TfrmTableMagicSurges(QWidget* parent = nullptr);
-
-    QString AppFolder;
-    QString RuleSystem;
 
     QScrollArea* scrMagicSurges;
     QPushButton* btnTableMagicSurgesOK;
@@ -27,6 +24,5 @@ public:
     void PreMDI();
     void LoadTable();
     void btnMagicSurgesRandomizeClick();
-    void btnTableMagicSurgesOKClick();
-    void FormClose() override;
+    void btnTableMagicSurgesOKClick() { closeWindow(); }
 };

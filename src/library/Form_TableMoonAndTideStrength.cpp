@@ -1,6 +1,5 @@
 #include "library/Form_TableMoonAndTideStrength.h"
 #include "library/MoonTideStrengthTable.h"
-#include "library/TableControls.h"
 #include "platform/FileSystem.h"
 
 #include <QLabel>
@@ -11,13 +10,10 @@ constexpr int kSectionHeight = 112;
 }
 
 TfrmTableMoonAndTideStrength::TfrmTableMoonAndTideStrength(QWidget* parent)
-    : TMdiChild(QStringLiteral("frmTableMoonAndTideStrength"), parent)
+    : TProgramTableWindow(QStringLiteral("frmTableMoonAndTideStrength"), QStringLiteral("MOON AND TIDE STRENGTH"), 11,
+                          QSize(1089, 706), parent)
 {
     using namespace tablecontrols;
-    setWindowTitle(QStringLiteral("MOON AND TIDE STRENGTH"));
-    HasCloseBox = false;
-    setFontHeight(this, 11);
-    setFixedClientSize(1089, 706);
 
     const QStringList notes{
         QStringLiteral("The gravitational effect of a moon has a direct impact on the strength of the tides of "
@@ -52,9 +48,7 @@ TfrmTableMoonAndTideStrength::TfrmTableMoonAndTideStrength(QWidget* parent)
         const int y = i * kSectionHeight;
         lblStrength << label(box, QStringLiteral("lblStrength") + suffix, MoonTideStrengthTable::caption(i),
                              QRect(12, y + 8, 300, 16), true);
-        auto* memo = new plat::TMemo(box);
-        memo->setObjectName(QStringLiteral("memStrength") + suffix);
-        memo->setGeometry(12, y + 26, 1025, 81);
+        auto* memo = lib::placed(new plat::TMemo(box), QStringLiteral("memStrength") + suffix, {12, y + 26, 1025, 81});
         memo->setReadOnly(true);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memStrength << memo;
@@ -68,7 +62,7 @@ TfrmTableMoonAndTideStrength::TfrmTableMoonAndTideStrength(QWidget* parent)
 void TfrmTableMoonAndTideStrength::PreMDI()
 {
     if (plat::fileExists(MoonTideStrengthTable::path(AppFolder, RuleSystem))) LoadTable();
-    if (Frame) Frame->setCommandEnabled(QStringLiteral("cmdTableMoonAndTideStrength"), false);
+    disableCommand();
 }
 
 void TfrmTableMoonAndTideStrength::LoadTable()
@@ -79,14 +73,4 @@ void TfrmTableMoonAndTideStrength::LoadTable()
         memStrength[i]->setLines(table.Texts.at(i));
         memStrength[i]->moveCursor(QTextCursor::Start);
     }
-}
-
-void TfrmTableMoonAndTideStrength::btnTableMoonAndTideStrengthOKClick()
-{
-    if (Frame) Frame->CloseActiveChild(this);
-}
-
-void TfrmTableMoonAndTideStrength::FormClose()
-{
-    if (Frame) Frame->setCommandEnabled(QStringLiteral("cmdTableMoonAndTideStrength"), true);
 }

@@ -2,8 +2,8 @@
 // The moon and tide strength table window: what each tidal strength from
 // 10 or above down to -10 or less means, for the rule system in use. It
 // writes nothing.
+#include "library/TableControls.h"
 #include "platform/Controls.h"
-#include "platform/Forms.h"
 
 #include <QList>
 
@@ -11,12 +11,9 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 
-class TfrmTableMoonAndTideStrength : public plat::TMdiChild {
+class TfrmTableMoonAndTideStrength : public TProgramTableWindow {
 public:
     explicit TfrmTableMoonAndTideStrength(QWidget* parent = nullptr);
-
-    QString AppFolder;
-    QString RuleSystem;
 
     QLabel *lblTableMoonAndTideStrength01, *lblTableMoonAndTideStrength02, *lblTableMoonAndTideStrength03,
         *lblTableMoonAndTideStrength04, *lblTableMoonAndTideStrength05;
@@ -29,6 +26,5 @@ public:
 
     void PreMDI();
     void LoadTable();
-    void btnTableMoonAndTideStrengthOKClick();
-    void FormClose() override;
+    void btnTableMoonAndTideStrengthOKClick() { closeWindow(); }
 };

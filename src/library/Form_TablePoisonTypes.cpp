@@ -1,9 +1,7 @@
 #include "library/Form_TablePoisonTypes.h"
 #include "library/PoisonTypesTable.h"
 #include "library/SectionTable.h"
-#include "library/TableControls.h"
 
-#include <QLabel>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -32,13 +30,10 @@ int fittingWidth(QComboBox* combo, int width)
 } // namespace
 
 TfrmTablePoisonTypes::TfrmTablePoisonTypes(QWidget* parent)
-    : TMdiChild(QStringLiteral("frmTablePoisonTypes"), parent)
+    : TProgramTableWindow(QStringLiteral("frmTablePoisonTypes"), QStringLiteral("TABLE - POISON TYPES"), 11,
+                          QSize(617, 687), parent)
 {
     using namespace tablecontrols;
-    setWindowTitle(QStringLiteral("TABLE - POISON TYPES"));
-    HasCloseBox = false;
-    setFontHeight(this, 11);
-    setFixedClientSize(617, 687);
 
     scrTablePoisonTypes = scrollBox(this, QStringLiteral("scrTablePoisonTypes"), QRect(8, 8, 601, 633),
                                     kSectionHeight, PoisonTypesTable::Count * kSectionHeight);
@@ -67,31 +62,26 @@ TfrmTablePoisonTypes::TfrmTablePoisonTypes(QWidget* parent)
         const int onsetLeft = 12 + methodWidth + 12;
         label(box, QStringLiteral("lbl") + c + QStringLiteral("_Onset"), QStringLiteral("Onset time:"),
               QRect(onsetLeft, y + 30, 338 - onsetLeft, 14));
-        auto* onset = new plat::TEdit(box);
-        onset->setObjectName(QStringLiteral("edt") + c + QStringLiteral("_Onset"));
-        onset->setGeometry(onsetLeft, y + 46, 338 - onsetLeft, 21);
+        auto* onset = lib::placed(new plat::TEdit(box), QStringLiteral("edt") + c + QStringLiteral("_Onset"),
+                                  {onsetLeft, y + 46, 338 - onsetLeft, 21});
         onset->setReadOnly(true);
         edtClassOnset << onset;
 
         label(box, QStringLiteral("lbl") + c + QStringLiteral("_Damage"),
               QStringLiteral("Damage (failed save / successful save):"), QRect(350, y + 30, 220, 14));
-        auto* failed = new plat::TEdit(box);
-        failed->setObjectName(QStringLiteral("edt") + c + QStringLiteral("_Damage01"));
         // The two damage values share the room up to the memo's right edge.
-        failed->setGeometry(350, y + 46, 103, 21);
+        auto* failed = lib::placed(new plat::TEdit(box), QStringLiteral("edt") + c + QStringLiteral("_Damage01"),
+                                   {350, y + 46, 103, 21});
         failed->setReadOnly(true);
         edtClassDamage01 << failed;
         label(box, QStringLiteral("lbl") + c + QStringLiteral("_Slash"), QStringLiteral("/"),
               QRect(458, y + 49, 8, 14));
-        auto* saved = new plat::TEdit(box);
-        saved->setObjectName(QStringLiteral("edt") + c + QStringLiteral("_Damage02"));
-        saved->setGeometry(470, y + 46, 103, 21);
+        auto* saved = lib::placed(new plat::TEdit(box), QStringLiteral("edt") + c + QStringLiteral("_Damage02"),
+                                  {470, y + 46, 103, 21});
         saved->setReadOnly(true);
         edtClassDamage02 << saved;
 
-        auto* memo = new plat::TMemo(box);
-        memo->setObjectName(QStringLiteral("mem") + c);
-        memo->setGeometry(12, y + 78, 561, 103);
+        auto* memo = lib::placed(new plat::TMemo(box), QStringLiteral("mem") + c, {12, y + 78, 561, 103});
         memo->setReadOnly(true);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memClass << memo;
@@ -104,7 +94,7 @@ TfrmTablePoisonTypes::TfrmTablePoisonTypes(QWidget* parent)
 
 void TfrmTablePoisonTypes::PreMDI()
 {
-    if (Frame) Frame->setCommandEnabled(QStringLiteral("cmdTablePoisonTypes"), false);
+    disableCommand();
     LoadTable();
 }
 
@@ -122,14 +112,4 @@ void TfrmTablePoisonTypes::LoadTable()
         memClass[i]->setLines(c.Description);
         memClass[i]->moveCursor(QTextCursor::Start);
     }
-}
-
-void TfrmTablePoisonTypes::btnTablePoisonTypesOKClick()
-{
-    if (Frame) Frame->CloseActiveChild(this);
-}
-
-void TfrmTablePoisonTypes::FormClose()
-{
-    if (Frame) Frame->setCommandEnabled(QStringLiteral("cmdTablePoisonTypes"), true);
 }

@@ -2,8 +2,8 @@
 // The poison types table window: shows the 26 poison classes of the rule
 // system in use. It writes nothing; the method boxes accept typing but keep
 // nothing.
+#include "library/TableControls.h"
 #include "platform/Controls.h"
-#include "platform/Forms.h"
 
 #include <QList>
 
@@ -11,12 +11,9 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 
-class TfrmTablePoisonTypes : public plat::TMdiChild {
+class TfrmTablePoisonTypes : public TProgramTableWindow {
 public:
     explicit TfrmTablePoisonTypes(QWidget* parent = nullptr);
-
-    QString AppFolder;
-    QString RuleSystem;
 
     QPushButton* btnTablePoisonTypesOK;
     QScrollArea* scrTablePoisonTypes;
@@ -30,6 +27,5 @@ public:
 
     void PreMDI();
     void LoadTable();
-    void btnTablePoisonTypesOKClick();
-    void FormClose() override;
+    void btnTablePoisonTypesOKClick() { closeWindow(); }
 };

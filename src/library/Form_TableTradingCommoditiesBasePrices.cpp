@@ -1,10 +1,7 @@
 #include "library/Form_TableTradingCommoditiesBasePrices.h"
-#include "library/ProgramTables.h"
-#include "library/TableControls.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
-#include "platform/TextFile.h"
 
 #include <QAction>
 #include <QFrame>
@@ -21,14 +18,12 @@ const QString kEdit = QStringLiteral("edtBasePrice");
 } // namespace
 
 TfrmTableTradingCommoditiesBasePrices::TfrmTableTradingCommoditiesBasePrices(QWidget* parent)
-    : TMdiChild(QStringLiteral("frmTableTradingCommoditiesBasePrices"), parent)
+    : TProgramTableWindow(QStringLiteral("frmTableTradingCommoditiesBasePrices"),
+                          QStringLiteral("TABLE - TRADING COMMODITIES BASE PRICES"), 11, QSize(369, 475), parent)
 {
     using namespace tablecontrols;
-    setWindowTitle(QStringLiteral("TABLE - TRADING COMMODITIES BASE PRICES"));
     // Unlike the other tables this window keeps its close box, which acts as Cancel.
     HasCloseBox = true;
-    setFontHeight(this, 11);
-    setFixedClientSize(369, 475);
 
     scrTableTradingCommoditiesBasePrices = scrollBox(this, QStringLiteral("scrTableTradingCommoditiesBasePrices"),
                                                      QRect(8, 8, 353, 420), kRowHeight, 0);
@@ -70,11 +65,9 @@ void TfrmTableTradingCommoditiesBasePrices::addRow()
 {
     QWidget* box = scrTableTradingCommoditiesBasePrices->widget();
     const int i = rowCount();
-    auto* panel = new QFrame(box);
-    panel->setObjectName(kPanel + QString::number(i));
+    auto* panel = lib::placed(new QFrame(box), kPanel + QString::number(i), {0, i * kRowHeight, box->width(), kRowHeight});
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
-    panel->setGeometry(0, i * kRowHeight, box->width(), kRowHeight);
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(panel, &QWidget::customContextMenuRequested, this, [this, panel](const QPoint& at) {
         PopupRow = rowOf(panel->objectName(), kPanel);
@@ -82,9 +75,7 @@ void TfrmTableTradingCommoditiesBasePrices::addRow()
     });
     auto* label = tablecontrols::label(panel, QStringLiteral("lblMerchandise") + QString::number(i), QString(),
                                        QRect(8, 8, 258, 16), true);
-    auto* edit = new plat::TEdit(panel);
-    edit->setObjectName(kEdit + QString::number(i));
-    edit->setGeometry(270, 4, 53, 21);
+    auto* edit = lib::placed(new plat::TEdit(panel), kEdit + QString::number(i), {270, 4, 53, 21});
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Only digits can be typed; other text is caught by OK's checks.
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
@@ -126,14 +117,11 @@ void TfrmTableTradingCommoditiesBasePrices::PreMDI()
         sub->setWindowFlags(sub->windowFlags() | Qt::WindowSystemMenuHint);
         sub->show();
     }
-    if (plat::fileExists(BasePricesTable::path(AppFolder, RuleSystem))) {
-        LoadTable();
-        Changed = false;
-    } else {
-        Changed = true;
-    }
+    const bool present = plat::fileExists(BasePricesTable::path(AppFolder, RuleSystem));
+    if (present) LoadTable();
+    Changed = !present;
     btnTableTradingCommoditiesBasePricesOK->setEnabled(m_list.count() > 0);
-    if (Frame) Frame->setCommandEnabled(QStringLiteral("cmdTableTradingCommoditiesBasePrices"), false);
+    disableCommand();
 }
 
 void TfrmTableTradingCommoditiesBasePrices::LoadTable()
@@ -150,11 +138,7 @@ bool TfrmTableTradingCommoditiesBasePrices::SaveTable()
 {
     BasePricesTable table;
     table.Items = m_list.items();
-    const QString path = BasePricesTable::path(AppFolder, RuleSystem);
-    const plat::FileResult written = plat::writeLines(path, table.write());
-    if (written) return true;
-    plat::ShowMessage(QStringLiteral("ERROR"), programtables::saveFailedMessage(path, written));
-    return false;
+    return writeTable(BasePricesTable::path(AppFolder, RuleSystem), table.write());
 }
 
 void TfrmTableTradingCommoditiesBasePrices::btnTableTradingCommoditiesBasePricesAddClick()
@@ -237,15 +221,5 @@ void TfrmTableTradingCommoditiesBasePrices::btnTableTradingCommoditiesBasePrices
     }
     // Nothing changed and every price valid: OK simply closes.
     if (Changed && !SaveTable()) return;
-    if (Frame) Frame->CloseActiveChild(this);
-}
-
-void TfrmTableTradingCommoditiesBasePrices::btnTableTradingCommoditiesBasePricesCancelClick()
-{
-    if (Frame) Frame->CloseActiveChild(this);
-}
-
-void TfrmTableTradingCommoditiesBasePrices::FormClose()
-{
-    if (Frame) Frame->setCommandEnabled(QStringLiteral("cmdTableTradingCommoditiesBasePrices"), true);
+    closeWindow();
 }

@@ -3,8 +3,8 @@
 // with its base price; commodities can be added, renamed and deleted and
 // their prices changed. Row i always shows entry i of the sorted list.
 #include "library/BasePricesTable.h"
+#include "library/TableControls.h"
 #include "platform/Controls.h"
-#include "platform/Forms.h"
 
 #include <QList>
 
@@ -15,12 +15,10 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 
-class TfrmTableTradingCommoditiesBasePrices : public plat::TMdiChild {
+class TfrmTableTradingCommoditiesBasePrices : public TProgramTableWindow {
 public:
     explicit TfrmTableTradingCommoditiesBasePrices(QWidget* parent = nullptr);
 
-    QString AppFolder;
-    QString RuleSystem;
     // Set by every change; OK writes the file only when it is set. Each
     // window keeps its own.
     bool Changed = false;
@@ -37,9 +35,6 @@ public:
 
     // The rows built at run time: pnlTradingGoods<i>, lblMerchandise<i>, edtBasePrice<i>.
     int rowCount() const { return int(m_panels.size()); }
-    QFrame* rowPanel(int i) const { return m_panels.value(i); }
-    QLabel* rowLabel(int i) const { return m_labels.value(i); }
-    plat::TEdit* rowEdit(int i) const { return m_edits.value(i); }
     // The entries behind the rows.
     const CommodityList& entries() const { return m_list; }
     // The row whose panel the popup menu was last opened on (-1: none).
@@ -54,8 +49,7 @@ public:
     void cmdDeleteCommoditieClick();
     void cmdRenameCommoditieClick();
     void btnTableTradingCommoditiesBasePricesOKClick();
-    void btnTableTradingCommoditiesBasePricesCancelClick();
-    void FormClose() override;
+    void btnTableTradingCommoditiesBasePricesCancelClick() { closeWindow(); }
 
 private:
     void addRow();

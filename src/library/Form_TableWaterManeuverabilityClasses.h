@@ -5,12 +5,16 @@
 
 class TfrmTableWaterManeuverabilityClasses : public TManeuverabilityTableWindow {
 public:
-    explicit TfrmTableWaterManeuverabilityClasses(QWidget* parent = nullptr);
+    explicit TfrmTableWaterManeuverabilityClasses(QWidget* parent = nullptr)
+        : TManeuverabilityTableWindow(QStringLiteral("Water"), QStringLiteral("TABLE - WATER MANEUVERABILITY CLASS"), false,
+                                      parent)
+    {
+    }
 
-    QPushButton* btnTableWaterManeuverabilityClassesOK;
-    QPushButton* btnTableWaterManeuverabilityClassesCancel;
-    QScrollArea* scrTableWaterManeuverabilityClasses;
+    QPushButton*& btnTableWaterManeuverabilityClassesOK = m_ok;
+    QPushButton*& btnTableWaterManeuverabilityClassesCancel = m_cancel;
+    QScrollArea*& scrTableWaterManeuverabilityClasses = m_scroll;
 
-    void btnTableWaterManeuverabilityClassesOKClick();
-    void btnTableWaterManeuverabilityClassesCancelClick();
+    void btnTableWaterManeuverabilityClassesOKClick() { okClick(); }
+    void btnTableWaterManeuverabilityClassesCancelClick() { Close(); }
 };

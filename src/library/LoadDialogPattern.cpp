@@ -14,6 +14,18 @@ void fillSortedList(plat::TListBox* list, const QStringList& sortedNames)
     else list->addItems(sortedNames);
 }
 
+void closeChosen(plat::TDialogForm* dialog)
+{
+    dialog->Cancelled = false;
+    dialog->Close();
+}
+
+void closeCancelled(plat::TDialogForm* dialog)
+{
+    dialog->Cancelled = true;
+    dialog->Close(QDialog::Rejected);
+}
+
 TRecordLoadDialog::TRecordLoadDialog(const QString& componentName, const QString& caption,
                                      const QString& label, const QString& stem, QSize clientSize,
                                      QWidget* parent)
@@ -23,20 +35,14 @@ TRecordLoadDialog::TRecordLoadDialog(const QString& componentName, const QString
     setFixedSize(clientSize);
     const int w = clientSize.width();
     const int h = clientSize.height();
-    Label = new QLabel(label, this);
-    Label->setObjectName(QStringLiteral("lbl") + stem);
-    Label->setGeometry(10, 8, w - 20, 18);
-    List = new plat::TListBox(this);
-    List->setObjectName(QStringLiteral("lst") + stem);
+    Label = placed(new QLabel(label, this), QStringLiteral("lbl") + stem, {10, 8, w - 20, 18});
+    List = placed(new plat::TListBox(this), QStringLiteral("lst") + stem, {10, 28, w - 20, h - 28 - 48});
     List->Sorted = true;
-    List->setGeometry(10, 28, w - 20, h - 28 - 48);
     Label->setBuddy(List);
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("btn") + stem + QStringLiteral("OK"));
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("btn") + stem + QStringLiteral("Cancel"));
-    OKButton->setGeometry(w - 10 - 75 - 8 - 75, h - 36, 75, 26);
-    CancelBtn->setGeometry(w - 10 - 75, h - 36, 75, 26);
+    OKButton = placed(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("btn") + stem + QStringLiteral("OK"),
+                      {w - 10 - 75 - 8 - 75, h - 36, 75, 26});
+    CancelBtn = placed(new QPushButton(QStringLiteral("Cancel"), this),
+                       QStringLiteral("btn") + stem + QStringLiteral("Cancel"), {w - 10 - 75, h - 36, 75, 26});
     OKButton->setDefault(true);
     CancelButton = CancelBtn;
     List->OnClick = [this] { listClick(); };
@@ -69,20 +75,7 @@ void TRecordLoadDialog::listClick()
 void TRecordLoadDialog::listDblClick()
 {
     if (List->ItemIndex() < 0) return;
-    Cancelled = false;
-    Close();
-}
-
-void TRecordLoadDialog::okClick()
-{
-    Cancelled = false;
-    Close();
-}
-
-void TRecordLoadDialog::cancelClick()
-{
-    Cancelled = true;
-    Close(QDialog::Rejected);
+    closeChosen(this);
 }
 
 } // namespace lib

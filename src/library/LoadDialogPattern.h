@@ -8,6 +8,7 @@
 // The skill, advantage and disadvantage dialogs derive from it and give the
 // controls their own names; the spell and rule document dialogs, which list
 // by class, level, college or kind, use recordNames (EditorPattern.h) alone.
+#include "library/PlacedControl.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
@@ -22,6 +23,11 @@ namespace lib {
 // time, and its rows all have one height, so a folder of thousands of
 // records lists quickly.
 void fillSortedList(plat::TListBox* list, const QStringList& sortedNames);
+
+// How every load dialog ends: closed with its choice (OK, a double-click on
+// an entry), or cancelled.
+void closeChosen(plat::TDialogForm* dialog);
+void closeCancelled(plat::TDialogForm* dialog);
 
 class TRecordLoadDialog : public plat::TDialogForm {
 public:
@@ -43,8 +49,8 @@ public:
     // A dialog with more to show for a choice (a preview) extends these.
     virtual void listClick();
     virtual void listDblClick();
-    void okClick();
-    void cancelClick();
+    void okClick() { closeChosen(this); }
+    void cancelClick() { closeCancelled(this); }
 
 protected:
     // The folder listed and the extension of its records (".ski").

@@ -1,23 +1,11 @@
 #include "library/MagicSurgesTable.h"
-#include "library/ProgramTables.h"
 #include "platform/Random.h"
-#include "platform/TextFile.h"
-
-QString MagicSurgesTable::path(const QString& appFolder, const QString& ruleSystem)
-{
-    return programtables::tablePath(appFolder, ruleSystem, FileName);
-}
 
 MagicSurgesTable MagicSurgesTable::read(const QStringList& lines)
 {
     MagicSurgesTable t;
     t.Results = programtables::firstLines(lines, Count);
     return t;
-}
-
-MagicSurgesTable MagicSurgesTable::load(const QString& path)
-{
-    return read(plat::readLines(path));
 }
 
 int MagicSurgesTable::draw()

@@ -3,19 +3,19 @@
 //
 // File "Magic Surges.tab": line n (1 to 100) is the text of result n; lines
 // after the 100th are ignored, a shorter file leaves the rest empty.
+#include "library/ProgramTables.h"
+
 #include <QString>
 #include <QStringList>
 
-struct MagicSurgesTable {
+struct MagicSurgesTable : programtables::ProgramTable<MagicSurgesTable> {
     static constexpr int Count = 100;
     static inline const QString FileName = QStringLiteral("Magic Surges.tab");
 
     // Results 1 to 100 at indexes 0 to 99.
     QStringList Results = QStringList(Count);
 
-    static QString path(const QString& appFolder, const QString& ruleSystem);
     static MagicSurgesTable read(const QStringList& lines);
-    static MagicSurgesTable load(const QString& path);
     QStringList write() const { return Results; }
 
     // A result number from 1 to 100, each with equal chance.

@@ -1,7 +1,7 @@
 #include "library/ManeuverabilityTable.h"
 
+#include "library/ProgramTables.h"
 #include "library/SectionTable.h"
-#include "platform/Paths.h"
 
 namespace maneuverability {
 
@@ -10,20 +10,14 @@ QString marker(int index)
     return sectiontable::classMarkers().value(index);
 }
 
-static QString tablePath(const QString& appFolder, const QString& ruleSystem, const char* file)
-{
-    return plat::path(appFolder, QStringLiteral("Data"), ruleSystem, QStringLiteral("Tables and Rules"),
-                      QStringLiteral("Main"), QLatin1String(file));
-}
-
 QString waterTablePath(const QString& appFolder, const QString& ruleSystem)
 {
-    return tablePath(appFolder, ruleSystem, "Water Maneuverability Class.tab");
+    return programtables::tablePath(appFolder, ruleSystem, QStringLiteral("Water Maneuverability Class.tab"));
 }
 
 QString airTablePath(const QString& appFolder, const QString& ruleSystem)
 {
-    return tablePath(appFolder, ruleSystem, "Air Maneuverability Class.tab");
+    return programtables::tablePath(appFolder, ruleSystem, QStringLiteral("Air Maneuverability Class.tab"));
 }
 
 Sections readSections(const plat::TextLines& lines)

@@ -4,49 +4,45 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 
-#include <QDir>
-#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 
 TManeuverabilityTableWindow::TManeuverabilityTableWindow(const QString& word, const QString& caption,
-                                                         QWidget* parent)
-    : plat::TMdiChild(QStringLiteral("frmTable") + word + QStringLiteral("ManeuverabilityClasses"), parent),
-      m_word(word)
+                                                         bool askBeforeSaving, QWidget* parent)
+    : TProgramTableWindow(QStringLiteral("frmTable") + word + QStringLiteral("ManeuverabilityClasses"), caption, 0,
+                          QSize(617, 713), parent),
+      m_word(word), m_askBeforeSaving(askBeforeSaving)
 {
-    HasCloseBox = false;
-    setWindowTitle(caption);
-    setFixedClientSize(617, 713);
+    using namespace tablecontrols;
     const QString stem = QStringLiteral("Table") + word + QStringLiteral("ManeuverabilityClasses");
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("btn") + stem + QStringLiteral("OK"));
-    m_ok->setGeometry(226, 680, 75, 25);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("btn") + stem + QStringLiteral("Cancel"));
-    m_cancel->setGeometry(316, 680, 75, 25);
+    m_ok = button(this, QStringLiteral("btn") + stem + QStringLiteral("OK"), QStringLiteral("OK"), QRect(226, 680, 75, 25));
+    m_cancel = button(this, QStringLiteral("btn") + stem + QStringLiteral("Cancel"), QStringLiteral("Cancel"),
+                      QRect(316, 680, 75, 25));
 
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("scr") + stem);
-    m_scroll->setGeometry(8, 8, 601, 661);
+    m_scroll = lib::placed(new QScrollArea(this), QStringLiteral("scr") + stem, {8, 8, 601, 661});
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->verticalScrollBar()->setSingleStep(132);
     auto* inner = new QWidget;
     inner->setFixedSize(582, 132 * maneuverability::ClassCount);
     for (int i = 0; i < maneuverability::ClassCount; ++i) {
         const QChar letter(QLatin1Char('A').unicode() + i);
-        lblClass[i] = new QLabel(QStringLiteral("Class %1:").arg(letter), inner);
-        lblClass[i]->setObjectName(QStringLiteral("lblClass") + letter);
-        lblClass[i]->setGeometry(8, 132 * i + 6, 200, 15);
-        QFont bold = lblClass[i]->font();
-        bold.setBold(true);
-        lblClass[i]->setFont(bold);
-        memClass[i] = new plat::TMemo(inner);
-        memClass[i]->setObjectName(QStringLiteral("memClass") + letter);
-        memClass[i]->setGeometry(8, 132 * i + 21, 561, 103);
+        lblClass[i] = label(inner, QStringLiteral("lblClass") + letter, QStringLiteral("Class %1:").arg(letter),
+                            QRect(8, 132 * i + 6, 200, 15), true);
+        memClass[i] = lib::placed(new plat::TMemo(inner), QStringLiteral("memClass") + letter, {8, 132 * i + 21, 561, 103});
         memClass[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memClass[i]->OnChange = [this, i] { TableChange(i); };
     }
     m_scroll->setWidget(inner);
+    plat::onClick(m_ok, [this] { okClick(); });
+    plat::onClick(m_cancel, [this] { Close(); });
+}
+
+void TManeuverabilityTableWindow::okClick()
+{
+    const QString question = QStringLiteral("The table has changed. Would you like to save it?");
+    const bool save = Changed && (!m_askBeforeSaving || plat::AskYesNo(QStringLiteral("WARNING"), question));
+    if (save && !SaveTable()) return;
+    Close();
 }
 
 QString TManeuverabilityTableWindow::tablePath() const
@@ -57,12 +53,9 @@ QString TManeuverabilityTableWindow::tablePath() const
 
 void TManeuverabilityTableWindow::PreMDI()
 {
-    if (plat::fileExists(tablePath())) {
-        LoadTable();
-        Changed = false;
-    } else {
-        Changed = true;
-    }
+    const bool present = plat::fileExists(tablePath());
+    if (present) LoadTable();
+    Changed = !present;
     m_edited.fill(false);
 }
 
@@ -97,9 +90,4 @@ void TManeuverabilityTableWindow::TableChange(int cls)
 {
     Changed = true;
     m_edited[cls] = true;
-}
-
-void TManeuverabilityTableWindow::FormClose()
-{
-    if (Frame) Frame->setCommandEnabled(QStringLiteral("cmdTable") + m_word + QStringLiteral("ManeuverabilityClasses"), true);
 }

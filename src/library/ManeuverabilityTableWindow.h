@@ -5,8 +5,8 @@
 // it, so that two windows of one table open at once each save only their own
 // edits, and a window in which nothing was edited never writes over a file.
 #include "library/ManeuverabilityTable.h"
+#include "library/TableControls.h"
 #include "platform/Controls.h"
-#include "platform/Forms.h"
 
 #include <QList>
 #include <array>
@@ -14,10 +14,8 @@
 class QLabel;
 class QScrollArea;
 
-class TManeuverabilityTableWindow : public plat::TMdiChild {
+class TManeuverabilityTableWindow : public TProgramTableWindow {
 public:
-    QString AppFolder;
-    QString RuleSystem;
     // OK writes the file: a class was edited, or the file was missing.
     bool Changed = false;
 
@@ -30,20 +28,23 @@ public:
     // after reporting a failed write.
     bool SaveTable();
     void TableChange(int cls);
-    void FormClose() override;
 
     // The table file this window shows.
     QString tablePath() const;
     bool edited(int cls) const { return m_edited[cls]; }
 
 protected:
-    // word: "Water" or "Air".
-    TManeuverabilityTableWindow(const QString& word, const QString& caption, QWidget* parent);
+    // word: "Water" or "Air". askBeforeSaving: OK asks whether to save the
+    // changed table (the air table does; the water table saves unasked).
+    TManeuverabilityTableWindow(const QString& word, const QString& caption, bool askBeforeSaving, QWidget* parent);
+    // OK: saves the edits, then closes; a failed save keeps the window open.
+    void okClick();
     QPushButton* m_ok;
     QPushButton* m_cancel;
     QScrollArea* m_scroll;
 
 private:
     QString m_word;
+    bool m_askBeforeSaving;
     std::array<bool, maneuverability::ClassCount> m_edited{};
 };

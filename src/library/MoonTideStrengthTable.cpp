@@ -1,12 +1,5 @@
 #include "library/MoonTideStrengthTable.h"
-#include "library/ProgramTables.h"
 #include "library/SectionTable.h"
-#include "platform/TextFile.h"
-
-QString MoonTideStrengthTable::path(const QString& appFolder, const QString& ruleSystem)
-{
-    return programtables::tablePath(appFolder, ruleSystem, FileName);
-}
 
 QStringList MoonTideStrengthTable::markers()
 {
@@ -20,11 +13,6 @@ MoonTideStrengthTable MoonTideStrengthTable::read(const QStringList& lines)
     MoonTideStrengthTable t;
     t.Texts = sectiontable::readBodies(lines, markers());
     return t;
-}
-
-MoonTideStrengthTable MoonTideStrengthTable::load(const QString& path)
-{
-    return read(plat::readLines(path));
 }
 
 QStringList MoonTideStrengthTable::write(const QString& heading) const

@@ -6,20 +6,20 @@
 // of strength 10 or above follows; every further section is opened by its
 // marker "##STRENGTH 9##" ... "##STRENGTH 0##" ... "##STRENGTH -10##"; the
 // last section runs to the end of the file.
+#include "library/ProgramTables.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-struct MoonTideStrengthTable {
+struct MoonTideStrengthTable : programtables::ProgramTable<MoonTideStrengthTable> {
     static constexpr int Count = 21;
     static inline const QString FileName = QStringLiteral("Moon and Tide Strength.tab");
 
     // Section i holds strength 10 - i (section 0: 10 or above, 20: -10 or less).
     QList<QStringList> Texts = QList<QStringList>(Count);
 
-    static QString path(const QString& appFolder, const QString& ruleSystem);
     static MoonTideStrengthTable read(const QStringList& lines);
-    static MoonTideStrengthTable load(const QString& path);
     // The file lines with the given heading on line 1.
     QStringList write(const QString& heading) const;
 

@@ -1,12 +1,5 @@
 #include "library/PoisonTypesTable.h"
-#include "library/ProgramTables.h"
 #include "library/SectionTable.h"
-#include "platform/TextFile.h"
-
-QString PoisonTypesTable::path(const QString& appFolder, const QString& ruleSystem)
-{
-    return programtables::tablePath(appFolder, ruleSystem, FileName);
-}
 
 PoisonTypesTable PoisonTypesTable::read(const QStringList& lines)
 {
@@ -23,11 +16,6 @@ PoisonTypesTable PoisonTypesTable::read(const QStringList& lines)
         c.Description = s.body;
     }
     return t;
-}
-
-PoisonTypesTable PoisonTypesTable::load(const QString& path)
-{
-    return read(plat::readLines(path));
 }
 
 QStringList PoisonTypesTable::write() const

@@ -7,6 +7,8 @@
 // for each class four value lines taken by position (method, onset, failed,
 // successful) and the description up to the next class's marker
 // ("##CLASS B##" ... "##CLASS Z##"); class Z's description runs to the end.
+#include "library/ProgramTables.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,17 +21,15 @@ struct PoisonClass {
     QStringList Description;
 };
 
-struct PoisonTypesTable {
+struct PoisonTypesTable : programtables::ProgramTable<PoisonTypesTable> {
     static constexpr int Count = 26;
     static inline const QString FileName = QStringLiteral("Poison Types.tab");
 
     // Classes A to Z, always 26.
     QList<PoisonClass> Classes = QList<PoisonClass>(Count);
 
-    static QString path(const QString& appFolder, const QString& ruleSystem);
     // A short or empty file leaves the classes it does not reach empty.
     static PoisonTypesTable read(const QStringList& lines);
-    static PoisonTypesTable load(const QString& path);
     // The file lines, heading "##CLASS A##" first (tables are prepared outside
     // the program; the sample generator and tests write them this way).
     QStringList write() const;

@@ -84,18 +84,15 @@ void openDisadvantageEditor(plat::TMdiChild* from, const QString& appFolder, con
 void openManeuverabilityTable(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,
                               bool water)
 {
+    // A second window of a class is named "<component>_<n>": only the first
+    // carries the component name itself.
     const QString component = water ? QStringLiteral("frmTableWaterManeuverabilityClasses")
                                      : QStringLiteral("frmTableAirManeuverabilityClasses");
-    if (from && from->Frame) {
-        bool open = false;
-        for (plat::TMdiChild* c : from->Frame->childForms())
-            if (c->objectName() == component) {
-                open = true;
-                plat::ShowMessage(QStringLiteral("ERROR"),
-                                  water ? QStringLiteral("Water maneuvrability class table is already open.")
-                                        : QStringLiteral("Air maneuvrability class table is already open."));
-            }
-        if (open) return;
+    if (from && from->Frame && from->Frame->findChildForm(component)) {
+        plat::ShowMessage(QStringLiteral("ERROR"),
+                          water ? QStringLiteral("Water maneuvrability class table is already open.")
+                                : QStringLiteral("Air maneuvrability class table is already open."));
+        return;
     }
     if (water) place<TfrmTableWaterManeuverabilityClasses>(from, appFolder, ruleSystem)->PreMDI();
     else place<TfrmTableAirManeuverabilityClasses>(from, appFolder, ruleSystem)->PreMDI();

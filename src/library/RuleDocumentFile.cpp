@@ -15,12 +15,6 @@ QStringList RuleDocumentFile::write() const
     return QStringList{Name, Marker, QStringLiteral("#DESCRIPTION")} + Text;
 }
 
-const QStringList& RuleDocumentFile::Kinds()
-{
-    static const QStringList kinds{QStringLiteral("Rule"), QStringLiteral("Table"), QStringLiteral("Other")};
-    return kinds;
-}
-
 QString RuleDocumentFile::ExtOf(const QString& kind)
 {
     if (kind == QLatin1String("Table")) return QStringLiteral(".tab");

@@ -15,8 +15,6 @@ struct RuleDocumentFile {
     static RuleDocumentFile read(const plat::TextLines& lines);
     QStringList write() const;
 
-    // The kind words in button order: "Rule", "Table", "Other".
-    static const QStringList& Kinds();
     // ".rul", ".tab", ".oth" for a kind word (".rul" for anything else).
     static QString ExtOf(const QString& kind);
     // "#RULE", "#TABLE", "#OTHER" for a kind word; and the kind of a marker

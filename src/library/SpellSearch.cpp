@@ -4,7 +4,6 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace spellsearch {

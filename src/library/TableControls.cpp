@@ -1,9 +1,45 @@
 #include "library/TableControls.h"
+#include "library/ProgramTables.h"
+#include "platform/Prompts.h"
+#include "platform/TextFile.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+
+TProgramTableWindow::TProgramTableWindow(const QString& componentName, const QString& caption, int fontHeight,
+                                         QSize clientSize, QWidget* parent)
+    : TMdiChild(componentName, parent)
+{
+    setWindowTitle(caption);
+    HasCloseBox = false;
+    if (fontHeight > 0) tablecontrols::setFontHeight(this, fontHeight);
+    setFixedClientSize(clientSize.width(), clientSize.height());
+}
+
+void TProgramTableWindow::disableCommand()
+{
+    if (Frame) Frame->setCommandEnabled(QStringLiteral("cmd") + ClassComponentName().mid(3), false);
+}
+
+void TProgramTableWindow::FormClose()
+{
+    if (Frame) Frame->setCommandEnabled(QStringLiteral("cmd") + ClassComponentName().mid(3), true);
+}
+
+void TProgramTableWindow::closeWindow()
+{
+    if (Frame) Frame->CloseActiveChild(this);
+}
+
+bool TProgramTableWindow::writeTable(const QString& path, const QStringList& lines)
+{
+    const plat::FileResult written = plat::writeLines(path, lines);
+    if (written) return true;
+    plat::ShowMessage(QStringLiteral("ERROR"), programtables::saveFailedMessage(path, written));
+    return false;
+}
 
 namespace tablecontrols {
 
@@ -16,9 +52,7 @@ void setFontHeight(QWidget* w, int pixels)
 
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, const QRect& r, bool bold)
 {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    l->setGeometry(r);
+    auto* l = lib::placed(new QLabel(caption, parent), name, r);
     if (bold) {
         QFont f = l->font();
         f.setBold(true);
@@ -29,17 +63,12 @@ QLabel* label(QWidget* parent, const QString& name, const QString& caption, cons
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QRect& r)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(r);
-    return b;
+    return lib::placed(new QPushButton(caption, parent), name, r);
 }
 
 QScrollArea* scrollBox(QWidget* parent, const QString& name, const QRect& r, int step, int contentHeight)
 {
-    auto* box = new QScrollArea(parent);
-    box->setObjectName(name);
-    box->setGeometry(r);
+    auto* box = lib::placed(new QScrollArea(parent), name, r);
     box->setFrameShape(QFrame::StyledPanel);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

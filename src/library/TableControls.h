@@ -1,13 +1,41 @@
 #pragma once
-// Small builders for the controls of the program table windows, which place
-// their controls at fixed positions as their designs give them.
+// The program table windows: their common base and small builders for their
+// controls, which they place at fixed positions as their designs give them.
+#include "library/PlacedControl.h"
+#include "platform/Forms.h"
+
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QPushButton;
 class QScrollArea;
 class QWidget;
+
+// What every program table window shares: a fixed-size child window, in the
+// table font and without a close box, whose menu command ("cmd" followed by
+// the component name without its "frm") is off while it is open.
+class TProgramTableWindow : public plat::TMdiChild {
+public:
+    QString AppFolder;
+    QString RuleSystem;
+
+    // Turns the menu command on again.
+    void FormClose() override;
+
+protected:
+    // fontHeight 0 keeps the font of the frame.
+    TProgramTableWindow(const QString& componentName, const QString& caption, int fontHeight, QSize clientSize,
+                        QWidget* parent);
+    // Turns the menu command off (from PreMDI).
+    void disableCommand();
+    // OK or Cancel: the frame closes the window.
+    void closeWindow();
+    // Writes the table file; false after telling the user that it could not
+    // be written (the window stays open with the user's values).
+    bool writeTable(const QString& path, const QStringList& lines);
+};
 
 namespace tablecontrols {
 
