@@ -49,11 +49,6 @@ const QStringList& weaponTypes()
     return types;
 }
 
-QStringList classLetters()
-{
-    return sectiontable::classLetters();
-}
-
 TEquipmentEditor::TEquipmentEditor(const QString& componentName, const RecordLayout& layout, QWidget* parent)
     : lib::TRecordEditor(componentName, QStringLiteral("cmdLoadEquipment"), QStringLiteral("equipment"), parent),
       m_layout(layout)
@@ -176,10 +171,10 @@ QGroupBox* TEquipmentEditor::buildTransport(QWidget* parent, int x, int y, int f
     m_burrow = field(g, firstLine + 1, e + "MovementBurrow", "Burrow:", 8, next(), lw, w);
     m_water = field(g, firstLine + 2, e + "MovementWater", "Water:", 8, next(), lw, w);
     m_waterClass = comboField(g, firstLine + 3, c + "MovementWaterClass", "Maneuverability class:",
-                              classLetters(), 8, next(), lw, 60);
+                              sectiontable::classLetters(), 8, next(), lw, 60);
     m_air = field(g, firstLine + 4, e + "MovementAir", "Air:", 8, next(), lw, w);
-    m_airClass = comboField(g, firstLine + 5, c + "MovementAirClass", "Maneuverability class:", classLetters(), 8,
-                            next(), lw, 60);
+    m_airClass = comboField(g, firstLine + 5, c + "MovementAirClass", "Maneuverability class:",
+                            sectiontable::classLetters(), 8, next(), lw, 60);
     m_maxWeight = field(g, firstLine + 6, e + "MaxWeight", "Max. weight:", 8, next(), lw, w);
     m_weightAffects = lib::placed(new plat::TCheckBox(QStringLiteral("Character weight affects movement"), g),
                                   QStringLiteral("chk") + eq + QStringLiteral("WeightAffectsMovement"),

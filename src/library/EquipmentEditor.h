@@ -146,6 +146,5 @@ private:
 // The lists of the equipment combo boxes.
 const QStringList& sizeWords();
 const QStringList& weaponTypes();  // without the empty entry
-QStringList classLetters();
 
 } // namespace eqwin

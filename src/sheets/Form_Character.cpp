@@ -3,6 +3,7 @@
 #include "sheets/Form_Character.h"
 
 #include "library/EquipmentEditor.h"
+#include "library/SectionTable.h"
 #include "sheets/CharacterChecks.h"
 #include "sheets/SheetFiles.h"
 #include "platform/Errors.h"
@@ -274,10 +275,10 @@ void TfrmCharacter::buildPage1()
     edit(mv, cf::MovementGround, QStringLiteral("Ground:"), 8, 24, 66, 56);
     edit(mv, cf::MovementWater, QStringLiteral("Water:"), 8, 54, 66, 56);
     cmbCharacterMovementWaterClass = combo(mv, cf::MovementWaterClass, QStringLiteral("Maneuverability class:"),
-                                           eqwin::classLetters(), 134, 54, 136, 48);
+                                           sectiontable::classLetters(), 134, 54, 136, 48);
     edit(mv, cf::MovementAir, QStringLiteral("Air:"), 8, 84, 66, 56);
     cmbCharacterMovementAirClass = combo(mv, cf::MovementAirClass, QStringLiteral("Maneuverability class:"),
-                                         eqwin::classLetters(), 134, 84, 136, 48);
+                                         sectiontable::classLetters(), 134, 84, 136, 48);
     edit(mv, cf::MovementClimb, QStringLiteral("Climb:"), 8, 114, 66, 56);
     edit(mv, cf::MovementBurrow, QStringLiteral("Burrow:"), 8, 144, 66, 56);
     edit(mv, cf::MovementPhasing, QStringLiteral("Phasing:"), 8, 174, 66, 56);
