@@ -3,6 +3,7 @@
 // filters and the record sheet opened from a member's picture.
 #include "play/Form_Group.h"
 #include "game/CurrentGame.h"
+#include "game/MemberFill.h"
 #include "library/EquipmentFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
@@ -447,7 +448,7 @@ void TfrmGroup::LoadCharacter(QWidget* sender)
     const int i = memberOf(sender, kImage);
     if (i < 0) return;
     const GroupMember& m = group().Members.at(i);
-    const QString file = grouprules::memberRecordPath(AppFolder, RuleSystem, m);
+    const QString file = memberfill::recordPath(AppFolder, RuleSystem, m);
     if (file.isEmpty() || !plat::fileExists(file)) {
         plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("Character \"%1\" does not exist.").arg(m.Name));
         return;
@@ -460,7 +461,7 @@ void TfrmGroup::LoadCreature(QWidget* sender)
     const int i = memberOf(sender, kImage);
     if (i < 0) return;
     const GroupMember& m = group().Members.at(i);
-    const QString file = grouprules::memberRecordPath(AppFolder, RuleSystem, m);
+    const QString file = memberfill::recordPath(AppFolder, RuleSystem, m);
     if (file.isEmpty() || !plat::fileExists(file)) {
         plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("Creature \"%1\" does not exist.").arg(m.Race));
         return;
