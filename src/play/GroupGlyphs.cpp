@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QToolButton>
 #include <cmath>
 
 namespace groupglyphs {
@@ -275,6 +276,20 @@ QIcon icon(Glyph glyph, int size)
     draw(p, glyph);
     p.end();
     return QIcon(pm);
+}
+
+QToolButton* glyphButton(QWidget* parent, const QString& name, const QString& hint, Glyph glyph, const QRect& r,
+                         bool enabled)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setIcon(icon(glyph, r.height() < 24 ? 14 : 22));
+    b->setIconSize(r.height() < 24 ? QSize(14, 14) : QSize(22, 22));
+    b->setGeometry(r);
+    b->setEnabled(enabled);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
 }
 
 } // namespace groupglyphs
