@@ -244,11 +244,6 @@ void TfrmGroup::buildHeader()
     groupwidgets::onDoubleClick(cmbGroupTransport, [this] { cmbGroupTransportDblClick(); });
 }
 
-int TfrmGroup::scrollHeight() const
-{
-    return m_scrollHeight;
-}
-
 void TfrmGroup::applyPreset()
 {
     // The member area is as wide as a panel's controls need beside the scroll bar.

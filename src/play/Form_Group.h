@@ -376,6 +376,8 @@ private:
     void keepTransportTexts();
     // The width of a member panel: the scroll box without its scroll bar.
     int panelWidth() const;
+    // Members upper and upper + 1 change places, with their panels.
+    void swapMembers(int upper);
     // Removes member k and closes the gap in the records and the panels.
     void closeGap(int k);
     void destroyLastPanel();
@@ -390,7 +392,6 @@ private:
     void addMemberFromRecord(GroupMember member);
     void setHeaderFromRecord();
     void applyPreset();
-    int scrollHeight() const;
 
     // Set while a panel is refilled, so that a change of its edits does not
     // recompute the group's movement rate more than once.

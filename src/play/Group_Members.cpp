@@ -140,31 +140,24 @@ void TfrmGroup::spdGroupAddCreatureClick()
 void TfrmGroup::MemberSwapUpClick(QWidget* sender)
 {
     const int i = memberOf(sender, QStringLiteral("spdMemberSwapUp"));
-    if (i < 1) return;
-    keepTransportTexts();
-    // The two records change places; no copy of either stands in the group meanwhile.
-    GroupMembers& members = group().Members;
-    std::swap(members[i - 1], members[i]);
-    ++m_fillDepth;
-    FillMemberPanel(i - 1);
-    FillMemberPanel(i);
-    --m_fillDepth;
-    m_rateWanted = false;
-    SetLocationButtons();
-    SetSwapButtons();
-    RecalculateGroupMovementRate();
+    if (i >= 1) swapMembers(i - 1);
 }
 
 void TfrmGroup::MemberSwapDownClick(QWidget* sender)
 {
     const int i = memberOf(sender, QStringLiteral("spdMemberSwapDown"));
-    if (i < 0 || i + 1 >= group().Members.size()) return;
+    if (i >= 0 && i + 1 < group().Members.size()) swapMembers(i);
+}
+
+void TfrmGroup::swapMembers(int upper)
+{
     keepTransportTexts();
+    // The two records change places; no copy of either stands in the group meanwhile.
     GroupMembers& members = group().Members;
-    std::swap(members[i], members[i + 1]);
+    std::swap(members[upper], members[upper + 1]);
     ++m_fillDepth;
-    FillMemberPanel(i);
-    FillMemberPanel(i + 1);
+    FillMemberPanel(upper);
+    FillMemberPanel(upper + 1);
     --m_fillDepth;
     m_rateWanted = false;
     SetLocationButtons();
