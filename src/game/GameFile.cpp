@@ -3,7 +3,6 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/LineIndex.h"
-#include "platform/TextFile.h"
 #include "sheets/RecordLines.h"
 
 #include <QDir>

@@ -5,8 +5,6 @@
 #include "game/GroupFile.h"
 #include "play/DialogControls.h"
 
-#include <QLabel>
-
 using namespace dialogcontrols;
 
 TfrmDeleteGroup::TfrmDeleteGroup(QWidget* parent) : TDialogForm(QStringLiteral("frmDeleteGroup"), parent)

@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QLabel>
-#include <QPushButton>
 
 using namespace dialogcontrols;
 

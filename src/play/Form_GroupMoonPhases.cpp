@@ -6,7 +6,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
 
 using namespace dialogcontrols;
 

@@ -1,7 +1,6 @@
 #include "play/Form_Initiative.h"
 #include "play/DialogControls.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QStyledItemDelegate>
 

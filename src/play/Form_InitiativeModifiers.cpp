@@ -7,7 +7,6 @@
 #include "play/DialogControls.h"
 #include "play/DiceIcons.h"
 
-#include <QLabel>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 

@@ -4,8 +4,6 @@
 #include "game/GroupFile.h"
 #include "play/DialogControls.h"
 
-#include <QLabel>
-
 using namespace dialogcontrols;
 
 TfrmLoadGroup::TfrmLoadGroup(QWidget* parent) : TDialogForm(QStringLiteral("frmLoadGroup"), parent)

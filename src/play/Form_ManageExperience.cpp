@@ -7,7 +7,6 @@
 #include "play/GroupWidgets.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QToolButton>
 
 using namespace dialogcontrols;

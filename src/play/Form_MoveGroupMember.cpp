@@ -1,8 +1,6 @@
 #include "play/Form_MoveGroupMember.h"
 #include "play/DialogControls.h"
 
-#include <QLabel>
-
 using namespace dialogcontrols;
 
 TfrmMoveGroupMember::TfrmMoveGroupMember(QWidget* parent)

@@ -4,15 +4,12 @@
 #include "game/CurrentGame.h"
 #include "game/MemberFill.h"
 #include "platform/FileSystem.h"
-#include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "play/Form_MoveGroupMember.h"
-#include "play/GroupRules.h"
 #include "play/GroupWindowHost.h"
 #include "play/LocationMapView.h"
 
 #include <QScrollArea>
-#include <QToolButton>
 
 namespace {
 
