@@ -272,16 +272,13 @@ void TfrmCombat::cmbCombatUsingWeaponChange()
 {
     chkCombatAttackerProficient->setChecked(false);
     const QString weapon = cmbCombatUsingWeapon->Text();
+    // Without a weapon file the weapon's rows are emptied.
     const auto values = combat::readWeapon(AppFolder, RuleSystem, weapon);
-    if (!values) {
-        edtCombatEquipmentDamage->setText(QString());
-        edtCombatEquipmentCriticalHit->setText(QString());
-        edtCombatEquipmentCriticalDamage->setText(QString());
-        return;
-    }
-    edtCombatEquipmentDamage->setText(values->damage);
-    edtCombatEquipmentCriticalHit->setText(values->criticalHit);
-    edtCombatEquipmentCriticalDamage->setText(values->criticalDamage);
+    const combat::WeaponValues shown = values.value_or(combat::WeaponValues{});
+    edtCombatEquipmentDamage->setText(shown.damage);
+    edtCombatEquipmentCriticalHit->setText(shown.criticalHit);
+    edtCombatEquipmentCriticalDamage->setText(shown.criticalDamage);
+    if (!values) return;
     // A creature attacker is looked up as a character of the same name.
     if (combat::proficiencies(AppFolder, RuleSystem, AttackerName).contains(weapon))
         chkCombatAttackerProficient->setChecked(true);

@@ -96,9 +96,8 @@ double memberTransportFactor(double load, int capacity)
 
 double ownLoadFactor(double carried, int maxLoad)
 {
-    if (maxLoad < carried) return 0;
-    if (maxLoad == 0) return 100;
-    return 100 - carried * 100 / maxLoad;
+    // The same share as a member's transport, with the maximum load as its capacity.
+    return memberTransportFactor(carried, maxLoad);
 }
 
 int rateWithFactor(int rate, double factor)
