@@ -344,9 +344,8 @@ private:
     void setClock(const ClockTime& t);
     // A date typed into a pop-up: into the spins and the record.
     void setDate(const std::optional<ClockTime>& t);
-    // The weekday label and the tides after the date changed.
-    void dayNameAndTides();
-    // The same, told whether the world has moon data.
+    // The weekday label and the tides after the date changed, told whether
+    // the world has moon data.
     void dayNameAndTides(bool moonData);
     // After a day, month or year step: the day's name, tides, weather,
     // visibility and calendar event.

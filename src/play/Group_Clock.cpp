@@ -200,14 +200,9 @@ bool TfrmGroup::clockStep(ClockStep which, StepResult* result)
     groupclock::toGroup(t, group());
     if (r.dayChanged) {
         Host->game().DayChanged = true;
-        dayNameAndTides();
+        dayNameAndTides(hasMoonData());
     }
     return true;
-}
-
-void TfrmGroup::dayNameAndTides()
-{
-    dayNameAndTides(hasMoonData());
 }
 
 void TfrmGroup::dayNameAndTides(bool moonData)
@@ -219,7 +214,7 @@ void TfrmGroup::dayNameAndTides(bool moonData)
 
 void TfrmGroup::afterDateStep(bool rollWeather)
 {
-    dayNameAndTides();
+    dayNameAndTides(hasMoonData());
     if (rollWeather) {
         RecalculateWeather(group().TerrainName);
         RecalculateVisibility();
@@ -361,7 +356,7 @@ void TfrmGroup::setDate(const std::optional<ClockTime>& t)
     setClock(*t);
     groupclock::toGroup(*t, group());
     if (t->Day != before.Day || t->Month != before.Month || t->Year != before.Year) Host->game().DayChanged = true;
-    dayNameAndTides();
+    dayNameAndTides(hasMoonData());
 }
 
 void TfrmGroup::cmdGrpupChangeDayClick()
