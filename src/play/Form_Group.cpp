@@ -1,6 +1,7 @@
 #include "play/Form_Group.h"
 #include "game/CurrentGame.h"
 #include "library/EquipmentFile.h"
+#include "library/EquipmentWindows.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -241,7 +242,7 @@ void TfrmGroup::buildHeader()
         if (!m_settingUp) chkGroupTerrainAffectsMovementClick();
     };
     groupwidgets::installKeyFilter(edtGroupForcedMovementRate, &TfrmGroup::CheckKey01);
-    groupwidgets::onDoubleClick(cmbGroupTransport, [this] { cmbGroupTransportDblClick(); });
+    eqwin::onDoubleClick(cmbGroupTransport, [this] { cmbGroupTransportDblClick(); });
 }
 
 void TfrmGroup::applyPreset()

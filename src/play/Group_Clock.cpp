@@ -4,6 +4,7 @@
 #include "game/CurrentGame.h"
 #include "game/MoonTides.h"
 #include "game/TimedEvents.h"
+#include "library/EquipmentWindows.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
@@ -111,7 +112,7 @@ void TfrmGroup::wireClock()
     QObject::connect(cmbGroupWeather, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (cmbGroupWeather->isEnabled()) pmnGroupWeather->popup(cmbGroupWeather->mapToGlobal(at));
     });
-    groupwidgets::onDoubleClick(edtGroupTideStrength, [this] { edtGroupTideStrengthDblClick(); });
+    eqwin::onDoubleClick(edtGroupTideStrength, [this] { edtGroupTideStrengthDblClick(); });
     plat::onClick(btnGroupMoonPhases, [this] { btnGroupMoonPhasesClick(); });
     // "Group events" opens its dialog: a command, not a state, so it never
     // raises the lost button that travel reads.

@@ -5,6 +5,7 @@
 #include "game/CurrentGame.h"
 #include "game/MemberFill.h"
 #include "library/EquipmentFile.h"
+#include "library/EquipmentWindows.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
 #include "platform/Picture.h"
@@ -98,7 +99,7 @@ void TfrmGroup::buildMemberPanel(int i)
     p.imgMember->setFrameStyle(QFrame::Box | QFrame::Plain);
     {
         QLabel* img = p.imgMember;
-        groupwidgets::onDoubleClick(img, [this, img] {
+        eqwin::onDoubleClick(img, [this, img] {
             const int m = memberOf(img, kImage);
             if (m < 0) return;
             if (group().Members.at(m).isCharacter()) LoadCharacter(img);
@@ -255,9 +256,9 @@ void TfrmGroup::buildMemberPanel(int i)
     plat::TComboBox* weapon = p.cmbMemberWeaponInUse;
     plat::TEdit* forced = p.edtMemberForcedMovementRate;
     transport->OnChange = [this, transport] { MemberTransportChange(transport); };
-    groupwidgets::onDoubleClick(transport, [this, transport] { LoadMemberTransport(transport); });
+    eqwin::onDoubleClick(transport, [this, transport] { LoadMemberTransport(transport); });
     weapon->OnChange = [this, weapon] { MemberWeaponInUseChange(weapon); };
-    groupwidgets::onDoubleClick(weapon, [this, weapon] { LoadMemberWeaponInUse(weapon); });
+    eqwin::onDoubleClick(weapon, [this, weapon] { LoadMemberWeaponInUse(weapon); });
     groupwidgets::installKeyFilter(forced, &TfrmGroup::CheckKey01);
     forced->OnChange = [this, forced] { MemberForcedMovementRateChange(forced); };
 
