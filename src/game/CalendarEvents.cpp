@@ -3,7 +3,6 @@
 #include "game/DayEvents.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
-#include "platform/TextFile.h"
 
 #include <QDir>
 

@@ -1,4 +1,5 @@
 #include "game/Encounters.h"
+#include "game/GroupClock.h"
 #include "game/MemberFill.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
@@ -110,12 +111,7 @@ Group encounterGroup(const QString& name, const Group& met, const Placement& whe
         g.TokenSet = QStringLiteral("Tavorin - Red");
         g.Weather = met.Weather;
         g.CalendarName = met.CalendarName;
-        g.Day = met.Day;
-        g.Month = met.Month;
-        g.Year = met.Year;
-        g.Hour = met.Hour;
-        g.Minute = met.Minute;
-        g.Round = met.Round;
+        groupclock::toGroup(groupclock::fromGroup(met), g);
     }
     // Everything else keeps the values of a new group: not lost, on the
     // ground, no transport, terrain affects movement, no forced rate.
@@ -134,34 +130,20 @@ GroupMember bareCreature(const QString& creature, const QString& name)
 bool fillRandomCreature(GroupMember& m, const QString& appFolder, const QString& ruleSystem, QString& error)
 {
     const QString creature = m.Race;
-    RecordLines file = RecordLines::read(creaturePath(appFolder, ruleSystem, creature));
+    if (!memberfill::fillFromRecord(m, creaturePath(appFolder, ruleSystem, creature), isGURPS(ruleSystem), error))
+        return false;
     if (isGURPS(ruleSystem)) {
-        memberfill::fillGURPSCreature(m, file);
         m.HitDice = 0;
         m.ArmorClass = 0;
     } else {
-        memberfill::fillCreature(m, file);
         // The built-in member keeps the type it was created with.
         m.Race = creature;
     }
-    if (!file.ok()) {
-        error = file.error();
-        return false;
-    }
-    m.LocationName.clear();
-    m.TerrainName.clear();
-    m.Token.clear();
+    memberfill::resetPlayState(m);
     m.Class.clear();
-    m.LocationColumns = 0;
-    m.LocationRows = 0;
-    m.X = 0;
-    m.Y = 0;
     m.NextLevelExperience = 0;
     m.InitiativeModifier = 0;
-    m.TransportWeight = 0;
-    m.DistanceThisRound = 0;
     m.MaxLoad = 0;
-    m.ForcedMovementRate = -1;
     return true;
 }
 

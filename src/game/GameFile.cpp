@@ -3,7 +3,6 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/LineIndex.h"
-#include "platform/TextFile.h"
 #include "sheets/RecordLines.h"
 
 #include <QDir>
@@ -34,6 +33,7 @@ struct ListSink {
     QStringList& out;
     void text(const QString& s) { out << s; }
     void number(qint64 v) { out << plat::IntToStr(v); }
+    void wholeOr0(qint64 v) { number(v); }
     void boolean(bool b) { out << (b ? QStringLiteral("True") : QStringLiteral("False")); }
     void real(double v) { out << plat::FloatToStr(v); }
 };
@@ -78,6 +78,7 @@ struct ByteSink {
         memcpy(room(r.ptr - buf), buf, size_t(r.ptr - buf));
         lineEnd();
     }
+    void wholeOr0(qint64 v) { number(v); }
     void boolean(bool b) { text(b ? QStringLiteral("True") : QStringLiteral("False")); }
     // As FloatToStr writes it. A value between 1e-4 and 1e15 whose shortest
     // form has at most 15 significant digits is that form; the rest goes
@@ -109,104 +110,114 @@ struct ByteSink {
     void finish() { out.resize(used); }
 };
 
-template <class Sink>
-void formatMember(Sink& out, const GroupMember& m)
+// The fields of a member in the order of its lines, for a sink writing a
+// const member and for the field reader filling one. A field that an older
+// file may leave empty goes through wholeOr0.
+template <class Fields, class Member>
+void memberFields(Fields& io, Member& m)
 {
-    out.text(m.Kind);
-    out.text(m.Name);
-    out.text(m.LocationName);
-    out.number(m.LocationColumns);
-    out.number(m.LocationRows);
-    out.text(m.TerrainName);
-    out.number(m.X);
-    out.number(m.Y);
-    out.text(m.Token);
-    out.text(m.Race);
-    out.text(m.Size);
-    out.number(m.Weight);
-    out.text(m.Class);
-    out.number(m.Level);
-    out.number(m.Experience);
-    out.number(m.NextLevelExperience);
-    out.number(m.HitDice);
-    out.number(m.TotalLife);
-    out.number(m.CurrentLife);
-    out.number(m.Stun);
-    out.number(m.ArmorClass);
-    out.number(m.Initiative);
-    out.number(m.InitiativeModifier);
-    out.text(m.InitiativeResult);
-    out.number(m.Morale);
-    out.number(m.MeleeModifier);
-    out.number(m.RangedModifier);
-    out.number(m.TotalShield);
-    out.number(m.CurrentShield);
-    out.number(m.ShieldRegeneration);
-    for (const QString& a : m.Attacks) out.text(a);
-    out.boolean(m.OnGround);
-    out.boolean(m.OnWater);
-    out.boolean(m.OnAir);
-    out.boolean(m.OnUnderground);
-    out.number(m.GroundMovement);
-    out.number(m.WaterMovement);
-    out.number(m.AirMovement);
-    out.number(m.BurrowMovement);
-    out.text(m.Transport);
-    out.number(m.TransportWeight);
-    out.number(m.TransportGroundRate);
-    out.number(m.TransportWaterRate);
-    out.number(m.TransportAirRate);
-    out.number(m.TransportUndergroundRate);
-    out.number(m.TransportCapacity);
-    out.boolean(m.TransportLoadAffectsMovement);
-    out.number(m.MovementRate);
-    out.number(m.ForcedMovementRate);
-    out.real(m.DistanceThisRound);
-    out.number(m.MaxLoad);
-    out.real(m.CarriedWeight);
-    out.text(m.WeaponInUse);
-    for (const QString& w : m.Weapons) out.text(w);
+    io.text(m.Kind);
+    io.text(m.Name);
+    io.text(m.LocationName);
+    io.number(m.LocationColumns);
+    io.number(m.LocationRows);
+    io.text(m.TerrainName);
+    io.number(m.X);
+    io.number(m.Y);
+    io.text(m.Token);
+    io.text(m.Race);
+    io.text(m.Size);
+    io.number(m.Weight);
+    io.text(m.Class);
+    io.number(m.Level);
+    io.wholeOr0(m.Experience);
+    io.number(m.NextLevelExperience);
+    io.number(m.HitDice);
+    io.number(m.TotalLife);
+    io.number(m.CurrentLife);
+    io.number(m.Stun);
+    io.number(m.ArmorClass);
+    io.number(m.Initiative);
+    io.number(m.InitiativeModifier);
+    io.text(m.InitiativeResult);
+    io.wholeOr0(m.Morale);
+    io.wholeOr0(m.MeleeModifier);
+    io.wholeOr0(m.RangedModifier);
+    io.wholeOr0(m.TotalShield);
+    io.wholeOr0(m.CurrentShield);
+    io.wholeOr0(m.ShieldRegeneration);
+    for (auto& a : m.Attacks) io.text(a);
+    io.boolean(m.OnGround);
+    io.boolean(m.OnWater);
+    io.boolean(m.OnAir);
+    io.boolean(m.OnUnderground);
+    io.number(m.GroundMovement);
+    io.number(m.WaterMovement);
+    io.number(m.AirMovement);
+    io.number(m.BurrowMovement);
+    io.text(m.Transport);
+    io.number(m.TransportWeight);
+    io.number(m.TransportGroundRate);
+    io.number(m.TransportWaterRate);
+    io.number(m.TransportAirRate);
+    io.number(m.TransportUndergroundRate);
+    io.number(m.TransportCapacity);
+    io.boolean(m.TransportLoadAffectsMovement);
+    io.number(m.MovementRate);
+    io.number(m.ForcedMovementRate);
+    io.real(m.DistanceThisRound);
+    io.number(m.MaxLoad);
+    io.real(m.CarriedWeight);
+    io.text(m.WeaponInUse);
+    for (auto& w : m.Weapons) io.text(w);
+}
+
+// The fields of a group before its timed events, in the order of its lines.
+template <class Fields, class GroupRecord>
+void groupFields(Fields& io, GroupRecord& g)
+{
+    io.text(g.Name);
+    io.text(g.WorldName);
+    io.number(g.WorldColumns);
+    io.number(g.WorldRows);
+    io.text(g.TerrainName);
+    io.number(g.X);
+    io.number(g.Y);
+    io.text(g.TokenSet);
+    io.text(g.Weather);
+    io.text(g.CalendarName);
+    io.number(g.Day);
+    io.number(g.Month);
+    io.number(g.Year);
+    io.number(g.Hour);
+    io.number(g.Minute);
+    io.number(g.Round);
+    io.boolean(g.IsLost);
+    io.boolean(g.OnGround);
+    io.boolean(g.OnWater);
+    io.boolean(g.OnAir);
+    io.boolean(g.OnUnderground);
+    io.text(g.Transport);
+    io.number(g.TransportGroundRate);
+    io.number(g.TransportWaterRate);
+    io.number(g.TransportAirRate);
+    io.number(g.TransportUndergroundRate);
+    io.number(g.TransportCapacity);
+    io.boolean(g.LoadAffectsMovement);
+    io.number(g.MovementRate);
+    io.number(g.ForcedMovementRate);
+    io.boolean(g.TerrainAffectsMovement);
+    io.text(g.EstimatedMovementTime);
 }
 
 template <class Sink>
 void formatGroup(Sink& out, const Group& g)
 {
-    out.text(g.Name);
-    out.text(g.WorldName);
-    out.number(g.WorldColumns);
-    out.number(g.WorldRows);
-    out.text(g.TerrainName);
-    out.number(g.X);
-    out.number(g.Y);
-    out.text(g.TokenSet);
-    out.text(g.Weather);
-    out.text(g.CalendarName);
-    out.number(g.Day);
-    out.number(g.Month);
-    out.number(g.Year);
-    out.number(g.Hour);
-    out.number(g.Minute);
-    out.number(g.Round);
-    out.boolean(g.IsLost);
-    out.boolean(g.OnGround);
-    out.boolean(g.OnWater);
-    out.boolean(g.OnAir);
-    out.boolean(g.OnUnderground);
-    out.text(g.Transport);
-    out.number(g.TransportGroundRate);
-    out.number(g.TransportWaterRate);
-    out.number(g.TransportAirRate);
-    out.number(g.TransportUndergroundRate);
-    out.number(g.TransportCapacity);
-    out.boolean(g.LoadAffectsMovement);
-    out.number(g.MovementRate);
-    out.number(g.ForcedMovementRate);
-    out.boolean(g.TerrainAffectsMovement);
-    out.text(g.EstimatedMovementTime);
+    groupFields(out, g);
     for (const QString& e : g.RoundEvents) out.text(e);
     for (const QString& e : g.MinuteEvents) out.text(e);
     out.number(g.Members.size());
-    for (const GroupMember& m : g.Members) formatMember(out, m);
+    for (const GroupMember& m : g.Members) memberFields(out, m);
 }
 
 template <class Sink>
@@ -350,98 +361,21 @@ public:
     TokenLookups tokens;
 };
 
-void readMember(Cursor& c, GroupMember& m)
-{
-    m.Kind = c.text();
-    m.Name = c.text();
-    m.LocationName = c.text();
-    m.LocationColumns = c.whole();
-    m.LocationRows = c.whole();
-    m.TerrainName = c.text();
-    m.X = c.whole();
-    m.Y = c.whole();
-    m.Token = c.tokens.locationSet(c.text());
-    m.Race = c.text();
-    m.Size = c.text();
-    m.Weight = c.whole();
-    m.Class = c.text();
-    m.Level = c.whole();
-    m.Experience = c.wholeOr0();
-    m.NextLevelExperience = c.whole();
-    m.HitDice = c.whole();
-    m.TotalLife = c.whole();
-    m.CurrentLife = c.whole();
-    m.Stun = c.whole();
-    m.ArmorClass = c.whole();
-    m.Initiative = c.whole();
-    m.InitiativeModifier = c.whole();
-    m.InitiativeResult = c.text();
-    m.Morale = c.wholeOr0();
-    m.MeleeModifier = c.wholeOr0();
-    m.RangedModifier = c.wholeOr0();
-    m.TotalShield = c.wholeOr0();
-    m.CurrentShield = c.wholeOr0();
-    m.ShieldRegeneration = c.wholeOr0();
-    for (QString& a : m.Attacks) a = c.text();
-    m.OnGround = c.boolean();
-    m.OnWater = c.boolean();
-    m.OnAir = c.boolean();
-    m.OnUnderground = c.boolean();
-    m.GroundMovement = c.whole();
-    m.WaterMovement = c.whole();
-    m.AirMovement = c.whole();
-    m.BurrowMovement = c.whole();
-    m.Transport = c.text();
-    m.TransportWeight = c.whole();
-    m.TransportGroundRate = c.whole();
-    m.TransportWaterRate = c.whole();
-    m.TransportAirRate = c.whole();
-    m.TransportUndergroundRate = c.whole();
-    m.TransportCapacity = c.whole();
-    m.TransportLoadAffectsMovement = c.boolean();
-    m.MovementRate = c.whole();
-    m.ForcedMovementRate = c.whole();
-    m.DistanceThisRound = c.decimal();
-    m.MaxLoad = c.whole();
-    m.CarriedWeight = c.decimal();
-    m.WeaponInUse = c.text();
-    for (QString& w : m.Weapons) w = c.text();
-}
+// Fills the fields named by memberFields and groupFields from the cursor.
+struct FieldReader {
+    Cursor& c;
+    void text(QString& v) { v = c.text(); }
+    void number(int& v) { v = c.whole(); }
+    void wholeOr0(int& v) { v = c.wholeOr0(); }
+    void boolean(bool& v) { v = c.boolean(); }
+    void real(double& v) { v = c.decimal(); }
+};
 
 bool readGroup(Cursor& c, Group& g, int roundEventLines)
 {
-    g.Name = c.text();
-    g.WorldName = c.text();
-    g.WorldColumns = c.whole();
-    g.WorldRows = c.whole();
-    g.TerrainName = c.text();
-    g.X = c.whole();
-    g.Y = c.whole();
-    g.TokenSet = c.tokens.worldSet(c.text());
-    g.Weather = c.text();
-    g.CalendarName = c.text();
-    g.Day = c.whole();
-    g.Month = c.whole();
-    g.Year = c.whole();
-    g.Hour = c.whole();
-    g.Minute = c.whole();
-    g.Round = c.whole();
-    g.IsLost = c.boolean();
-    g.OnGround = c.boolean();
-    g.OnWater = c.boolean();
-    g.OnAir = c.boolean();
-    g.OnUnderground = c.boolean();
-    g.Transport = c.text();
-    g.TransportGroundRate = c.whole();
-    g.TransportWaterRate = c.whole();
-    g.TransportAirRate = c.whole();
-    g.TransportUndergroundRate = c.whole();
-    g.TransportCapacity = c.whole();
-    g.LoadAffectsMovement = c.boolean();
-    g.MovementRate = c.whole();
-    g.ForcedMovementRate = c.whole();
-    g.TerrainAffectsMovement = c.boolean();
-    g.EstimatedMovementTime = c.text();
+    FieldReader fields{c};
+    groupFields(fields, g);
+    g.TokenSet = c.tokens.worldSet(g.TokenSet);
     for (int i = 0; i < roundEventLines; ++i) g.RoundEvents[i] = c.text();
     for (QString& e : g.MinuteEvents) e = c.text();
     const int countLine = c.lineNumber();
@@ -456,8 +390,9 @@ bool readGroup(Cursor& c, Group& g, int roundEventLines)
     g.Members.reserve(std::min(members, c.linesLeft() / MemberBlockLines + 1));
     for (int i = 0; i < members; ++i) {
         GroupMember m;
-        readMember(c, m);
+        memberFields(fields, m);
         if (!c.ok()) return false;
+        m.Token = c.tokens.locationSet(m.Token);
         g.Members << std::move(m);
     }
     return true;
@@ -472,28 +407,29 @@ QString colourSet(const QString& line)
     return colours.contains(line) ? QStringLiteral("Tavorin - ") + line : QString();
 }
 
+// The set of a colour word, else the line when `safe` and its bitmap in
+// Tokens/<folder> exists, else "Tavorin - Black".
+QString tokenOrBlack(const QString& line, const QString& appFolder, const QString& folder, const QString& bitmap,
+                     bool safe)
+{
+    const QString colour = colourSet(line);
+    if (!colour.isEmpty()) return colour;
+    if (safe && plat::fileExists(plat::path(appFolder, QStringLiteral("Tokens"), folder, bitmap))) return line;
+    return QStringLiteral("Tavorin - Black");
+}
+
 } // namespace
 
 QString worldTokenSet(const QString& line, const QString& appFolder)
 {
-    QString value = line;
     const QString bitmap = line + QStringLiteral("1.bmp");
-    if (!plat::isSafeComponent(bitmap) || !plat::fileExists(plat::path(appFolder, QStringLiteral("Tokens"),
-                                                                        QStringLiteral("Worlds"), bitmap)))
-        value = QStringLiteral("Tavorin - Black");
-    const QString colour = colourSet(line);
-    return colour.isEmpty() ? value : colour;
+    return tokenOrBlack(line, appFolder, QStringLiteral("Worlds"), bitmap, plat::isSafeComponent(bitmap));
 }
 
 QString locationToken(const QString& line, const QString& appFolder)
 {
-    QString value = line;
-    const QString bitmap = line + QStringLiteral(".bmp");
-    if (!plat::isSafeComponent(line) || !plat::fileExists(plat::path(appFolder, QStringLiteral("Tokens"),
-                                                                      QStringLiteral("Locations"), bitmap)))
-        value = QStringLiteral("Tavorin - Black");
-    const QString colour = colourSet(line);
-    return colour.isEmpty() ? value : colour;
+    return tokenOrBlack(line, appFolder, QStringLiteral("Locations"), line + QStringLiteral(".bmp"),
+                        plat::isSafeComponent(line));
 }
 
 QStringList format(const SavedGame& game)

@@ -40,31 +40,39 @@ namespace {
 bool yearUp(ClockTime& t) { return ++t.Year <= kLastYear; }
 bool yearDown(ClockTime& t) { return --t.Year >= kFirstYear; }
 
+// One unit up: past `last` it starts again at `first` and the next larger
+// unit carries.
+template <class Carry>
+bool up(int& unit, int last, int first, Carry carry)
+{
+    if (++unit <= last) return true;
+    unit = first;
+    return carry();
+}
+
+// One unit down: below `first` it starts again at `last` and the next larger
+// unit lends.
+template <class Borrow>
+bool down(int& unit, int first, int last, Borrow borrow)
+{
+    if (--unit >= first) return true;
+    unit = last;
+    return borrow();
+}
+
 bool monthUp(const Calendar& cal, ClockTime& t)
 {
-    if (++t.Month > cal.monthCount()) {
-        t.Month = 1;
-        return yearUp(t);
-    }
-    return true;
+    return up(t.Month, cal.monthCount(), 1, [&] { return yearUp(t); });
 }
 
 bool monthDown(const Calendar& cal, ClockTime& t)
 {
-    if (--t.Month < 1) {
-        t.Month = cal.monthCount();
-        return yearDown(t);
-    }
-    return true;
+    return down(t.Month, 1, cal.monthCount(), [&] { return yearDown(t); });
 }
 
 bool dayUp(const Calendar& cal, ClockTime& t)
 {
-    if (++t.Day > cal.daysOf(t.Month)) {
-        t.Day = 1;
-        return monthUp(cal, t);
-    }
-    return true;
+    return up(t.Day, cal.daysOf(t.Month), 1, [&] { return monthUp(cal, t); });
 }
 
 bool dayDown(const Calendar& cal, ClockTime& t)
@@ -79,56 +87,32 @@ bool dayDown(const Calendar& cal, ClockTime& t)
 
 bool hourUp(const Calendar& cal, ClockTime& t)
 {
-    if (++t.Hour > cal.HoursPerDay - 1) {
-        t.Hour = 0;
-        return dayUp(cal, t);
-    }
-    return true;
+    return up(t.Hour, cal.HoursPerDay - 1, 0, [&] { return dayUp(cal, t); });
 }
 
 bool hourDown(const Calendar& cal, ClockTime& t)
 {
-    if (--t.Hour < 0) {
-        t.Hour = cal.HoursPerDay - 1;
-        return dayDown(cal, t);
-    }
-    return true;
+    return down(t.Hour, 0, cal.HoursPerDay - 1, [&] { return dayDown(cal, t); });
 }
 
 bool minuteUp(const Calendar& cal, ClockTime& t)
 {
-    if (++t.Minute > cal.MinutesPerHour - 1) {
-        t.Minute = 0;
-        return hourUp(cal, t);
-    }
-    return true;
+    return up(t.Minute, cal.MinutesPerHour - 1, 0, [&] { return hourUp(cal, t); });
 }
 
 bool minuteDown(const Calendar& cal, ClockTime& t)
 {
-    if (--t.Minute < 0) {
-        t.Minute = cal.MinutesPerHour - 1;
-        return hourDown(cal, t);
-    }
-    return true;
+    return down(t.Minute, 0, cal.MinutesPerHour - 1, [&] { return hourDown(cal, t); });
 }
 
 bool roundUp(const Calendar& cal, ClockTime& t)
 {
-    if (++t.Round > cal.RoundsPerMinute) {
-        t.Round = 1;
-        return minuteUp(cal, t);
-    }
-    return true;
+    return up(t.Round, cal.RoundsPerMinute, 1, [&] { return minuteUp(cal, t); });
 }
 
 bool roundDown(const Calendar& cal, ClockTime& t)
 {
-    if (--t.Round < 1) {
-        t.Round = cal.RoundsPerMinute;
-        return minuteDown(cal, t);
-    }
-    return true;
+    return down(t.Round, 1, cal.RoundsPerMinute, [&] { return minuteDown(cal, t); });
 }
 
 } // namespace

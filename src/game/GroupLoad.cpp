@@ -4,46 +4,21 @@
 #include "platform/TextFile.h"
 #include "game/GroupFile.h"
 #include "game/MemberFill.h"
-#include "sheets/CharacterFile.h"
-#include "sheets/CreatureFile.h"
 
 #include <QDir>
 
 bool fillMember(GroupMember& m, const QString& appFolder, const QString& ruleSystem, QStringList& missing,
                 QString& error)
 {
-    const bool gurps = ruleSystem == QLatin1String("GURPS");
-    if (m.isCharacter()) {
-        // A name that is not one path component names no file.
-        const QString path = plat::isSafeComponent(m.Name)
-                                 ? characterfile::filePath(appFolder, ruleSystem, m.Name)
-                                 : QString();
-        if (path.isEmpty() || !plat::fileExists(path)) {
+    // A name that is not one path component names no file.
+    const QString path = memberfill::recordPath(appFolder, ruleSystem, m);
+    if (path.isEmpty() || !plat::fileExists(path)) {
+        if (m.isCharacter())
             missing << QStringLiteral("Cannot load character \"%1\". Such character does not exist.").arg(m.Name);
-        } else {
-            RecordLines file = RecordLines::read(path);
-            if (gurps) memberfill::fillGURPSCharacter(m, file);
-            else memberfill::fillCharacter(m, file);
-            if (!file.ok()) {
-                error = file.error();
-                return false;
-            }
-        }
-    } else {
-        const QString path = plat::isSafeComponent(m.Race)
-                                 ? creaturefile::filePath(appFolder, ruleSystem, m.Race)
-                                 : QString();
-        if (path.isEmpty() || !plat::fileExists(path)) {
+        else
             missing << QStringLiteral("Cannot load creature \"%1\". Such creature does not exist.").arg(m.Race);
-        } else {
-            RecordLines file = RecordLines::read(path);
-            if (gurps) memberfill::fillGURPSCreature(m, file);
-            else memberfill::fillCreature(m, file);
-            if (!file.ok()) {
-                error = file.error();
-                return false;
-            }
-        }
+    } else if (!memberfill::fillFromRecord(m, path, ruleSystem == QLatin1String("GURPS"), error)) {
+        return false;
     }
     memberfill::resetPlayState(m);
     return true;

@@ -1,5 +1,6 @@
 #include "game/MemberFill.h"
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
 #include "platform/Random.h"
 #include "sheets/CharacterFile.h"
 #include "sheets/CreatureFile.h"
@@ -193,6 +194,24 @@ void fillGURPSCreature(GroupMember& m, RecordLines& f)
     m.AirMovement = f.whole(MovementAir);
     m.BurrowMovement = f.whole(MovementBurrow);
     readAttacks(m, f, AttackRows, attackRowLine);
+}
+
+QString recordPath(const QString& appFolder, const QString& ruleSystem, const GroupMember& m)
+{
+    const QString& name = m.isCharacter() ? m.Name : m.Race;
+    if (!plat::isSafeComponent(name)) return QString();
+    return m.isCharacter() ? characterfile::filePath(appFolder, ruleSystem, name)
+                           : creaturefile::filePath(appFolder, ruleSystem, name);
+}
+
+bool fillFromRecord(GroupMember& m, const QString& path, bool gurps, QString& error)
+{
+    RecordLines file = RecordLines::read(path);
+    if (m.isCharacter()) (gurps ? fillGURPSCharacter : fillCharacter)(m, file);
+    else (gurps ? fillGURPSCreature : fillCreature)(m, file);
+    if (file.ok()) return true;
+    error = file.error();
+    return false;
 }
 
 void resetPlayState(GroupMember& m)

@@ -38,6 +38,13 @@ void fillGURPSCharacter(GroupMember& m, RecordLines& file);
 void fillCreature(GroupMember& m, RecordLines& file);
 void fillGURPSCreature(GroupMember& m, RecordLines& file);
 
+// The record file of a member: the character file of its name, or the
+// creature file of its type; empty when that name cannot be a file name.
+QString recordPath(const QString& appFolder, const QString& ruleSystem, const GroupMember& m);
+// Fills a member from the record file at `path` with the filler of its kind
+// and rule system; false with the reason when a line does not convert.
+bool fillFromRecord(GroupMember& m, const QString& path, bool gurps, QString& error);
+
 // The play state a member of a loaded group starts with, filled or not.
 void resetPlayState(GroupMember& m);
 

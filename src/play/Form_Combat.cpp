@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/Random.h"
+#include "play/DialogControls.h"
 #include "play/GroupRules.h"
 #include "play/GroupWidgets.h"
 #include "sheets/CharacterFile.h"
@@ -14,37 +15,9 @@
 #include <QLabel>
 #include <QToolButton>
 
+using namespace dialogcontrols;
+
 namespace {
-
-enum Op { Add, Subtract, Multiply, Divide, Percentage };
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text, QRect at)
-{
-    auto* l = new QLabel(text, parent);
-    if (!name.isEmpty()) l->setObjectName(name);
-    l->setGeometry(at);
-    return l;
-}
-
-plat::TEdit* edit(QWidget* parent, const QString& name, QRect at, bool readOnly, int maxLength = 0)
-{
-    auto* e = new plat::TEdit(parent);
-    e->setObjectName(name);
-    e->setGeometry(at);
-    e->setReadOnly(readOnly);
-    if (maxLength > 0) e->setMaxLength(maxLength);
-    return e;
-}
-
-QToolButton* speed(QWidget* parent, const QString& name, const QString& caption, const QString& hint, QRect at)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(caption);
-    b->setToolTip(hint);
-    b->setGeometry(at);
-    return b;
-}
 
 bool isWhole(const QString& text)
 {
@@ -60,25 +33,17 @@ TfrmCombat::TfrmCombat(QWidget* parent) : TDialogForm(QStringLiteral("frmCombat"
     setFixedSize(860, 668);
 
     // Available targets.
-    grpCombatTargets = new QGroupBox(QStringLiteral("Available targets"), this);
-    grpCombatTargets->setObjectName(QStringLiteral("grpCombatTargets"));
-    grpCombatTargets->setGeometry(8, 6, 210, 330);
+    grpCombatTargets =
+        groupBox(this, QStringLiteral("grpCombatTargets"), QStringLiteral("Available targets"), QRect(8, 6, 210, 330));
     lblCombatGroups = label(grpCombatTargets, "lblCombatGroups", QStringLiteral("Select a group:"), QRect(8, 20, 190, 18));
-    lstCombatGroups = new plat::TListBox(grpCombatTargets);
-    lstCombatGroups->setObjectName(QStringLiteral("lstCombatGroups"));
-    lstCombatGroups->Sorted = true;
-    lstCombatGroups->setGeometry(8, 40, 194, 118);
+    lstCombatGroups = listBox(grpCombatTargets, QStringLiteral("lstCombatGroups"), QRect(8, 40, 194, 118));
     lblCombatMembers =
         label(grpCombatTargets, "lblCombatMembers", QStringLiteral("Select a group member:"), QRect(8, 164, 190, 18));
-    lstCombatMembers = new plat::TListBox(grpCombatTargets);
-    lstCombatMembers->setObjectName(QStringLiteral("lstCombatMembers"));
-    lstCombatMembers->Sorted = true;
-    lstCombatMembers->setGeometry(8, 184, 194, 138);
+    lstCombatMembers = listBox(grpCombatTargets, QStringLiteral("lstCombatMembers"), QRect(8, 184, 194, 138));
 
     // Dice bag: one row a die.
-    grpCombatDice = new QGroupBox(QStringLiteral("Dice bag"), this);
-    grpCombatDice->setObjectName(QStringLiteral("grpCombatDice"));
-    grpCombatDice->setGeometry(8, 344, 210, 274);
+    grpCombatDice =
+        groupBox(this, QStringLiteral("grpCombatDice"), QStringLiteral("Dice bag"), QRect(8, 344, 210, 274));
     struct Die {
         int faces;
         const char* hint;
@@ -108,9 +73,7 @@ TfrmCombat::TfrmCombat(QWidget* parent) : TDialogForm(QStringLiteral("frmCombat"
         y += 29;
     }
     edt1dN = edit(grpCombatDice, QStringLiteral("edt1dN"), QRect(8, y, 34, 23), false, 2);
-    btn1dN = new QPushButton(QStringLiteral("1dN"), grpCombatDice);
-    btn1dN->setObjectName(QStringLiteral("btn1dN"));
-    btn1dN->setGeometry(48, y, 40, 23);
+    btn1dN = button(grpCombatDice, QStringLiteral("btn1dN"), QStringLiteral("1dN"), QRect(48, y, 40, 23));
     edtdN = edit(grpCombatDice, QStringLiteral("edtdN"), QRect(92, y, 36, 23), false, 3);
     edtRes1dN = edit(grpCombatDice, QStringLiteral("edtRes1dN"), QRect(132, y, 60, 23), true, 4);
     groupwidgets::installKeyFilter(edt1dN, &TfrmCombat::CheckKey01);
@@ -118,17 +81,15 @@ TfrmCombat::TfrmCombat(QWidget* parent) : TDialogForm(QStringLiteral("frmCombat"
     plat::onClick(btn1dN, [this] { btn1dNClick(); });
 
     // Attacker.
-    grpCombatAttacker = new QGroupBox(QStringLiteral("Attacker:"), this);
-    grpCombatAttacker->setObjectName(QStringLiteral("grpCombatAttacker"));
-    grpCombatAttacker->setGeometry(226, 6, 310, 414);
+    grpCombatAttacker =
+        groupBox(this, QStringLiteral("grpCombatAttacker"), QStringLiteral("Attacker:"), QRect(226, 6, 310, 414));
     label(grpCombatAttacker, QString(), QStringLiteral("Using weapon:"), QRect(8, 22, 100, 18));
     cmbCombatUsingWeapon = new plat::TComboBox(true, grpCombatAttacker);
     cmbCombatUsingWeapon->setObjectName(QStringLiteral("cmbCombatUsingWeapon"));
     cmbCombatUsingWeapon->Sorted = true;
     cmbCombatUsingWeapon->setGeometry(110, 20, 190, 23);
-    chkCombatAttackerProficient = new plat::TCheckBox(QStringLiteral("Attacker is proficient with weapon"), grpCombatAttacker);
-    chkCombatAttackerProficient->setObjectName(QStringLiteral("chkCombatAttackerProficient"));
-    chkCombatAttackerProficient->setGeometry(8, 48, 290, 20);
+    chkCombatAttackerProficient = checkBox(grpCombatAttacker, QStringLiteral("chkCombatAttackerProficient"),
+                                           QStringLiteral("Attacker is proficient with weapon"), QRect(8, 48, 290, 20));
     struct Pair {
         const char* caption;
         plat::TEdit** value;
@@ -183,9 +144,8 @@ TfrmCombat::TfrmCombat(QWidget* parent) : TDialogForm(QStringLiteral("frmCombat"
     edtCombatAttackValue = edit(grpCombatAttacker, QStringLiteral("edtCombatAttackValue"), QRect(150, y, 72, 23), true);
 
     // Defender.
-    grpCombatDefender = new QGroupBox(QStringLiteral("Defender:"), this);
-    grpCombatDefender->setObjectName(QStringLiteral("grpCombatDefender"));
-    grpCombatDefender->setGeometry(544, 6, 308, 414);
+    grpCombatDefender =
+        groupBox(this, QStringLiteral("grpCombatDefender"), QStringLiteral("Defender:"), QRect(544, 6, 308, 414));
     struct Row {
         const char* caption;
         plat::TEdit** value;
@@ -216,9 +176,8 @@ TfrmCombat::TfrmCombat(QWidget* parent) : TDialogForm(QStringLiteral("frmCombat"
     chkCombatDefenderShield->setGeometry(8, y + 4, 290, 40);
 
     // Combat summary.
-    grpCombatSummary = new QGroupBox(QStringLiteral("Combat summary"), this);
-    grpCombatSummary->setObjectName(QStringLiteral("grpCombatSummary"));
-    grpCombatSummary->setGeometry(226, 426, 626, 192);
+    grpCombatSummary =
+        groupBox(this, QStringLiteral("grpCombatSummary"), QStringLiteral("Combat summary"), QRect(226, 426, 626, 192));
     QLabel** results[] = {&lblCombatResult01, &lblCombatResult02, &lblCombatResult03, &lblCombatResult04,
                           &lblCombatResult05};
     y = 20;
@@ -270,15 +229,11 @@ TfrmCombat::TfrmCombat(QWidget* parent) : TDialogForm(QStringLiteral("frmCombat"
         summaryEdit(QStringLiteral("Experienced gained:"), QStringLiteral("edtCombatExperienceGained"), 2, y, false);
     m_summary = summary;
 
-    btnCombatCalculateResults = new QPushButton(QStringLiteral("CALCULATE COMBAT RESULTS"), this);
-    btnCombatCalculateResults->setObjectName(QStringLiteral("btnCombatCalculateResults"));
-    btnCombatCalculateResults->setGeometry(226, 628, 240, 29);
-    btnCombatApply = new QPushButton(QStringLiteral("Apply"), this);
-    btnCombatApply->setObjectName(QStringLiteral("btnCombatApply"));
-    btnCombatApply->setGeometry(662, 628, 90, 29);
-    btnCombatCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCombatCancel->setObjectName(QStringLiteral("btnCombatCancel"));
-    btnCombatCancel->setGeometry(760, 628, 90, 29);
+    btnCombatCalculateResults = button(this, QStringLiteral("btnCombatCalculateResults"),
+                                       QStringLiteral("CALCULATE COMBAT RESULTS"), QRect(226, 628, 240, 29));
+    btnCombatApply = button(this, QStringLiteral("btnCombatApply"), QStringLiteral("Apply"), QRect(662, 628, 90, 29));
+    btnCombatCancel =
+        button(this, QStringLiteral("btnCombatCancel"), QStringLiteral("Cancel"), QRect(760, 628, 90, 29));
     CancelButton = btnCombatCancel;
     Cancelled = true;
     btnCombatApply->setEnabled(false);
@@ -317,16 +272,13 @@ void TfrmCombat::cmbCombatUsingWeaponChange()
 {
     chkCombatAttackerProficient->setChecked(false);
     const QString weapon = cmbCombatUsingWeapon->Text();
+    // Without a weapon file the weapon's rows are emptied.
     const auto values = combat::readWeapon(AppFolder, RuleSystem, weapon);
-    if (!values) {
-        edtCombatEquipmentDamage->setText(QString());
-        edtCombatEquipmentCriticalHit->setText(QString());
-        edtCombatEquipmentCriticalDamage->setText(QString());
-        return;
-    }
-    edtCombatEquipmentDamage->setText(values->damage);
-    edtCombatEquipmentCriticalHit->setText(values->criticalHit);
-    edtCombatEquipmentCriticalDamage->setText(values->criticalDamage);
+    const combat::WeaponValues shown = values.value_or(combat::WeaponValues{});
+    edtCombatEquipmentDamage->setText(shown.damage);
+    edtCombatEquipmentCriticalHit->setText(shown.criticalHit);
+    edtCombatEquipmentCriticalDamage->setText(shown.criticalDamage);
+    if (!values) return;
     // A creature attacker is looked up as a character of the same name.
     if (combat::proficiencies(AppFolder, RuleSystem, AttackerName).contains(weapon))
         chkCombatAttackerProficient->setChecked(true);

@@ -3,34 +3,24 @@
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "game/GroupFile.h"
+#include "play/DialogControls.h"
 
-#include <QLabel>
+using namespace dialogcontrols;
 
 TfrmDeleteGroup::TfrmDeleteGroup(QWidget* parent) : TDialogForm(QStringLiteral("frmDeleteGroup"), parent)
 {
     setWindowTitle(QStringLiteral("DELETE GROUP"));
     setFixedSize(452, 300);
-    lstDeleteGroup = new plat::TListBox(this);
-    lstDeleteGroup->setObjectName(QStringLiteral("lstDeleteGroup"));
-    lstDeleteGroup->Sorted = true;
-    lstDeleteGroup->setGeometry(10, 28, 210, 220);
-    lblDeleteGroupMembers = new QLabel(QStringLiteral("Group members:"), this);
-    lblDeleteGroupMembers->setObjectName(QStringLiteral("lblDeleteGroupMembers"));
-    lblDeleteGroupMembers->setGeometry(232, 8, 210, 16);
-    lstDeleteGroupMembers = new plat::TListBox(this);
-    lstDeleteGroupMembers->setObjectName(QStringLiteral("lstDeleteGroupMembers"));
-    lstDeleteGroupMembers->Sorted = true;
-    lstDeleteGroupMembers->setGeometry(232, 28, 210, 220);
-    flbDeleteGroup = new plat::TListBox(this);
-    flbDeleteGroup->setObjectName(QStringLiteral("flbDeleteGroup"));
-    flbDeleteGroup->hide();
-    btnDeleteGroupDelete = new QPushButton(QStringLiteral("Delete"), this);
-    btnDeleteGroupDelete->setObjectName(QStringLiteral("btnDeleteGroupDelete"));
-    btnDeleteGroupDelete->setGeometry(128, 262, 85, 27);
+    lstDeleteGroup = listBox(this, QStringLiteral("lstDeleteGroup"), QRect(10, 28, 210, 220));
+    lblDeleteGroupMembers =
+        label(this, QStringLiteral("lblDeleteGroupMembers"), QStringLiteral("Group members:"), QRect(232, 8, 210, 16));
+    lstDeleteGroupMembers = listBox(this, QStringLiteral("lstDeleteGroupMembers"), QRect(232, 28, 210, 220));
+    flbDeleteGroup = hiddenList(this, QStringLiteral("flbDeleteGroup"));
+    btnDeleteGroupDelete =
+        button(this, QStringLiteral("btnDeleteGroupDelete"), QStringLiteral("Delete"), QRect(128, 262, 85, 27));
     btnDeleteGroupDelete->setEnabled(false);
-    btnDeleteGroupCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnDeleteGroupCancel->setObjectName(QStringLiteral("btnDeleteGroupCancel"));
-    btnDeleteGroupCancel->setGeometry(240, 262, 85, 27);
+    btnDeleteGroupCancel =
+        button(this, QStringLiteral("btnDeleteGroupCancel"), QStringLiteral("Cancel"), QRect(240, 262, 85, 27));
     CancelButton = btnDeleteGroupCancel;
 
     lstDeleteGroup->OnClick = [this] { lstDeleteGroupClick(); };

@@ -5,20 +5,13 @@
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/Random.h"
+#include "play/DialogControls.h"
 #include "play/GroupRules.h"
 #include "play/GroupWidgets.h"
 
 #include <QLabel>
 
-namespace {
-QLabel* label(QWidget* parent, const char* name, const QString& text, QRect at)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(at);
-    return l;
-}
-} // namespace
+using namespace dialogcontrols;
 
 TfrmEncounter::TfrmEncounter(QWidget* parent) : TDialogForm(QStringLiteral("frmEncounter"), parent)
 {
@@ -29,28 +22,19 @@ TfrmEncounter::TfrmEncounter(QWidget* parent) : TDialogForm(QStringLiteral("frmE
     lblEncounter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblEncounterNumAppearing = label(this, "lblEncounterNumAppearing", QStringLiteral("Num. appearing:"),
                                      QRect(10, 80, 100, 21));
-    edtEncounterNumAppearing = new plat::TEdit(this);
-    edtEncounterNumAppearing->setObjectName(QStringLiteral("edtEncounterNumAppearing"));
-    edtEncounterNumAppearing->setGeometry(115, 78, 60, 23);
+    edtEncounterNumAppearing = edit(this, QStringLiteral("edtEncounterNumAppearing"), QRect(115, 78, 60, 23));
     lblEncounterCreature = label(this, "lblEncounterCreature", QStringLiteral("Creature:"), QRect(10, 112, 100, 21));
     cmbEncounterCreature = new plat::TComboBox(true, this);
     cmbEncounterCreature->setObjectName(QStringLiteral("cmbEncounterCreature"));
     cmbEncounterCreature->Sorted = true;
     cmbEncounterCreature->setGeometry(115, 110, 205, 23);
     lblEncounterGroupName = label(this, "lblEncounterGroupName", QStringLiteral("Group name:"), QRect(10, 144, 100, 21));
-    edtEncounterGroupName = new plat::TEdit(this);
-    edtEncounterGroupName->setObjectName(QStringLiteral("edtEncounterGroupName"));
-    edtEncounterGroupName->setGeometry(115, 142, 205, 23);
-    btnEncounterGenerate = new QPushButton(QStringLiteral("Generate"), this);
-    btnEncounterGenerate->setObjectName(QStringLiteral("btnEncounterGenerate"));
-    btnEncounterGenerate->setGeometry(72, 184, 85, 27);
-    btnEncounterCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnEncounterCancel->setObjectName(QStringLiteral("btnEncounterCancel"));
-    btnEncounterCancel->setGeometry(173, 184, 85, 27);
-    flbEncounter = new plat::TListBox(this);
-    flbEncounter->setObjectName(QStringLiteral("flbEncounter"));
-    flbEncounter->Sorted = true;
-    flbEncounter->hide();
+    edtEncounterGroupName = edit(this, QStringLiteral("edtEncounterGroupName"), QRect(115, 142, 205, 23));
+    btnEncounterGenerate =
+        button(this, QStringLiteral("btnEncounterGenerate"), QStringLiteral("Generate"), QRect(72, 184, 85, 27));
+    btnEncounterCancel =
+        button(this, QStringLiteral("btnEncounterCancel"), QStringLiteral("Cancel"), QRect(173, 184, 85, 27));
+    flbEncounter = hiddenList(this, QStringLiteral("flbEncounter"), true);
     CancelButton = btnEncounterCancel;
     Cancelled = true;
 

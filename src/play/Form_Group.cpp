@@ -1,11 +1,13 @@
 #include "play/Form_Group.h"
 #include "game/CurrentGame.h"
 #include "library/EquipmentFile.h"
+#include "library/EquipmentWindows.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Picture.h"
 #include "platform/Prompts.h"
+#include "play/DialogControls.h"
 #include "play/GroupGlyphs.h"
 #include "play/GroupRules.h"
 #include "play/GroupWidgets.h"
@@ -63,36 +65,19 @@ void TfrmGroup::buildHeader()
     };
     auto speed = [](QWidget* parent, const QString& name, const QString& hint, Glyph glyph, int x, int y,
                     bool checkable = false, bool enabled = true) {
-        auto* b = new QToolButton(parent);
-        b->setObjectName(name);
-        b->setToolTip(hint);
-        b->setIcon(groupglyphs::icon(glyph));
-        b->setIconSize(QSize(22, 22));
-        b->setGeometry(x, y, kSpeed, kSpeed);
+        auto* b = groupglyphs::glyphButton(parent, name, hint, glyph, QRect(x, y, kSpeed, kSpeed), enabled);
         b->setCheckable(checkable);
-        b->setEnabled(enabled);
-        b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
     auto edit = [](QWidget* parent, const QString& name, int x, int y, int w, bool readOnly, bool enabled) {
-        auto* e = new plat::TEdit(parent);
-        e->setObjectName(name);
-        e->setGeometry(x, y, w, 21);
-        e->setReadOnly(readOnly);
+        auto* e = dialogcontrols::edit(parent, name, QRect(x, y, w, 21), readOnly);
         e->setEnabled(enabled);
         return e;
     };
-    auto hiddenList = [this](const QString& name) {
-        auto* l = new plat::TListBox(pnlGroupHeader);
-        l->setObjectName(name);
-        l->hide();
-        return l;
-    };
 
     // Status: the group commands, its state, medium, direction and rates.
-    grpGroupStatus = new QGroupBox(QStringLiteral("Status"), pnlGroupHeader);
-    grpGroupStatus->setObjectName(QStringLiteral("grpGroupStatus"));
-    grpGroupStatus->setGeometry(4, 2, 306, 231);
+    grpGroupStatus = dialogcontrols::groupBox(pnlGroupHeader, QStringLiteral("grpGroupStatus"),
+                                              QStringLiteral("Status"), QRect(4, 2, 306, 231));
     QWidget* st = grpGroupStatus;
     int x = 8;
     const int row1 = 20;
@@ -166,16 +151,16 @@ void TfrmGroup::buildHeader()
                                           QStringLiteral("Estimated movement time:"), 8, 180, 158);
     edtGroupEstimatedMovementTime =
         edit(st, QStringLiteral("edtGroupEstimatedMovementTime"), 170, 177, 70, true, false);
-    chkGroupTerrainAffectsMovement = new plat::TCheckBox(QStringLiteral("Terrain affects movement rate"), st);
-    chkGroupTerrainAffectsMovement->setObjectName(QStringLiteral("chkGroupTerrainAffectsMovement"));
-    chkGroupTerrainAffectsMovement->setGeometry(8, 204, 290, 20);
+    chkGroupTerrainAffectsMovement =
+        dialogcontrols::checkBox(st, QStringLiteral("chkGroupTerrainAffectsMovement"),
+                                 QStringLiteral("Terrain affects movement rate"), QRect(8, 204, 290, 20));
     chkGroupTerrainAffectsMovement->setChecked(true);
     chkGroupTerrainAffectsMovement->setEnabled(false);
 
     // Calendar and weather: the clock, the day, the weather and the tides.
-    grpGroupCalendarAndWeather = new QGroupBox(QStringLiteral("Calendar and weather"), pnlGroupHeader);
-    grpGroupCalendarAndWeather->setObjectName(QStringLiteral("grpGroupCalendarAndWeather"));
-    grpGroupCalendarAndWeather->setGeometry(314, 2, 289, 231);
+    grpGroupCalendarAndWeather =
+        dialogcontrols::groupBox(pnlGroupHeader, QStringLiteral("grpGroupCalendarAndWeather"),
+                                 QStringLiteral("Calendar and weather"), QRect(314, 2, 289, 231));
     QWidget* cal = grpGroupCalendarAndWeather;
     struct Spin {
         plat::TSpinEdit** spin;
@@ -218,15 +203,14 @@ void TfrmGroup::buildHeader()
     cmbGroupWeather->setEnabled(false);
     lblGroupTideStrength = label(cal, QStringLiteral("lblGroupTideStrength"), QStringLiteral("Tide strength:"), 168, 144);
     edtGroupTideStrength = edit(cal, QStringLiteral("edtGroupTideStrength"), 168, 160, 110, true, false);
-    btnGroupMoonPhases = new QPushButton(QStringLiteral("Moon phases"), cal);
-    btnGroupMoonPhases->setObjectName(QStringLiteral("btnGroupMoonPhases"));
-    btnGroupMoonPhases->setGeometry(168, 192, 110, 27);
+    btnGroupMoonPhases = dialogcontrols::button(cal, QStringLiteral("btnGroupMoonPhases"),
+                                                QStringLiteral("Moon phases"), QRect(168, 192, 110, 27));
     btnGroupMoonPhases->setEnabled(false);
 
-    lstGroupEvents01 = hiddenList(QStringLiteral("lstGroupEvents01"));
-    lstGroupEvents02 = hiddenList(QStringLiteral("lstGroupEvents02"));
-    flbGroup = hiddenList(QStringLiteral("flbGroup"));
-    flbGroupEvents = hiddenList(QStringLiteral("flbGroupEvents"));
+    lstGroupEvents01 = dialogcontrols::hiddenList(pnlGroupHeader, QStringLiteral("lstGroupEvents01"));
+    lstGroupEvents02 = dialogcontrols::hiddenList(pnlGroupHeader, QStringLiteral("lstGroupEvents02"));
+    flbGroup = dialogcontrols::hiddenList(pnlGroupHeader, QStringLiteral("flbGroup"));
+    flbGroupEvents = dialogcontrols::hiddenList(pnlGroupHeader, QStringLiteral("flbGroupEvents"));
 
     // The group commands.
     plat::onClick(spdAddCharacter, [this] { spdAddCharacterClick(); });
@@ -258,12 +242,7 @@ void TfrmGroup::buildHeader()
         if (!m_settingUp) chkGroupTerrainAffectsMovementClick();
     };
     groupwidgets::installKeyFilter(edtGroupForcedMovementRate, &TfrmGroup::CheckKey01);
-    groupwidgets::onDoubleClick(cmbGroupTransport, [this] { cmbGroupTransportDblClick(); });
-}
-
-int TfrmGroup::scrollHeight() const
-{
-    return m_scrollHeight;
+    eqwin::onDoubleClick(cmbGroupTransport, [this] { cmbGroupTransportDblClick(); });
 }
 
 void TfrmGroup::applyPreset()

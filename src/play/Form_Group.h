@@ -344,9 +344,8 @@ private:
     void setClock(const ClockTime& t);
     // A date typed into a pop-up: into the spins and the record.
     void setDate(const std::optional<ClockTime>& t);
-    // The weekday label and the tides after the date changed.
-    void dayNameAndTides();
-    // The same, told whether the world has moon data.
+    // The weekday label and the tides after the date changed, told whether
+    // the world has moon data.
     void dayNameAndTides(bool moonData);
     // After a day, month or year step: the day's name, tides, weather,
     // visibility and calendar event.
@@ -376,6 +375,8 @@ private:
     void keepTransportTexts();
     // The width of a member panel: the scroll box without its scroll bar.
     int panelWidth() const;
+    // Members upper and upper + 1 change places, with their panels.
+    void swapMembers(int upper);
     // Removes member k and closes the gap in the records and the panels.
     void closeGap(int k);
     void destroyLastPanel();
@@ -390,7 +391,6 @@ private:
     void addMemberFromRecord(GroupMember member);
     void setHeaderFromRecord();
     void applyPreset();
-    int scrollHeight() const;
 
     // Set while a panel is refilled, so that a change of its edits does not
     // recompute the group's movement rate more than once.

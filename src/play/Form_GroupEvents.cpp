@@ -4,11 +4,13 @@
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Prompts.h"
+#include "play/DialogControls.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QLabel>
-#include <QPushButton>
+
+using namespace dialogcontrols;
 
 namespace {
 
@@ -62,9 +64,8 @@ TfrmGroupEvents::TfrmGroupEvents(QWidget* parent) : TDialogForm(QStringLiteral("
         const int row = (j - 1) / kPerRow;
         const int column = (j - 1) % kPerRow;
         if (column == 0) {
-            auto* number = new QLabel(QString::number(j), this);
-            number->setObjectName(QStringLiteral("lblEventMinutes%1").arg(j, 3, 10, QLatin1Char('0')));
-            number->setGeometry(10, 80 + row * kBox, 36, kBox);
+            auto* number = label(this, QStringLiteral("lblEventMinutes%1").arg(j, 3, 10, QLatin1Char('0')),
+                                 QString::number(j), QRect(10, 80 + row * kBox, 36, kBox));
             number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
         auto* box = new EventBox(QStringLiteral("chkEventMinute%1").arg(j, 3, 10, QLatin1Char('0')), this,
@@ -73,9 +74,8 @@ TfrmGroupEvents::TfrmGroupEvents(QWidget* parent) : TDialogForm(QStringLiteral("
         chkEventMinute << box;
     }
     const int bottom = 80 + 18 * kBox + 12;
-    btnGroupEventsOK = new QPushButton(QStringLiteral("OK"), this);
-    btnGroupEventsOK->setObjectName(QStringLiteral("btnGroupEventsOK"));
-    btnGroupEventsOK->setGeometry(88, bottom, 85, 27);
+    btnGroupEventsOK =
+        button(this, QStringLiteral("btnGroupEventsOK"), QStringLiteral("OK"), QRect(88, bottom, 85, 27));
     plat::onClick(btnGroupEventsOK, [this] { btnGroupEventsOKClick(); });
     setFixedSize(50 + kPerRow * kBox + 10, bottom + 27 + 10);
 }

@@ -1,11 +1,13 @@
 #include "play/Form_GroupMoonPhases.h"
 #include "platform/Controls.h"
 #include "platform/Prompts.h"
+#include "play/DialogControls.h"
 #include "play/WeatherPictures.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
+
+using namespace dialogcontrols;
 
 namespace {
 // Ten moon panels fit above the OK button.
@@ -17,9 +19,8 @@ TfrmGroupMoonPhases::TfrmGroupMoonPhases(QWidget* parent) : TDialogForm(QStringL
 {
     setWindowTitle(QStringLiteral("MOON PHASES"));
     setFixedSize(284, 474);
-    btnGroupMoonPhasesOK = new QPushButton(QStringLiteral("OK"), this);
-    btnGroupMoonPhasesOK->setObjectName(QStringLiteral("btnGroupMoonPhasesOK"));
-    btnGroupMoonPhasesOK->setGeometry(100, 8 + kPanels * kPanelHeight + 20, 85, 27);
+    btnGroupMoonPhasesOK = button(this, QStringLiteral("btnGroupMoonPhasesOK"), QStringLiteral("OK"),
+                                  QRect(100, 8 + kPanels * kPanelHeight + 20, 85, 27));
     plat::onClick(btnGroupMoonPhasesOK, [this] { btnGroupMoonPhasesOKClick(); });
 }
 
@@ -47,12 +48,8 @@ void TfrmGroupMoonPhases::FormShow()
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         panel->setGeometry(8, 8 + kPanelHeight * k, 268, kPanelHeight);
-        auto* name = new QLabel(moon.Name, panel);
-        name->setObjectName(QStringLiteral("lblMoonsName%1").arg(k));
-        name->setGeometry(8, 8, 208, 24);
-        auto* image = new QLabel(panel);
-        image->setObjectName(QStringLiteral("imgMoons%1").arg(k));
-        image->setGeometry(224, 4, 32, 32);
+        auto* name = label(panel, QStringLiteral("lblMoonsName%1").arg(k), moon.Name, QRect(8, 8, 208, 24));
+        auto* image = label(panel, QStringLiteral("imgMoons%1").arg(k), QString(), QRect(224, 4, 32, 32));
         image->setPixmap(weatherpictures::moonPhase(phase.PhaseImage));
         image->setToolTip(QStringLiteral("Tide strength: ") + QString::number(phase.TideStrength));
         panel->show();

@@ -3,19 +3,18 @@
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "game/GroupFile.h"
+#include "play/DialogControls.h"
 
 #include <QDir>
+
+using namespace dialogcontrols;
 
 TfrmGroupNotes::TfrmGroupNotes(QWidget* parent) : TDialogForm(QStringLiteral("frmGroupNotes"), parent)
 {
     setWindowTitle(QStringLiteral("GROUP NOTES"));
     setFixedSize(500, 420);
-    memGroupNotes = new plat::TMemo(this);
-    memGroupNotes->setObjectName(QStringLiteral("memGroupNotes"));
-    memGroupNotes->setGeometry(10, 10, 480, 360);
-    btnGroupNotesOK = new QPushButton(QStringLiteral("OK"), this);
-    btnGroupNotesOK->setObjectName(QStringLiteral("btnGroupNotesOK"));
-    btnGroupNotesOK->setGeometry(207, 382, 85, 27);
+    memGroupNotes = memo(this, QStringLiteral("memGroupNotes"), QRect(10, 10, 480, 360));
+    btnGroupNotesOK = button(this, QStringLiteral("btnGroupNotesOK"), QStringLiteral("OK"), QRect(207, 382, 85, 27));
     plat::onClick(btnGroupNotesOK, [this] { btnGroupNotesOKClick(); });
 }
 

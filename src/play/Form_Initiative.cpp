@@ -1,8 +1,10 @@
 #include "play/Form_Initiative.h"
+#include "play/DialogControls.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QStyledItemDelegate>
+
+using namespace dialogcontrols;
 
 namespace {
 // Draws "<group>\t<member>" in two columns, the member at the tab stop.
@@ -45,9 +47,8 @@ TfrmInitiative::TfrmInitiative(QWidget* parent) : TDialogForm(QStringLiteral("fr
 {
     setWindowTitle(QStringLiteral("INITIATIVE"));
     setFixedSize(336, 330);
-    lblInitiative = new QLabel(QStringLiteral("Select a group member (multi-select):"), this);
-    lblInitiative->setObjectName(QStringLiteral("lblInitiative"));
-    lblInitiative->setGeometry(8, 8, 320, 16);
+    lblInitiative = label(this, QStringLiteral("lblInitiative"),
+                          QStringLiteral("Select a group member (multi-select):"), QRect(8, 8, 320, 16));
     lstInitiativeGroupMembers = new plat::TListBox(this);
     lstInitiativeGroupMembers->setObjectName(QStringLiteral("lstInitiativeGroupMembers"));
     lstInitiativeGroupMembers->Sorted = true;
@@ -56,13 +57,10 @@ TfrmInitiative::TfrmInitiative(QWidget* parent) : TDialogForm(QStringLiteral("fr
     lstInitiativeGroupMembers->setGeometry(8, 28, 320, 256);
     lstInitiativeGroupMembers->OnClick = [this] { lstInitiativeGroupMembersClick(); };
 
-    btnInitiativeOK = new QPushButton(QStringLiteral("OK"), this);
-    btnInitiativeOK->setObjectName(QStringLiteral("btnInitiativeOK"));
-    btnInitiativeOK->setGeometry(84, 294, 75, 27);
+    btnInitiativeOK = button(this, QStringLiteral("btnInitiativeOK"), QStringLiteral("OK"), QRect(84, 294, 75, 27));
     btnInitiativeOK->setEnabled(false);
-    btnInitiativeCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnInitiativeCancel->setObjectName(QStringLiteral("btnInitiativeCancel"));
-    btnInitiativeCancel->setGeometry(176, 294, 75, 27);
+    btnInitiativeCancel =
+        button(this, QStringLiteral("btnInitiativeCancel"), QStringLiteral("Cancel"), QRect(176, 294, 75, 27));
     CancelButton = btnInitiativeCancel;
     plat::onClick(btnInitiativeOK, [this] { btnInitiativeOKClick(); });
     plat::onClick(btnInitiativeCancel, [this] { btnInitiativeCancelClick(); });

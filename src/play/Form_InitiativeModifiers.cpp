@@ -4,11 +4,13 @@
 #include "platform/Numbers.h"
 #include "platform/Prompts.h"
 #include "platform/Random.h"
+#include "play/DialogControls.h"
 #include "play/DiceIcons.h"
 
-#include <QLabel>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
+
+using namespace dialogcontrols;
 
 namespace {
 // The key filter of the number edits: digits and the minus sign, anywhere,
@@ -26,39 +28,33 @@ TfrmInitiativeModifiers::TfrmInitiativeModifiers(QWidget* parent)
     setWindowTitle(QStringLiteral("INITIATIVE MODIFIERS"));
     setFixedSize(488, 142);
 
-    auto label = [this](const QString& text, QRect r) {
-        auto* l = new QLabel(text, this);
-        l->setGeometry(r);
-        return l;
-    };
     auto edit = [this](const QString& name, int x, int length, const QString& start) {
-        auto* e = new plat::TEdit(this);
-        e->setObjectName(name);
-        e->setGeometry(x, 26, 62, 24);
+        auto* e = dialogcontrols::edit(this, name, QRect(x, 26, 62, 24));
         e->setText(start);
         keyFilter(e, length);
         return e;
     };
     // Five columns: base + modifier + weapon speed + die roll = final.
     constexpr int kColumn = 96;
-    label(QStringLiteral("Base initiative:"), QRect(8, 6, 92, 16));
+    label(this, QString(), QStringLiteral("Base initiative:"), QRect(8, 6, 92, 16));
     edtInitiativeModifiersBase = edit(QStringLiteral("edtInitiativeModifiersBase"), 8, 2, QStringLiteral("0"));
     edtInitiativeModifiersBase->setReadOnly(true);
-    label(QStringLiteral("Initiative mod.:"), QRect(8 + kColumn, 6, 92, 16));
+    label(this, QString(), QStringLiteral("Initiative mod.:"), QRect(8 + kColumn, 6, 92, 16));
     edtInitiativeModifiersModifier =
         edit(QStringLiteral("edtInitiativeModifiersModifier"), 8 + kColumn, 2, QStringLiteral("0"));
-    label(QStringLiteral("Weapon speed:"), QRect(8 + 2 * kColumn, 6, 92, 16));
+    label(this, QString(), QStringLiteral("Weapon speed:"), QRect(8 + 2 * kColumn, 6, 92, 16));
     edtInitiativeModifiersWeaponSpeed =
         edit(QStringLiteral("edtInitiativeModifiersWeaponSpeed"), 8 + 2 * kColumn, 2, QStringLiteral("0"));
-    label(QStringLiteral("Die roll:"), QRect(8 + 3 * kColumn, 6, 92, 16));
+    label(this, QString(), QStringLiteral("Die roll:"), QRect(8 + 3 * kColumn, 6, 92, 16));
     edtInitiativeModifiersDieRoll =
         edit(QStringLiteral("edtInitiativeModifiersDieRoll"), 8 + 3 * kColumn, 3, QStringLiteral("0"));
-    label(QStringLiteral("Final initiative:"), QRect(8 + 4 * kColumn, 6, 92, 16));
+    label(this, QString(), QStringLiteral("Final initiative:"), QRect(8 + 4 * kColumn, 6, 92, 16));
     edtInitiativeModifiersFinal =
         edit(QStringLiteral("edtInitiativeModifiersFinal"), 8 + 4 * kColumn, 4, QStringLiteral("0"));
     edtInitiativeModifiersFinal->setGeometry(8 + 4 * kColumn, 26, 80, 24);
     for (int i = 0; i < 4; ++i)
-        label(i < 3 ? QStringLiteral("+") : QStringLiteral("="), QRect(8 + i * kColumn + 72, 30, 12, 16));
+        label(this, QString(), i < 3 ? QStringLiteral("+") : QStringLiteral("="),
+              QRect(8 + i * kColumn + 72, 30, 12, 16));
     for (plat::TEdit* e : {edtInitiativeModifiersModifier, edtInitiativeModifiersWeaponSpeed,
                            edtInitiativeModifiersDieRoll})
         e->OnChange = [this] { UpdateInitiativeResultsInformation(); };
@@ -88,9 +84,7 @@ TfrmInitiativeModifiers::TfrmInitiativeModifiers(QWidget* parent)
         plat::onClick(*d.button, [this, handler] { (this->*handler)(); });
         x += 40;
     }
-    edtdN = new plat::TEdit(this);
-    edtdN->setObjectName(QStringLiteral("edtdN"));
-    edtdN->setGeometry(x + 4, 64, 40, 24);
+    edtdN = dialogcontrols::edit(this, QStringLiteral("edtdN"), QRect(x + 4, 64, 40, 24));
     keyFilter(edtdN, 3);
     btn1dN = new QPushButton(QStringLiteral("1dN"), this);
     btn1dN->setObjectName(QStringLiteral("btn1dN"));
@@ -98,13 +92,11 @@ TfrmInitiativeModifiers::TfrmInitiativeModifiers(QWidget* parent)
     btn1dN->setGeometry(x + 48, 63, 44, 26);
     plat::onClick(btn1dN, [this] { btn1dNClick(); });
 
-    btnInitiativeModifiersOK = new QPushButton(QStringLiteral("OK"), this);
-    btnInitiativeModifiersOK->setObjectName(QStringLiteral("btnInitiativeModifiersOK"));
-    btnInitiativeModifiersOK->setGeometry(160, 106, 75, 27);
+    btnInitiativeModifiersOK =
+        button(this, QStringLiteral("btnInitiativeModifiersOK"), QStringLiteral("OK"), QRect(160, 106, 75, 27));
     btnInitiativeModifiersOK->setDefault(true);
-    btnInitiativeModifiersCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnInitiativeModifiersCancel->setObjectName(QStringLiteral("btnInitiativeModifiersCancel"));
-    btnInitiativeModifiersCancel->setGeometry(252, 106, 75, 27);
+    btnInitiativeModifiersCancel =
+        button(this, QStringLiteral("btnInitiativeModifiersCancel"), QStringLiteral("Cancel"), QRect(252, 106, 75, 27));
     CancelButton = btnInitiativeModifiersCancel;
     plat::onClick(btnInitiativeModifiersOK, [this] { btnInitiativeModifiersOKClick(); });
     plat::onClick(btnInitiativeModifiersCancel, [this] { btnInitiativeModifiersCancelClick(); });

@@ -2,41 +2,25 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "game/GroupFile.h"
+#include "play/DialogControls.h"
 
-#include <QLabel>
+using namespace dialogcontrols;
 
 TfrmLoadGroup::TfrmLoadGroup(QWidget* parent) : TDialogForm(QStringLiteral("frmLoadGroup"), parent)
 {
     setWindowTitle(QStringLiteral("LOAD GROUP"));
     setFixedSize(452, 300);
-    lblLoadGroup = new QLabel(QStringLiteral("Load group:"), this);
-    lblLoadGroup->setObjectName(QStringLiteral("lblLoadGroup"));
-    lblLoadGroup->setGeometry(10, 8, 210, 16);
-    lstLoadGroup = new plat::TListBox(this);
-    lstLoadGroup->setObjectName(QStringLiteral("lstLoadGroup"));
-    lstLoadGroup->Sorted = true;
-    lstLoadGroup->setGeometry(10, 28, 210, 220);
-    lblLoadGroupMembers = new QLabel(QStringLiteral("Group members:"), this);
-    lblLoadGroupMembers->setObjectName(QStringLiteral("lblLoadGroupMembers"));
-    lblLoadGroupMembers->setGeometry(232, 8, 210, 16);
-    lstLoadGroupMembers = new plat::TListBox(this);
-    lstLoadGroupMembers->setObjectName(QStringLiteral("lstLoadGroupMembers"));
-    lstLoadGroupMembers->Sorted = true;
-    lstLoadGroupMembers->setGeometry(232, 28, 210, 220);
-    lstLoadGroupDuplicates = new plat::TListBox(this);
-    lstLoadGroupDuplicates->setObjectName(QStringLiteral("lstLoadGroupDuplicates"));
-    lstLoadGroupDuplicates->Sorted = true;
-    lstLoadGroupDuplicates->hide();
-    flbLoadGroup = new plat::TListBox(this);
-    flbLoadGroup->setObjectName(QStringLiteral("flbLoadGroup"));
-    flbLoadGroup->hide();
-    btnLoadGroupOK = new QPushButton(QStringLiteral("OK"), this);
-    btnLoadGroupOK->setObjectName(QStringLiteral("btnLoadGroupOK"));
-    btnLoadGroupOK->setGeometry(128, 262, 85, 27);
+    lblLoadGroup = label(this, QStringLiteral("lblLoadGroup"), QStringLiteral("Load group:"), QRect(10, 8, 210, 16));
+    lstLoadGroup = listBox(this, QStringLiteral("lstLoadGroup"), QRect(10, 28, 210, 220));
+    lblLoadGroupMembers =
+        label(this, QStringLiteral("lblLoadGroupMembers"), QStringLiteral("Group members:"), QRect(232, 8, 210, 16));
+    lstLoadGroupMembers = listBox(this, QStringLiteral("lstLoadGroupMembers"), QRect(232, 28, 210, 220));
+    lstLoadGroupDuplicates = hiddenList(this, QStringLiteral("lstLoadGroupDuplicates"), true);
+    flbLoadGroup = hiddenList(this, QStringLiteral("flbLoadGroup"));
+    btnLoadGroupOK = button(this, QStringLiteral("btnLoadGroupOK"), QStringLiteral("OK"), QRect(128, 262, 85, 27));
     btnLoadGroupOK->setEnabled(false);
-    btnLoadGroupCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnLoadGroupCancel->setObjectName(QStringLiteral("btnLoadGroupCancel"));
-    btnLoadGroupCancel->setGeometry(240, 262, 85, 27);
+    btnLoadGroupCancel =
+        button(this, QStringLiteral("btnLoadGroupCancel"), QStringLiteral("Cancel"), QRect(240, 262, 85, 27));
     CancelButton = btnLoadGroupCancel;
 
     lstLoadGroup->OnClick = [this] { lstLoadGroupClick(); };

@@ -2,23 +2,19 @@
 #include "game/MoraleExperience.h"
 #include "platform/Numbers.h"
 #include "platform/Prompts.h"
+#include "play/DialogControls.h"
 #include "play/GroupRules.h"
 #include "play/GroupWidgets.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QToolButton>
+
+using namespace dialogcontrols;
 
 TfrmManageExperience::TfrmManageExperience(QWidget* parent) : TDialogForm(QStringLiteral("frmManageExperience"), parent)
 {
     setWindowTitle(QStringLiteral("MANAGE CHARACTER EXPERIENCE"));
     setFixedSize(330, 262);
-    auto label = [](QWidget* parent, const QString& name, const QString& text, QRect at) {
-        auto* l = new QLabel(text, parent);
-        l->setObjectName(name);
-        l->setGeometry(at);
-        return l;
-    };
     lblManageExperienceCurrent01 = label(this, QStringLiteral("lblManageExperienceCurrent01"),
                                          QStringLiteral("Character current experience: "), QRect(10, 8, 210, 18));
     lblManageExperienceCurrent02 = label(this, QStringLiteral("lblManageExperienceCurrent02"), QString(), QRect(225, 8, 95, 18));
@@ -26,15 +22,8 @@ TfrmManageExperience::TfrmManageExperience(QWidget* parent) : TDialogForm(QStrin
                                            QStringLiteral("Character experience for next level: "), QRect(10, 28, 210, 18));
     lblManageExperienceNextLevel02 =
         label(this, QStringLiteral("lblManageExperienceNextLevel02"), QString(), QRect(225, 28, 95, 18));
-    grpManageExperience = new QGroupBox(QStringLiteral("Add/subtract the following experience"), this);
-    grpManageExperience->setObjectName(QStringLiteral("grpManageExperience"));
-    grpManageExperience->setGeometry(10, 54, 310, 150);
-    auto edit = [](QWidget* parent, const QString& name, QRect at) {
-        auto* e = new plat::TEdit(parent);
-        e->setObjectName(name);
-        e->setGeometry(at);
-        return e;
-    };
+    grpManageExperience = groupBox(this, QStringLiteral("grpManageExperience"),
+                                   QStringLiteral("Add/subtract the following experience"), QRect(10, 54, 310, 150));
     label(grpManageExperience, QStringLiteral("lblManageExperienceBase"), QStringLiteral("Base experience:"),
           QRect(10, 27, 120, 18));
     edtManageExperienceBase = edit(grpManageExperience, QStringLiteral("edtManageExperienceBase"), QRect(135, 24, 90, 23));
@@ -43,11 +32,7 @@ TfrmManageExperience::TfrmManageExperience(QWidget* parent) : TDialogForm(QStrin
     edtManageExperienceModifier =
         edit(grpManageExperience, QStringLiteral("edtManageExperienceModifier"), QRect(135, 54, 90, 23));
     auto speed = [this](const QString& name, const QString& caption, int x) {
-        auto* b = new QToolButton(grpManageExperience);
-        b->setObjectName(name);
-        b->setText(caption);
-        b->setGeometry(x, 84, 28, 25);
-        return b;
+        return dialogcontrols::speed(grpManageExperience, name, caption, QString(), QRect(x, 84, 28, 25));
     };
     spdManageExperienceAdd = speed(QStringLiteral("spdManageExperienceAdd"), QStringLiteral("+"), 135);
     spdManageExperienceSubtract = speed(QStringLiteral("spdManageExperienceSubtract"), QStringLiteral("-"), 165);
@@ -58,12 +43,10 @@ TfrmManageExperience::TfrmManageExperience(QWidget* parent) : TDialogForm(QStrin
           QRect(10, 119, 120, 18));
     edtManageExperienceMod = edit(grpManageExperience, QStringLiteral("edtManageExperienceMod"), QRect(135, 116, 90, 23));
     edtManageExperienceMod->setReadOnly(true);
-    btnManageExperienceModify = new QPushButton(QStringLiteral("Modify"), this);
-    btnManageExperienceModify->setObjectName(QStringLiteral("btnManageExperienceModify"));
-    btnManageExperienceModify->setGeometry(70, 220, 85, 27);
-    btnManageExperienceCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnManageExperienceCancel->setObjectName(QStringLiteral("btnManageExperienceCancel"));
-    btnManageExperienceCancel->setGeometry(175, 220, 85, 27);
+    btnManageExperienceModify =
+        button(this, QStringLiteral("btnManageExperienceModify"), QStringLiteral("Modify"), QRect(70, 220, 85, 27));
+    btnManageExperienceCancel =
+        button(this, QStringLiteral("btnManageExperienceCancel"), QStringLiteral("Cancel"), QRect(175, 220, 85, 27));
     CancelButton = btnManageExperienceCancel;
 
     groupwidgets::installKeyFilter(edtManageExperienceBase, &TfrmManageExperience::CheckKey);

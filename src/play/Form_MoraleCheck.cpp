@@ -2,17 +2,18 @@
 #include "game/MoraleExperience.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "play/DialogControls.h"
 #include "play/GroupWidgets.h"
 
 #include <QLabel>
+
+using namespace dialogcontrols;
 
 TfrmMoraleCheck::TfrmMoraleCheck(QWidget* parent) : TDialogForm(QStringLiteral("frmMoraleCheck"), parent)
 {
     setWindowTitle(QStringLiteral("MORALE CHECK"));
     setFixedSize(240, 176);
-    lblMoraleCheckMember = new QLabel(this);
-    lblMoraleCheckMember->setObjectName(QStringLiteral("lblMoraleCheckMember"));
-    lblMoraleCheckMember->setGeometry(10, 8, 220, 18);
+    lblMoraleCheckMember = label(this, QStringLiteral("lblMoraleCheckMember"), QString(), QRect(10, 8, 220, 18));
     QFont bold = lblMoraleCheckMember->font();
     bold.setBold(true);
     lblMoraleCheckMember->setFont(bold);
@@ -21,10 +22,7 @@ TfrmMoraleCheck::TfrmMoraleCheck(QWidget* parent) : TDialogForm(QStringLiteral("
         l->setGeometry(10, y + 3, 100, 18);
     };
     caption(QStringLiteral("Base %:"), 34);
-    edtMoraleCheckBase = new plat::TEdit(this);
-    edtMoraleCheckBase->setObjectName(QStringLiteral("edtMoraleCheckBase"));
-    edtMoraleCheckBase->setReadOnly(true);
-    edtMoraleCheckBase->setGeometry(120, 34, 70, 23);
+    edtMoraleCheckBase = edit(this, QStringLiteral("edtMoraleCheckBase"), QRect(120, 34, 70, 23), true);
     caption(QStringLiteral("Modifier:"), 64);
     spnMoraleCheckModifier = new plat::TSpinEdit(this);
     spnMoraleCheckModifier->setObjectName(QStringLiteral("spnMoraleCheckModifier"));
@@ -35,16 +33,11 @@ TfrmMoraleCheck::TfrmMoraleCheck(QWidget* parent) : TDialogForm(QStringLiteral("
     groupwidgets::installKeyFilter(spnMoraleCheckModifier->editor(), [](QChar& key) { key = QChar(); });
     spnMoraleCheckModifier->setGeometry(120, 64, 70, 23);
     caption(QStringLiteral("Morale %:"), 94);
-    edtMoraleCheckMorale = new plat::TEdit(this);
-    edtMoraleCheckMorale->setObjectName(QStringLiteral("edtMoraleCheckMorale"));
-    edtMoraleCheckMorale->setReadOnly(true);
-    edtMoraleCheckMorale->setGeometry(120, 94, 70, 23);
-    btnMoraleCheckCheck = new QPushButton(QStringLiteral("Check"), this);
-    btnMoraleCheckCheck->setObjectName(QStringLiteral("btnMoraleCheckCheck"));
-    btnMoraleCheckCheck->setGeometry(25, 134, 85, 27);
-    btnMoraleCheckCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnMoraleCheckCancel->setObjectName(QStringLiteral("btnMoraleCheckCancel"));
-    btnMoraleCheckCancel->setGeometry(130, 134, 85, 27);
+    edtMoraleCheckMorale = edit(this, QStringLiteral("edtMoraleCheckMorale"), QRect(120, 94, 70, 23), true);
+    btnMoraleCheckCheck =
+        button(this, QStringLiteral("btnMoraleCheckCheck"), QStringLiteral("Check"), QRect(25, 134, 85, 27));
+    btnMoraleCheckCancel =
+        button(this, QStringLiteral("btnMoraleCheckCancel"), QStringLiteral("Cancel"), QRect(130, 134, 85, 27));
     CancelButton = btnMoraleCheckCancel;
 
     spnMoraleCheckModifier->OnChange = [this] { spnMoraleCheckModifierChange(); };

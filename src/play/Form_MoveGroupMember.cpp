@@ -1,25 +1,20 @@
 #include "play/Form_MoveGroupMember.h"
+#include "play/DialogControls.h"
 
-#include <QLabel>
+using namespace dialogcontrols;
 
 TfrmMoveGroupMember::TfrmMoveGroupMember(QWidget* parent)
     : TDialogForm(QStringLiteral("frmMoveGroupMember"), parent)
 {
     setWindowTitle(QStringLiteral("MOVE GROUP MEMBER"));
     setFixedSize(250, 290);
-    lblMoveGroupMember = new QLabel(QStringLiteral("Select a destination group:"), this);
-    lblMoveGroupMember->setObjectName(QStringLiteral("lblMoveGroupMember"));
-    lblMoveGroupMember->setGeometry(10, 8, 230, 16);
-    lstMoveGroupMember = new plat::TListBox(this);
-    lstMoveGroupMember->setObjectName(QStringLiteral("lstMoveGroupMember"));
-    lstMoveGroupMember->Sorted = true;
-    lstMoveGroupMember->setGeometry(10, 28, 230, 210);
-    btnMoveGroupMemberOK = new QPushButton(QStringLiteral("OK"), this);
-    btnMoveGroupMemberOK->setObjectName(QStringLiteral("btnMoveGroupMemberOK"));
-    btnMoveGroupMemberOK->setGeometry(32, 250, 85, 27);
-    btnMoveGroupMemberCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnMoveGroupMemberCancel->setObjectName(QStringLiteral("btnMoveGroupMemberCancel"));
-    btnMoveGroupMemberCancel->setGeometry(133, 250, 85, 27);
+    lblMoveGroupMember = label(this, QStringLiteral("lblMoveGroupMember"),
+                               QStringLiteral("Select a destination group:"), QRect(10, 8, 230, 16));
+    lstMoveGroupMember = listBox(this, QStringLiteral("lstMoveGroupMember"), QRect(10, 28, 230, 210));
+    btnMoveGroupMemberOK =
+        button(this, QStringLiteral("btnMoveGroupMemberOK"), QStringLiteral("OK"), QRect(32, 250, 85, 27));
+    btnMoveGroupMemberCancel =
+        button(this, QStringLiteral("btnMoveGroupMemberCancel"), QStringLiteral("Cancel"), QRect(133, 250, 85, 27));
     CancelButton = btnMoveGroupMemberCancel;
     Cancelled = true;
 

@@ -2,32 +2,29 @@
 #include "game/Weather.h"
 #include "platform/FileSystem.h"
 #include "platform/TextFile.h"
+#include "play/DialogControls.h"
 
 #include <QLabel>
 #include <QTextCursor>
+
+using namespace dialogcontrols;
 
 TfrmWeatherDescription::TfrmWeatherDescription(QWidget* parent)
     : TDialogForm(QStringLiteral("frmWeatherDescription"), parent)
 {
     setWindowTitle(QStringLiteral("WEATHER DESCRIPTION"));
     setFixedSize(400, 330);
-    imgWeatherDescription = new QLabel(this);
-    imgWeatherDescription->setObjectName(QStringLiteral("imgWeatherDescription"));
-    imgWeatherDescription->setGeometry(10, 10, 112, 49);
-    lblWeatherDescriptionType = new QLabel(this);
-    lblWeatherDescriptionType->setObjectName(QStringLiteral("lblWeatherDescriptionType"));
-    lblWeatherDescriptionType->setGeometry(134, 10, 256, 49);
+    imgWeatherDescription = label(this, QStringLiteral("imgWeatherDescription"), QString(), QRect(10, 10, 112, 49));
+    lblWeatherDescriptionType =
+        label(this, QStringLiteral("lblWeatherDescriptionType"), QString(), QRect(134, 10, 256, 49));
     QFont bold = lblWeatherDescriptionType->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 3);
     lblWeatherDescriptionType->setFont(bold);
-    memWeatherDescription = new plat::TMemo(this);
-    memWeatherDescription->setObjectName(QStringLiteral("memWeatherDescription"));
-    memWeatherDescription->setGeometry(10, 68, 380, 214);
+    memWeatherDescription = memo(this, QStringLiteral("memWeatherDescription"), QRect(10, 68, 380, 214));
     memWeatherDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    btnWeatherDescriptionOK = new QPushButton(QStringLiteral("OK"), this);
-    btnWeatherDescriptionOK->setObjectName(QStringLiteral("btnWeatherDescriptionOK"));
-    btnWeatherDescriptionOK->setGeometry(157, 292, 85, 27);
+    btnWeatherDescriptionOK =
+        button(this, QStringLiteral("btnWeatherDescriptionOK"), QStringLiteral("OK"), QRect(157, 292, 85, 27));
     plat::onClick(btnWeatherDescriptionOK, [this] { btnWeatherDescriptionOKClick(); });
 }
 

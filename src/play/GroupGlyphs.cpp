@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QToolButton>
 #include <cmath>
 
 namespace groupglyphs {
@@ -68,6 +69,13 @@ void arrow(QPainter& p, double degrees, QColor c, double length = 8.5)
     p.restore();
 }
 
+// A member: a person for a character, a paw for a creature, centred on column x.
+void member(QPainter& p, bool character, double x)
+{
+    if (character) person(p, QPointF(x, 12), kBlue);
+    else paw(p, QPointF(x, 13));
+}
+
 void triangle(QPainter& p, bool up)
 {
     p.setPen(QPen(kInk, 0.8));
@@ -80,11 +88,8 @@ void draw(QPainter& p, Glyph g)
 {
     switch (g) {
     case Glyph::AddCharacter:
-        person(p, QPointF(9, 12), kBlue);
-        plusSign(p, QPointF(18.5, 6), kGreen);
-        break;
     case Glyph::AddCreature:
-        paw(p, QPointF(9, 13));
+        member(p, g == Glyph::AddCharacter, 9);
         plusSign(p, QPointF(18.5, 6), kGreen);
         break;
     case Glyph::Disband:
@@ -207,19 +212,15 @@ void draw(QPainter& p, Glyph g)
         break;
     case Glyph::MoveMemberCharacter:
     case Glyph::MoveMemberCreature:
-        if (g == Glyph::MoveMemberCharacter) person(p, QPointF(7, 12), kBlue);
-        else paw(p, QPointF(7, 13));
+        member(p, g == Glyph::MoveMemberCharacter, 7);
         p.setPen(QPen(kInk, 0.8));
         p.setBrush(kGreen);
         p.drawPolygon(QPolygonF{QPointF(13, 9), QPointF(18, 9), QPointF(18, 5), QPointF(23, 12), QPointF(18, 19),
                                 QPointF(18, 15), QPointF(13, 15)});
         break;
     case Glyph::RemoveMemberCharacter:
-        person(p, QPointF(9, 12), kBlue);
-        minusSign(p, QPointF(18.5, 6), kRed);
-        break;
     case Glyph::RemoveMemberCreature:
-        paw(p, QPointF(9, 13));
+        member(p, g == Glyph::RemoveMemberCharacter, 9);
         minusSign(p, QPointF(18.5, 6), kRed);
         break;
     case Glyph::SwapUp: triangle(p, true); break;
@@ -275,6 +276,20 @@ QIcon icon(Glyph glyph, int size)
     draw(p, glyph);
     p.end();
     return QIcon(pm);
+}
+
+QToolButton* glyphButton(QWidget* parent, const QString& name, const QString& hint, Glyph glyph, const QRect& r,
+                         bool enabled)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setIcon(icon(glyph, r.height() < 24 ? 14 : 22));
+    b->setIconSize(r.height() < 24 ? QSize(14, 14) : QSize(22, 22));
+    b->setGeometry(r);
+    b->setEnabled(enabled);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
 }
 
 } // namespace groupglyphs

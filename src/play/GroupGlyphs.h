@@ -3,6 +3,11 @@
 // header's commands, travel media and directions, and the glyphs the member
 // panels borrow (move, remove, swap, experience, attack, morale, steps).
 #include <QIcon>
+#include <QRect>
+#include <QString>
+
+class QToolButton;
+class QWidget;
 
 namespace groupglyphs {
 
@@ -18,5 +23,10 @@ enum class Glyph {
 
 // The glyph for a button of `size` pixels (drawn sharp at twice the size).
 QIcon icon(Glyph glyph, int size = 22);
+
+// A speed button showing a glyph, with `hint` as its tooltip; it takes no
+// focus, and a button lower than 24 pixels shows the glyph small.
+QToolButton* glyphButton(QWidget* parent, const QString& name, const QString& hint, Glyph glyph, const QRect& r,
+                         bool enabled = true);
 
 } // namespace groupglyphs

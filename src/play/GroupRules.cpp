@@ -53,24 +53,12 @@ std::pair<QString, QString> summaryLines(const GroupMember& m, bool gurps)
                         + QString::number(m.Morale)};
 }
 
-namespace {
-QString recordFile(const QString& appFolder, const QString& ruleSystem, const GroupMember& m, const QString& ext)
+QString memberPicturePath(const QString& appFolder, const QString& ruleSystem, const GroupMember& m)
 {
     const QString& name = m.isCharacter() ? m.Name : m.Race;
     if (!plat::isSafeComponent(name)) return QString();
     const QString folder = m.isCharacter() ? QStringLiteral("Characters") : QStringLiteral("Creatures");
-    return plat::path(appFolder, QStringLiteral("Data"), ruleSystem, folder, name + ext);
-}
-} // namespace
-
-QString memberPicturePath(const QString& appFolder, const QString& ruleSystem, const GroupMember& m)
-{
-    return recordFile(appFolder, ruleSystem, m, QStringLiteral(".jpg"));
-}
-
-QString memberRecordPath(const QString& appFolder, const QString& ruleSystem, const GroupMember& m)
-{
-    return recordFile(appFolder, ruleSystem, m, m.isCharacter() ? QStringLiteral(".chr") : QStringLiteral(".mon"));
+    return plat::path(appFolder, QStringLiteral("Data"), ruleSystem, folder, name + QStringLiteral(".jpg"));
 }
 
 QStringList weaponItems(const GroupMember& m)
@@ -108,9 +96,8 @@ double memberTransportFactor(double load, int capacity)
 
 double ownLoadFactor(double carried, int maxLoad)
 {
-    if (maxLoad < carried) return 0;
-    if (maxLoad == 0) return 100;
-    return 100 - carried * 100 / maxLoad;
+    // The same share as a member's transport, with the maximum load as its capacity.
+    return memberTransportFactor(carried, maxLoad);
 }
 
 int rateWithFactor(int rate, double factor)

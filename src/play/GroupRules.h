@@ -40,9 +40,6 @@ std::pair<QString, QString> summaryLines(const GroupMember& m, bool gurps);
 // The picture file of a member (a character's own picture, a creature's the
 // one of its type); empty when the name cannot be a file name.
 QString memberPicturePath(const QString& appFolder, const QString& ruleSystem, const GroupMember& m);
-// The record file a member's picture opens: the character file, or the
-// creature file of its type; empty when the name cannot be a file name.
-QString memberRecordPath(const QString& appFolder, const QString& ruleSystem, const GroupMember& m);
 // The names of the weapons a character carries, sorted ignoring letter case.
 QStringList weaponItems(const GroupMember& m);
 // The hint of a weapon in hand, its parts on lines of their own; empty when

@@ -1,7 +1,5 @@
 #include "play/GroupWidgets.h"
-#include "platform/Errors.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,22 +33,6 @@ private:
     void (*m_check)(QChar&);
 };
 
-class DoubleClickFilter : public QObject {
-public:
-    DoubleClickFilter(QObject* parent, plat::Handler h) : QObject(parent), m_handler(std::move(h)) {}
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonDblClick) {
-            plat::guarded(m_handler);
-            return true;
-        }
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    plat::Handler m_handler;
-};
-
 } // namespace
 
 void fitLabel(QLabel* label, int room)
@@ -73,14 +55,6 @@ void fitLabel(QLabel* label, int room)
 void installKeyFilter(QLineEdit* edit, void (*check)(QChar&))
 {
     edit->installEventFilter(new KeyFilter(edit, check));
-}
-
-void onDoubleClick(QWidget* widget, plat::Handler handler)
-{
-    auto* filter = new DoubleClickFilter(widget, std::move(handler));
-    widget->installEventFilter(filter);
-    if (auto* combo = qobject_cast<QComboBox*>(widget))
-        if (QLineEdit* edit = combo->lineEdit()) edit->installEventFilter(filter);
 }
 
 } // namespace groupwidgets

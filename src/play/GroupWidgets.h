@@ -1,7 +1,7 @@
 #pragma once
 // Event hooks the group window puts on its controls where the platform's
-// controls have none: a key filter on an edit, a double-click on a picture
-// or a combo box.
+// controls have none: a key filter on an edit, and the fitting of a label to
+// its room. Double-clicks go through eqwin::onDoubleClick.
 #include "platform/Controls.h"
 
 class QLabel;
@@ -13,9 +13,6 @@ namespace groupwidgets {
 // check turns into the null character is dropped. Keys that type no
 // character (arrows, Delete) and shortcuts (copy, paste) pass.
 void installKeyFilter(QLineEdit* edit, void (*check)(QChar&));
-// Runs the handler (guarded) on a double-click of the widget (of a combo
-// box's edit too).
-void onDoubleClick(QWidget* widget, plat::Handler handler);
 
 // Sizes a label to its text; a text wider than `room` pixels is set in a
 // smaller font, and cut short with an ellipsis where even that is too wide.

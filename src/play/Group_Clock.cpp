@@ -4,6 +4,7 @@
 #include "game/CurrentGame.h"
 #include "game/MoonTides.h"
 #include "game/TimedEvents.h"
+#include "library/EquipmentWindows.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
@@ -15,7 +16,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 
@@ -112,7 +112,7 @@ void TfrmGroup::wireClock()
     QObject::connect(cmbGroupWeather, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (cmbGroupWeather->isEnabled()) pmnGroupWeather->popup(cmbGroupWeather->mapToGlobal(at));
     });
-    groupwidgets::onDoubleClick(edtGroupTideStrength, [this] { edtGroupTideStrengthDblClick(); });
+    eqwin::onDoubleClick(edtGroupTideStrength, [this] { edtGroupTideStrengthDblClick(); });
     plat::onClick(btnGroupMoonPhases, [this] { btnGroupMoonPhasesClick(); });
     // "Group events" opens its dialog: a command, not a state, so it never
     // raises the lost button that travel reads.
@@ -201,14 +201,9 @@ bool TfrmGroup::clockStep(ClockStep which, StepResult* result)
     groupclock::toGroup(t, group());
     if (r.dayChanged) {
         Host->game().DayChanged = true;
-        dayNameAndTides();
+        dayNameAndTides(hasMoonData());
     }
     return true;
-}
-
-void TfrmGroup::dayNameAndTides()
-{
-    dayNameAndTides(hasMoonData());
 }
 
 void TfrmGroup::dayNameAndTides(bool moonData)
@@ -220,7 +215,7 @@ void TfrmGroup::dayNameAndTides(bool moonData)
 
 void TfrmGroup::afterDateStep(bool rollWeather)
 {
-    dayNameAndTides();
+    dayNameAndTides(hasMoonData());
     if (rollWeather) {
         RecalculateWeather(group().TerrainName);
         RecalculateVisibility();
@@ -362,7 +357,7 @@ void TfrmGroup::setDate(const std::optional<ClockTime>& t)
     setClock(*t);
     groupclock::toGroup(*t, group());
     if (t->Day != before.Day || t->Month != before.Month || t->Year != before.Year) Host->game().DayChanged = true;
-    dayNameAndTides();
+    dayNameAndTides(hasMoonData());
 }
 
 void TfrmGroup::cmdGrpupChangeDayClick()

@@ -22,7 +22,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QToolButton>
 
 namespace {

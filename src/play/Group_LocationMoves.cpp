@@ -9,8 +9,6 @@
 #include "play/LocationMapView.h"
 #include "platform/Prompts.h"
 
-#include <QToolButton>
-
 LocationMapView* TfrmGroup::bringUpLocationMap(const QString& location)
 {
     LocationMapView* map = nullptr;

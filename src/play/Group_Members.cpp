@@ -4,43 +4,23 @@
 #include "game/CurrentGame.h"
 #include "game/MemberFill.h"
 #include "platform/FileSystem.h"
-#include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "play/Form_MoveGroupMember.h"
-#include "play/GroupRules.h"
 #include "play/GroupWindowHost.h"
 #include "play/LocationMapView.h"
-#include "sheets/CharacterFile.h"
-#include "sheets/CreatureFile.h"
-#include "sheets/GURPSCharacterFile.h"
-#include "sheets/GURPSCreatureFile.h"
 
 #include <QScrollArea>
-#include <QToolButton>
 
 namespace {
 
 const QString kCharacter = QStringLiteral("Character");
 const QString kCreature = QStringLiteral("Creature");
 
-// The record file of a member's kind; empty when the name cannot be a file name.
-QString recordFile(const QString& appFolder, const QString& ruleSystem, const QString& kind, const QString& name)
+// Fills a member from its record file with the filler of its kind and of
+// the rule system named; false with the reason when a line does not convert.
+bool fillFrom(GroupMember& m, const QString& appFolder, const QString& ruleSystem, bool gurps, QString& error)
 {
-    if (!plat::isSafeComponent(name)) return QString();
-    if (kind == kCharacter) return characterfile::filePath(appFolder, ruleSystem, name);
-    return creaturefile::filePath(appFolder, ruleSystem, name);
-}
-
-// Fills a member with one of the fillers; false with the reason when a line
-// does not convert.
-bool fillFrom(GroupMember& m, const QString& path, void (*filler)(GroupMember&, RecordLines&), QString& error)
-{
-    RecordLines file = RecordLines::read(path);
-    filler(m, file);
-    if (!file.ok()) {
-        error = file.error();
-        return false;
-    }
+    if (!memberfill::fillFromRecord(m, memberfill::recordPath(appFolder, ruleSystem, m), gurps, error)) return false;
     memberfill::resetPlayState(m);
     return true;
 }
@@ -49,24 +29,19 @@ bool fillFrom(GroupMember& m, const QString& path, void (*filler)(GroupMember&, 
 
 bool TfrmGroup::AddCharacter(int g, int m, QString& error)
 {
-    GroupMember& member = Host->game().LoadedGroups[g].Members[m];
-    return fillFrom(member, recordFile(AppFolder, RuleSystem, kCharacter, member.Name), &memberfill::fillCharacter,
-                    error);
+    return fillFrom(Host->game().LoadedGroups[g].Members[m], AppFolder, RuleSystem, false, error);
 }
 
 bool TfrmGroup::AddGURPSCharacter(int g, int m, QString& error)
 {
-    GroupMember& member = Host->game().LoadedGroups[g].Members[m];
-    return fillFrom(member, recordFile(AppFolder, RuleSystem, kCharacter, member.Name),
-                    &memberfill::fillGURPSCharacter, error);
+    return fillFrom(Host->game().LoadedGroups[g].Members[m], AppFolder, RuleSystem, true, error);
 }
 
 bool TfrmGroup::AddCreature(int g, int m, QString& error)
 {
     GroupMember& member = Host->game().LoadedGroups[g].Members[m];
     const QString type = member.Race;
-    const bool ok = fillFrom(member, recordFile(AppFolder, RuleSystem, kCreature, type), &memberfill::fillCreature,
-                             error);
+    const bool ok = fillFrom(member, AppFolder, RuleSystem, false, error);
     // A built-in creature's type is the name of its file.
     member.Race = type;
     return ok;
@@ -74,9 +49,7 @@ bool TfrmGroup::AddCreature(int g, int m, QString& error)
 
 bool TfrmGroup::AddGURPSCreature(int g, int m, QString& error)
 {
-    GroupMember& member = Host->game().LoadedGroups[g].Members[m];
-    return fillFrom(member, recordFile(AppFolder, RuleSystem, kCreature, member.Race),
-                    &memberfill::fillGURPSCreature, error);
+    return fillFrom(Host->game().LoadedGroups[g].Members[m], AppFolder, RuleSystem, true, error);
 }
 
 void TfrmGroup::addMemberFromRecord(GroupMember member)
@@ -109,15 +82,15 @@ void TfrmGroup::spdAddCharacterClick()
     const std::optional<QString> chosen = Host->chooseCharacter(members);
     if (!chosen) return;
     const QString& name = *chosen;
-    const QString file = recordFile(AppFolder, RuleSystem, kCharacter, name);
+    GroupMember m;
+    m.Kind = kCharacter;
+    m.Name = name;
+    const QString file = memberfill::recordPath(AppFolder, RuleSystem, m);
     if (file.isEmpty() || !plat::fileExists(file)) {
         plat::ShowMessage(QStringLiteral("ERROR"),
                           QStringLiteral("Cannot load character \"%1\". Such character does not exist.").arg(name));
         return;
     }
-    GroupMember m;
-    m.Kind = kCharacter;
-    m.Name = name;
     addMemberFromRecord(m);
 }
 
@@ -148,47 +121,40 @@ void TfrmGroup::spdGroupAddCreatureClick()
                               name))
             return;
     }
-    const QString file = recordFile(AppFolder, RuleSystem, kCreature, type);
+    GroupMember m;
+    m.Kind = kCreature;
+    m.Name = name;
+    m.Race = type;
+    const QString file = memberfill::recordPath(AppFolder, RuleSystem, m);
     if (file.isEmpty() || !plat::fileExists(file)) {
         plat::ShowMessage(QStringLiteral("ERROR"),
                           QStringLiteral("Cannot add creature \"%1\". Such creature does not exist.").arg(type));
         return;
     }
-    GroupMember m;
-    m.Kind = kCreature;
-    m.Name = name;
-    m.Race = type;
     addMemberFromRecord(m);
 }
 
 void TfrmGroup::MemberSwapUpClick(QWidget* sender)
 {
     const int i = memberOf(sender, QStringLiteral("spdMemberSwapUp"));
-    if (i < 1) return;
-    keepTransportTexts();
-    // The two records change places; no copy of either stands in the group meanwhile.
-    GroupMembers& members = group().Members;
-    std::swap(members[i - 1], members[i]);
-    ++m_fillDepth;
-    FillMemberPanel(i - 1);
-    FillMemberPanel(i);
-    --m_fillDepth;
-    m_rateWanted = false;
-    SetLocationButtons();
-    SetSwapButtons();
-    RecalculateGroupMovementRate();
+    if (i >= 1) swapMembers(i - 1);
 }
 
 void TfrmGroup::MemberSwapDownClick(QWidget* sender)
 {
     const int i = memberOf(sender, QStringLiteral("spdMemberSwapDown"));
-    if (i < 0 || i + 1 >= group().Members.size()) return;
+    if (i >= 0 && i + 1 < group().Members.size()) swapMembers(i);
+}
+
+void TfrmGroup::swapMembers(int upper)
+{
     keepTransportTexts();
+    // The two records change places; no copy of either stands in the group meanwhile.
     GroupMembers& members = group().Members;
-    std::swap(members[i], members[i + 1]);
+    std::swap(members[upper], members[upper + 1]);
     ++m_fillDepth;
-    FillMemberPanel(i);
-    FillMemberPanel(i + 1);
+    FillMemberPanel(upper);
+    FillMemberPanel(upper + 1);
     --m_fillDepth;
     m_rateWanted = false;
     SetLocationButtons();

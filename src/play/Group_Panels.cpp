@@ -3,11 +3,14 @@
 // filters and the record sheet opened from a member's picture.
 #include "play/Form_Group.h"
 #include "game/CurrentGame.h"
+#include "game/MemberFill.h"
 #include "library/EquipmentFile.h"
+#include "library/EquipmentWindows.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
 #include "platform/Picture.h"
 #include "platform/Prompts.h"
+#include "play/DialogControls.h"
 #include "play/GroupGlyphs.h"
 #include "play/GroupRules.h"
 #include "play/GroupWidgets.h"
@@ -22,6 +25,7 @@
 #include <QToolButton>
 
 using groupglyphs::Glyph;
+using groupglyphs::glyphButton;
 
 namespace {
 
@@ -45,25 +49,7 @@ QLabel* panelLabel(QWidget* panel, const QString& name, const QString& text, int
 
 plat::TEdit* panelEdit(QWidget* panel, const QString& name, int x, int y, int w, bool readOnly)
 {
-    auto* e = new plat::TEdit(panel);
-    e->setObjectName(name);
-    e->setGeometry(x, y, w, 21);
-    e->setReadOnly(readOnly);
-    return e;
-}
-
-QToolButton* panelButton(QWidget* panel, const QString& name, const QString& hint, Glyph glyph, QRect r,
-                         bool enabled)
-{
-    auto* b = new QToolButton(panel);
-    b->setObjectName(name);
-    b->setToolTip(hint);
-    b->setIcon(groupglyphs::icon(glyph, r.height() < 24 ? 14 : 22));
-    b->setIconSize(r.height() < 24 ? QSize(14, 14) : QSize(22, 22));
-    b->setGeometry(r);
-    b->setEnabled(enabled);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
+    return dialogcontrols::edit(panel, name, QRect(x, y, w, 21), readOnly);
 }
 
 void setLabelText(QLabel* l, const QString& text, int room)
@@ -108,14 +94,12 @@ void TfrmGroup::buildMemberPanel(int i)
     panel->setGeometry(0, PanelHeight * i, panelWidth(), PanelHeight);
     p.pnlMember = panel;
 
-    p.imgMember = new QLabel(panel);
-    p.imgMember->setObjectName(kImage + n);
-    p.imgMember->setGeometry(9, 6, 40, 40);
+    p.imgMember = dialogcontrols::label(panel, kImage + n, QString(), QRect(9, 6, 40, 40));
     p.imgMember->setScaledContents(true);
     p.imgMember->setFrameStyle(QFrame::Box | QFrame::Plain);
     {
         QLabel* img = p.imgMember;
-        groupwidgets::onDoubleClick(img, [this, img] {
+        eqwin::onDoubleClick(img, [this, img] {
             const int m = memberOf(img, kImage);
             if (m < 0) return;
             if (group().Members.at(m).isCharacter()) LoadCharacter(img);
@@ -180,42 +164,42 @@ void TfrmGroup::buildMemberPanel(int i)
     initiative->OnChange = [this, initiative] { MemberInitiativeModifierChange(initiative); };
 
     // The buttons: a 3 x 3 block on the right, swap, experience and media on the left.
-    p.spdMemberMove = panelButton(panel, QStringLiteral("spdMemberMove") + n,
+    p.spdMemberMove = glyphButton(panel, QStringLiteral("spdMemberMove") + n,
                                   QStringLiteral("Move member to another group."), Glyph::MoveMemberCharacter,
                                   QRect(507, 67, 28, 28), false);
-    p.spdMemberRemove = panelButton(panel, QStringLiteral("spdMemberRemove") + n,
+    p.spdMemberRemove = glyphButton(panel, QStringLiteral("spdMemberRemove") + n,
                                     QStringLiteral("Remove member from this group."), Glyph::RemoveMemberCharacter,
                                     QRect(561, 67, 28, 28), true);
-    p.spdMemberSwapUp = panelButton(panel, QStringLiteral("spdMemberSwapUp") + n, QStringLiteral("Move member up."),
+    p.spdMemberSwapUp = glyphButton(panel, QStringLiteral("spdMemberSwapUp") + n, QStringLiteral("Move member up."),
                                     Glyph::SwapUp, QRect(190, 53, 28, 21), false);
-    p.spdMemberSwapDown = panelButton(panel, QStringLiteral("spdMemberSwapDown") + n,
+    p.spdMemberSwapDown = glyphButton(panel, QStringLiteral("spdMemberSwapDown") + n,
                                       QStringLiteral("Move member down."), Glyph::SwapDown, QRect(190, 74, 28, 21), false);
-    p.spdMemberExperience = panelButton(panel, QStringLiteral("spdMemberExperience") + n,
+    p.spdMemberExperience = glyphButton(panel, QStringLiteral("spdMemberExperience") + n,
                                         QStringLiteral("Experience."), Glyph::Experience, QRect(152, 67, 28, 28), true);
-    p.spdMemberAttack = panelButton(panel, QStringLiteral("spdMemberAttack") + n, QStringLiteral("Attack!"),
+    p.spdMemberAttack = glyphButton(panel, QStringLiteral("spdMemberAttack") + n, QStringLiteral("Attack!"),
                                     Glyph::Attack, QRect(507, 13, 28, 28), true);
-    p.spdMemberMorale = panelButton(panel, QStringLiteral("spdMemberMorale") + n, QStringLiteral("Check morale."),
+    p.spdMemberMorale = glyphButton(panel, QStringLiteral("spdMemberMorale") + n, QStringLiteral("Check morale."),
                                     Glyph::Morale, QRect(561, 13, 28, 28), true);
-    p.spdMemberMoveUp = panelButton(panel, QStringLiteral("spdMemberMoveUp") + n, QStringLiteral("Move member to north"),
+    p.spdMemberMoveUp = glyphButton(panel, QStringLiteral("spdMemberMoveUp") + n, QStringLiteral("Move member to north"),
                                     Glyph::StepNorth, QRect(534, 13, 28, 28), false);
-    p.spdMemberMoveRight = panelButton(panel, QStringLiteral("spdMemberMoveRight") + n,
+    p.spdMemberMoveRight = glyphButton(panel, QStringLiteral("spdMemberMoveRight") + n,
                                        QStringLiteral("Move member to east"), Glyph::StepEast, QRect(561, 40, 28, 28), false);
-    p.spdMemberMoveDown = panelButton(panel, QStringLiteral("spdMemberMoveDown") + n,
+    p.spdMemberMoveDown = glyphButton(panel, QStringLiteral("spdMemberMoveDown") + n,
                                       QStringLiteral("Move member to south"), Glyph::StepSouth, QRect(534, 67, 28, 28), false);
-    p.spdMemberMoveLeft = panelButton(panel, QStringLiteral("spdMemberMoveLeft") + n,
+    p.spdMemberMoveLeft = glyphButton(panel, QStringLiteral("spdMemberMoveLeft") + n,
                                       QStringLiteral("Move member to west"), Glyph::StepWest, QRect(507, 40, 28, 28), false);
-    p.spdMemberCenter = panelButton(panel, QStringLiteral("spdMemberCenter") + n, QStringLiteral("Center on member"),
+    p.spdMemberCenter = glyphButton(panel, QStringLiteral("spdMemberCenter") + n, QStringLiteral("Center on member"),
                                     Glyph::Center, QRect(534, 40, 28, 28), false);
-    p.spdMemberOnGround = panelButton(panel, QStringLiteral("spdMemberOnGround") + n,
+    p.spdMemberOnGround = glyphButton(panel, QStringLiteral("spdMemberOnGround") + n,
                                       QStringLiteral("Member is travelling on the ground."), Glyph::OnGround,
                                       QRect(9, 67, 28, 28), true);
-    p.spdMemberOnWater = panelButton(panel, QStringLiteral("spdMemberOnWater") + n,
+    p.spdMemberOnWater = glyphButton(panel, QStringLiteral("spdMemberOnWater") + n,
                                      QStringLiteral("Member is travelling on the water."), Glyph::OnWater,
                                      QRect(44, 67, 28, 28), true);
-    p.spdMemberOnAir = panelButton(panel, QStringLiteral("spdMemberOnAir") + n,
+    p.spdMemberOnAir = glyphButton(panel, QStringLiteral("spdMemberOnAir") + n,
                                    QStringLiteral("Member is travelling in the air."), Glyph::OnAir, QRect(79, 67, 28, 28),
                                    true);
-    p.spdMemberOnUnderground = panelButton(panel, QStringLiteral("spdMemberOnUnderground") + n,
+    p.spdMemberOnUnderground = glyphButton(panel, QStringLiteral("spdMemberOnUnderground") + n,
                                            QStringLiteral("Member is travelling under the ground."),
                                            Glyph::OnUnderground, QRect(114, 67, 28, 28), true);
     p.media = new QButtonGroup(panel);
@@ -272,9 +256,9 @@ void TfrmGroup::buildMemberPanel(int i)
     plat::TComboBox* weapon = p.cmbMemberWeaponInUse;
     plat::TEdit* forced = p.edtMemberForcedMovementRate;
     transport->OnChange = [this, transport] { MemberTransportChange(transport); };
-    groupwidgets::onDoubleClick(transport, [this, transport] { LoadMemberTransport(transport); });
+    eqwin::onDoubleClick(transport, [this, transport] { LoadMemberTransport(transport); });
     weapon->OnChange = [this, weapon] { MemberWeaponInUseChange(weapon); };
-    groupwidgets::onDoubleClick(weapon, [this, weapon] { LoadMemberWeaponInUse(weapon); });
+    eqwin::onDoubleClick(weapon, [this, weapon] { LoadMemberWeaponInUse(weapon); });
     groupwidgets::installKeyFilter(forced, &TfrmGroup::CheckKey01);
     forced->OnChange = [this, forced] { MemberForcedMovementRateChange(forced); };
 
@@ -447,7 +431,7 @@ void TfrmGroup::LoadCharacter(QWidget* sender)
     const int i = memberOf(sender, kImage);
     if (i < 0) return;
     const GroupMember& m = group().Members.at(i);
-    const QString file = grouprules::memberRecordPath(AppFolder, RuleSystem, m);
+    const QString file = memberfill::recordPath(AppFolder, RuleSystem, m);
     if (file.isEmpty() || !plat::fileExists(file)) {
         plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("Character \"%1\" does not exist.").arg(m.Name));
         return;
@@ -460,7 +444,7 @@ void TfrmGroup::LoadCreature(QWidget* sender)
     const int i = memberOf(sender, kImage);
     if (i < 0) return;
     const GroupMember& m = group().Members.at(i);
-    const QString file = grouprules::memberRecordPath(AppFolder, RuleSystem, m);
+    const QString file = memberfill::recordPath(AppFolder, RuleSystem, m);
     if (file.isEmpty() || !plat::fileExists(file)) {
         plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("Creature \"%1\" does not exist.").arg(m.Race));
         return;

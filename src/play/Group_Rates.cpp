@@ -180,54 +180,8 @@ void TfrmGroup::spdGroupIsLostClick()
 }
 
 namespace {
-void setMedium(Group& g, Medium medium)
-{
-    g.OnGround = medium == Medium::Ground;
-    g.OnWater = medium == Medium::Water;
-    g.OnAir = medium == Medium::Air;
-    g.OnUnderground = medium == Medium::Underground;
-}
-} // namespace
 
-void TfrmGroup::spdGroupOnGroundClick()
-{
-    if (!hasGroup()) return;
-    edtGroupMovementRate->setText(QString::number(group().TransportGroundRate));
-    group().MovementRate = group().TransportGroundRate;
-    setMedium(group(), Medium::Ground);
-    GroupMovementRateChange();
-}
-
-void TfrmGroup::spdGroupOnWaterClick()
-{
-    if (!hasGroup()) return;
-    edtGroupMovementRate->setText(QString::number(group().TransportWaterRate));
-    group().MovementRate = group().TransportWaterRate;
-    setMedium(group(), Medium::Water);
-    GroupMovementRateChange();
-}
-
-void TfrmGroup::spdGroupOnAirClick()
-{
-    if (!hasGroup()) return;
-    edtGroupMovementRate->setText(QString::number(group().TransportAirRate));
-    group().MovementRate = group().TransportAirRate;
-    setMedium(group(), Medium::Air);
-    GroupMovementRateChange();
-}
-
-void TfrmGroup::spdGroupOnUndergroundClick()
-{
-    if (!hasGroup()) return;
-    edtGroupMovementRate->setText(QString::number(group().TransportUndergroundRate));
-    group().MovementRate = group().TransportUndergroundRate;
-    setMedium(group(), Medium::Underground);
-    GroupMovementRateChange();
-}
-
-namespace {
-
-// A member's own rate of a medium, and its transport's rate of it.
+// A member's own rate of a medium.
 int ownRate(const GroupMember& m, Medium medium)
 {
     switch (medium) {
@@ -239,26 +193,61 @@ int ownRate(const GroupMember& m, Medium medium)
     return 0;
 }
 
-int transportRate(const GroupMember& m, Medium medium)
+// The rate of a medium of the transport of a group or of a member.
+template <class Record>
+int transportRate(const Record& r, Medium medium)
 {
     switch (medium) {
-    case Medium::Ground: return m.TransportGroundRate;
-    case Medium::Water: return m.TransportWaterRate;
-    case Medium::Air: return m.TransportAirRate;
-    case Medium::Underground: return m.TransportUndergroundRate;
+    case Medium::Ground: return r.TransportGroundRate;
+    case Medium::Water: return r.TransportWaterRate;
+    case Medium::Air: return r.TransportAirRate;
+    case Medium::Underground: return r.TransportUndergroundRate;
     }
     return 0;
 }
 
-void setMemberMedium(GroupMember& m, Medium medium)
+// The medium a group or a member travels on: that one, and none of the others.
+template <class Record>
+void setMedium(Record& r, Medium medium)
 {
-    m.OnGround = medium == Medium::Ground;
-    m.OnWater = medium == Medium::Water;
-    m.OnAir = medium == Medium::Air;
-    m.OnUnderground = medium == Medium::Underground;
+    r.OnGround = medium == Medium::Ground;
+    r.OnWater = medium == Medium::Water;
+    r.OnAir = medium == Medium::Air;
+    r.OnUnderground = medium == Medium::Underground;
+}
+
+// A medium button of the header: the group goes at its transport's rate of that medium.
+void groupMediumClick(TfrmGroup& w, Medium medium)
+{
+    if (!w.hasGroup()) return;
+    Group& g = w.group();
+    w.edtGroupMovementRate->setText(QString::number(transportRate(g, medium)));
+    g.MovementRate = transportRate(g, medium);
+    setMedium(g, medium);
+    w.GroupMovementRateChange();
 }
 
 } // namespace
+
+void TfrmGroup::spdGroupOnGroundClick()
+{
+    groupMediumClick(*this, Medium::Ground);
+}
+
+void TfrmGroup::spdGroupOnWaterClick()
+{
+    groupMediumClick(*this, Medium::Water);
+}
+
+void TfrmGroup::spdGroupOnAirClick()
+{
+    groupMediumClick(*this, Medium::Air);
+}
+
+void TfrmGroup::spdGroupOnUndergroundClick()
+{
+    groupMediumClick(*this, Medium::Underground);
+}
 
 void TfrmGroup::MemberMovementTypeClick(QToolButton* sender)
 {
@@ -281,7 +270,7 @@ void TfrmGroup::MemberMovementTypeClick(QToolButton* sender)
     }
     if (i < 0) return;
     GroupMember& m = group().Members[i];
-    setMemberMedium(m, medium);
+    setMedium(m, medium);
     const MemberPanel& panel = MemberPanels.at(i);
     int rate = 0;
     if (!itemFile(AppFolder, RuleSystem, QStringLiteral("Transport"), panel.cmbMemberTransport->Text()).isEmpty()) {
@@ -334,7 +323,7 @@ void TfrmGroup::MemberTransportChange(plat::TComboBox* sender)
     m.TransportCapacity = plat::StrToInt(t.maxWeight);
     m.TransportLoadAffectsMovement = t.loadAffectsMovement;
     panel.spdMemberOnGround->setChecked(true);
-    setMemberMedium(m, Medium::Ground);
+    setMedium(m, Medium::Ground);
     m.Transport = name;
     int rate = m.TransportGroundRate;
     if (m.TransportLoadAffectsMovement)

@@ -2,7 +2,6 @@
 #include "game/Weather.h"
 #include "play/WeatherPictures.h"
 
-#include <QAbstractItemView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
