@@ -1,7 +1,6 @@
 #include "shell/GroupWindowLink.h"
 #include "game/MemberPlayValues.h"
 #include "maps/Form_LocationMap.h"
-#include "shell/LocationMapLink.h"
 #include "library/EquipmentOpeners.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -66,10 +65,8 @@ QList<WorldMapView*> OrvaneGroupHost::worldMaps()
 QList<LocationMapView*> OrvaneGroupHost::locationMaps()
 {
     QList<LocationMapView*> out;
-    for (plat::TMdiChild* c : m_frm.childFormsWithPrefix(QStringLiteral("frmLocationMap"))) {
-        if (auto* view = dynamic_cast<LocationMapView*>(c)) out << view;
-        else if (auto* map = dynamic_cast<TfrmLocationMap*>(c)) out << LocationMapAdapter::of(*map);
-    }
+    for (plat::TMdiChild* c : m_frm.childFormsWithPrefix(QStringLiteral("frmLocationMap")))
+        if (LocationMapView* view = mapjoin::locationMapView(c)) out << view;
     return out;
 }
 
@@ -82,7 +79,7 @@ WorldMapView* OrvaneGroupHost::openWorldMap(const QString& world)
 LocationMapView* OrvaneGroupHost::openLocationMap(const QString& location, bool populateOnOpen)
 {
     TfrmLocationMap* map = mapopen::openLocationMap(m_frm, location, populateOnOpen);
-    return map ? LocationMapAdapter::of(*map) : nullptr;
+    return map ? mapjoin::locationMapView(map) : nullptr;
 }
 
 std::optional<QString> OrvaneGroupHost::chooseCharacter(const QStringList& leaveOut)
