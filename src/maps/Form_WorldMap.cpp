@@ -5,6 +5,7 @@
 #include "maps/Form_PlaceGroup.h"
 #include "maps/Form_RemoveGroup.h"
 #include "maps/HexGeometry.h"
+#include "maps/MapDialogs.h"
 #include "maps/MovementRules.h"
 #include "maps/WorldQueries.h"
 #include "platform/Errors.h"
@@ -56,16 +57,18 @@ TfrmWorldMap::TfrmWorldMap(QWidget* parent)
     cmdShowTradeCommodities =
         addCommand(QStringLiteral("Show trade commodities..."), QStringLiteral("cmdShowTradeCommodities"));
     cmdShowTradeCommodities->setVisible(false);
-    connectLinkCommands();
 
     applyPreset();
 
     // Handlers.
     chkShowTerrainDescription->OnClick = [this] { chkShowTerrainDescriptionClick(); };
     imgWorld->OnClick = [this](QPoint at) { imgWorldClick(at); };
-    QObject::connect(cmdPlaceGroup, &QAction::triggered, this, [this] { plat::guarded([&] { cmdPlaceGroupClick(); }); });
-    QObject::connect(cmdRemoveGroup, &QAction::triggered, this, [this] { plat::guarded([&] { cmdRemoveGroupClick(); }); });
-    connectDialogCommands();
+    bindCommand(cmdPlaceGroup, [this] { cmdPlaceGroupClick(); });
+    bindCommand(cmdRemoveGroup, [this] { cmdRemoveGroupClick(); });
+    bindCommand(cmdEnterMapLink, [this] { cmdEnterMapLinkClick(); });
+    bindCommand(cmdEnterLocationImage, [this] { cmdEnterLocationImageClick(); });
+    plat::onClick(spdWorldCalendar, [this] { spdWorldCalendarClick(); });
+    bindCommand(cmdShowTradeCommodities, [this] { cmdShowTradeCommoditiesClick(); });
     connectView(Qt::ShiftModifier, [this] { imgWorldMouseEnter(); },
                 [this](int x, int y, bool pressed) { imgWorldMouseMove(x, y, pressed); });
 }
@@ -542,7 +545,7 @@ void TfrmWorldMap::cmdPlaceGroupClick()
 {
     Hexagon* here = currentHexagon();
     if (!here || !Game) return;
-    TfrmPlaceGroup* dlg = TfrmPlaceGroup::instance(this);
+    auto* dlg = maps::keptDialog<TfrmPlaceGroup>(this);
     dlg->AppFolder = AppFolder;
     dlg->LoadedGroups = &Game->LoadedGroups;
     dlg->ShowModal();
@@ -621,7 +624,7 @@ void TfrmWorldMap::cmdRemoveGroupClick()
         here->Groups.clear();
         losePlacement(names.first());
     } else {
-        TfrmRemoveGroup* dlg = TfrmRemoveGroup::instance(this);
+        auto* dlg = maps::keptDialog<TfrmRemoveGroup>(this);
         dlg->lstRemoveGroup->clear();
         dlg->lstRemoveGroup->addItems(names);
         dlg->ShowModal();

@@ -91,6 +91,8 @@ protected:
     void createPreview();
     QAction* addCommand(const QString& caption, const QString& name);
     QAction* addSeparator(const char* name);
+    // Runs the handler (through the guard) when the command is chosen.
+    void bindCommand(QAction* command, const std::function<void()>& handler);
     // Connects the shared handlers and the view's pointer; last in the
     // constructor, once every control exists. A move with a button down or
     // one of the `noHint` keys held shows no hint.
