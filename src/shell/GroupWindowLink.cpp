@@ -85,22 +85,16 @@ LocationMapView* OrvaneGroupHost::openLocationMap(const QString& location, bool 
 std::optional<QString> OrvaneGroupHost::chooseCharacter(const QStringList& leaveOut)
 {
     auto* dlg = m_frm.dialog<TfrmLoadCharacter>();
-    dlg->AppFolder = m_frm.Game.AppFolder;
-    dlg->RuleSystem = m_frm.Game.RuleSystem;
     dlg->lstLoadCharacterDuplicates->clear();
     dlg->lstLoadCharacterDuplicates->addItems(leaveOut);
-    dlg->ShowModal();
-    if (dlg->Cancelled || dlg->SelectedName.isEmpty()) return std::nullopt;
+    if (!m_frm.runDialog(dlg) || dlg->SelectedName.isEmpty()) return std::nullopt;
     return dlg->SelectedName;
 }
 
 std::optional<QString> OrvaneGroupHost::chooseCreature()
 {
     auto* dlg = m_frm.dialog<TfrmLoadCreature>();
-    dlg->AppFolder = m_frm.Game.AppFolder;
-    dlg->RuleSystem = m_frm.Game.RuleSystem;
-    dlg->ShowModal();
-    if (dlg->Cancelled || dlg->SelectedName.isEmpty()) return std::nullopt;
+    if (!m_frm.runDialog(dlg) || dlg->SelectedName.isEmpty()) return std::nullopt;
     return dlg->SelectedName;
 }
 
