@@ -159,10 +159,7 @@ bool TfrmLocationMap::PreMDI()
         DoMapPreview(c, r);
         cellLoaded();
     });
-    if (!result.ok) {
-        fail(QStringLiteral("The location \"%1\" could not be opened: %2").arg(LocationName, result.error));
-        return false;
-    }
+    if (!result.ok) return failOpening(QStringLiteral("location"), LocationName, result.error);
     if (!loadingBegun()) startProgress();
     m_open = true;
     setProperty("LocationName", LocationName);

@@ -145,10 +145,7 @@ bool TfrmWorldMap::PreMDI()
         DoMapPreview(c, r);
         cellLoaded();
     });
-    if (!result.ok) {
-        fail(QStringLiteral("The world \"%1\" could not be opened: %2").arg(WorldName, result.error));
-        return false;
-    }
+    if (!result.ok) return failOpening(QStringLiteral("world"), WorldName, result.error);
     if (!loadingBegun()) startProgress();
     // 12. The folder of recurrent events.
     plat::createFolders(plat::path(AppFolder, QStringLiteral("Worlds"), WorldName, QStringLiteral("Events"),
@@ -203,17 +200,13 @@ bool TfrmWorldMap::LoadTerrainData()
     // tile: the map does not open on such a tileset.
     const QString refusal = Tilesets.load(AppFolder, cmbWorldMapTileset->Items());
     if (refusal.isEmpty()) return true;
-    fail(QStringLiteral("The world \"%1\" could not be opened: %2").arg(WorldName, refusal));
-    return false;
+    return failOpening(QStringLiteral("world"), WorldName, refusal);
 }
 
 bool TfrmWorldMap::LoadMoonAndTides()
 {
     const auto r = moons::read(moons::filePath(AppFolder, WorldName));
-    if (!r.ok) {
-        fail(QStringLiteral("The world \"%1\" could not be opened: %2").arg(WorldName, r.error));
-        return false;
-    }
+    if (!r.ok) return failOpening(QStringLiteral("world"), WorldName, r.error);
     Moons = r.moons;
     return true;
 }
@@ -221,10 +214,7 @@ bool TfrmWorldMap::LoadMoonAndTides()
 bool TfrmWorldMap::LoadCalendar()
 {
     const auto r = calendarfile::read(calendarfile::filePath(AppFolder, WorldCalendarName));
-    if (!r.ok) {
-        fail(QStringLiteral("The world \"%1\" could not be opened: %2").arg(WorldName, r.error));
-        return false;
-    }
+    if (!r.ok) return failOpening(QStringLiteral("world"), WorldName, r.error);
     WorldMinutesPerHour = r.calendar.MinutesPerHour;
     return true;
 }

@@ -260,6 +260,12 @@ void TMapWindow::fail(const QString& error)
     Close();
 }
 
+bool TMapWindow::failOpening(const QString& kind, const QString& name, const QString& why)
+{
+    fail(QStringLiteral("The %1 \"%2\" could not be opened: %3").arg(kind, name, why));
+    return false;
+}
+
 bool TMapWindow::mapFileUsable(const QString& kind, const QString& name, const QString& file, const QString& label)
 {
     if (!plat::isSafeComponent(name)) {

@@ -24,14 +24,6 @@ class TfrmProgressBar;
 
 namespace maps {
 
-// Gives a new control its name.
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
 class TMapWindow : public plat::TMdiChild {
 public:
     // Set by the opener.
@@ -121,6 +113,9 @@ protected:
     void enableSwitchMapWith(const QString& otherMap);
     // Stops the opening: the error is shown and the window closes.
     void fail(const QString& error);
+    // The same with "The <kind> "<name>" could not be opened: <why>"; false,
+    // for the opening to return.
+    bool failOpening(const QString& kind, const QString& name, const QString& why);
 
     // The preview square of a cell (from 0) in the colour this text names.
     void paintPreview(int column, int row, const QString& colourText);
