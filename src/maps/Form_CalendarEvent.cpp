@@ -3,7 +3,6 @@
 #include "game/CalendarEvents.h"
 #include "game/DayEvents.h"
 #include "library/EditorPattern.h"
-#include "maps/MapDialogs.h"
 #include "platform/Prompts.h"
 
 #include <QLabel>
@@ -45,11 +44,6 @@ TfrmCalendarEvent::TfrmCalendarEvent(QWidget* parent) : TDialogForm(QStringLiter
     chkRecurrentEvent->OnClick = [this] { chkRecurrentEventClick(); };
     plat::onClick(btnCalendarEventOK, [this] { btnCalendarEventOKClick(); });
     plat::onClick(btnCalendarEventCancel, [this] { btnCalendarEventCancelClick(); });
-}
-
-TfrmCalendarEvent* TfrmCalendarEvent::instance(QWidget* from)
-{
-    return maps::keptDialog<TfrmCalendarEvent>(from, QStringLiteral("frmCalendarEvent"));
 }
 
 void TfrmCalendarEvent::FormShow()

@@ -12,7 +12,6 @@ class QLabel;
 class TfrmCalendarEvent : public plat::TDialogForm {
 public:
     explicit TfrmCalendarEvent(QWidget* parent = nullptr);
-    static TfrmCalendarEvent* instance(QWidget* from);
 
     QString AppFolder;
     QString WorldName;

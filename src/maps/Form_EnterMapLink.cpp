@@ -1,5 +1,4 @@
 #include "maps/Form_EnterMapLink.h"
-#include "maps/MapDialogs.h"
 #include "maps/MapLinks.h"
 #include "platform/Prompts.h"
 
@@ -28,11 +27,6 @@ TfrmEnterMapLink::TfrmEnterMapLink(QWidget* parent) : TDialogForm(QStringLiteral
     lstEnterMapLink->OnDblClick = [this] { lstEnterMapLinkDblClick(); };
     plat::onClick(btnEnterMapLinkOK, [this] { btnEnterMapLinkOKClick(); });
     plat::onClick(btnEnterMapLinkCancel, [this] { btnEnterMapLinkCancelClick(); });
-}
-
-TfrmEnterMapLink* TfrmEnterMapLink::instance(QWidget* from)
-{
-    return maps::keptDialog<TfrmEnterMapLink>(from, QStringLiteral("frmEnterMapLink"));
 }
 
 void TfrmEnterMapLink::FormShow()

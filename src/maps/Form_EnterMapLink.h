@@ -12,7 +12,6 @@ class QLabel;
 class TfrmEnterMapLink : public plat::TDialogForm {
 public:
     explicit TfrmEnterMapLink(QWidget* parent = nullptr);
-    static TfrmEnterMapLink* instance(QWidget* from);
 
     // Set by the opener.
     QString AppFolder;

@@ -1,5 +1,4 @@
 #include "maps/Form_FindTerrain.h"
-#include "maps/MapDialogs.h"
 
 #include <QLabel>
 
@@ -26,11 +25,6 @@ TfrmFindTerrain::TfrmFindTerrain(QWidget* parent) : TDialogForm(QStringLiteral("
     lstFindTerrain->OnDblClick = [this] { lstFindTerrainDblClick(); };
     plat::onClick(btnFindTerrainFind, [this] { btnFindTerrainFindClick(); });
     plat::onClick(btnFindTerrainCancel, [this] { btnFindTerrainCancelClick(); });
-}
-
-TfrmFindTerrain* TfrmFindTerrain::instance(QWidget* from)
-{
-    return maps::keptDialog<TfrmFindTerrain>(from, QStringLiteral("frmFindTerrain"));
 }
 
 void TfrmFindTerrain::FormShow()

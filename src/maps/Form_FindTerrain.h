@@ -7,7 +7,6 @@
 class TfrmFindTerrain : public plat::TDialogForm {
 public:
     explicit TfrmFindTerrain(QWidget* parent = nullptr);
-    static TfrmFindTerrain* instance(QWidget* from);
 
     QString SelectedName;
 

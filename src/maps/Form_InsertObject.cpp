@@ -194,11 +194,6 @@ TfrmInsertObject::TfrmInsertObject(QWidget* parent) : TDialogForm(QStringLiteral
     plat::onClick(btnInsertObjectCancel, [this] { btnInsertObjectCancelClick(); });
 }
 
-TfrmInsertObject* TfrmInsertObject::instance(QWidget* from)
-{
-    return maps::keptDialog<TfrmInsertObject>(from, QStringLiteral("frmInsertObject"));
-}
-
 void TfrmInsertObject::FormShow()
 {
     // A showing starts without a choice: a result of the showing before can
@@ -393,7 +388,7 @@ mapobj::InsertChoice TfrmInsertObject::choice() const
 std::optional<mapobj::InsertChoice> TfrmInsertObject::choose(QWidget* from, const QString& appFolder,
                                                              int spaceColumns, int spaceRows)
 {
-    TfrmInsertObject* dlg = instance(from);
+    auto* dlg = maps::keptDialog<TfrmInsertObject>(from);
     dlg->AppFolder = appFolder;
     dlg->SpaceColumns = spaceColumns;
     dlg->SpaceRows = spaceRows;

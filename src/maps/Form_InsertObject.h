@@ -17,7 +17,6 @@ class QToolButton;
 class TfrmInsertObject : public plat::TDialogForm {
 public:
     explicit TfrmInsertObject(QWidget* parent = nullptr);
-    static TfrmInsertObject* instance(QWidget* from);
 
     // Set by the opener.
     QString AppFolder;

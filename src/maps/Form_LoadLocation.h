@@ -13,9 +13,4 @@ public:
     plat::TMemo* memLoadLocationDescription = m_description;
     QPushButton* btnLoadLocationOK = m_ok;
     QPushButton* btnLoadLocationCancel = m_cancel;
-
-    void lstLoadLocationClick() { listClick(); }
-    void lstLoadLocationDblClick() { listDblClick(); }
-    void btnLoadLocationOKClick() { okClick(); }
-    void btnLoadLocationCancelClick() { cancelClick(); }
 };

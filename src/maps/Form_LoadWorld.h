@@ -13,9 +13,4 @@ public:
     plat::TMemo* memLoadWorldDescription = m_description;
     QPushButton* btnLoadWorldOK = m_ok;
     QPushButton* btnLoadWorldCancel = m_cancel;
-
-    void lstLoadWorldClick() { listClick(); }
-    void lstLoadWorldDblClick() { listDblClick(); }
-    void btnLoadWorldOKClick() { okClick(); }
-    void btnLoadWorldCancelClick() { cancelClick(); }
 };

@@ -1,5 +1,6 @@
 #include "maps/Form_LocationImage.h"
 #include "maps/LocationGeometry.h"
+#include "maps/MapWidgets.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Picture.h"
@@ -13,12 +14,7 @@
 
 namespace {
 
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using maps::named;
 
 QToolButton* speed(QWidget* parent, const char* name, const QString& hint, const QString& glyph, int left)
 {

@@ -4,6 +4,7 @@
 #include "maps/Form_PlaceGroupMember.h"
 #include "maps/LocationMembers.h"
 #include "maps/LocationPopulation.h"
+#include "maps/MapDialogs.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
@@ -70,13 +71,10 @@ TfrmLocationMap::TfrmLocationMap(QWidget* parent)
     applyPreset();
 
     chkShowMemberSize->OnClick = [this] { chkShowMemberSizeClick(); };
-    auto bindAction = [this](QAction* a, void (TfrmLocationMap::*handler)()) {
-        QObject::connect(a, &QAction::triggered, this, [this, handler] { plat::guarded([&] { (this->*handler)(); }); });
-    };
-    bindAction(cmdPlaceGroupMember, &TfrmLocationMap::cmdPlaceGroupMemberClick);
-    bindAction(cmdRemoveGroupMember, &TfrmLocationMap::cmdRemoveGroupMemberClick);
-    bindAction(cmdEnterMapLink, &TfrmLocationMap::cmdEnterMapLinkClick);
-    bindAction(cmdEnterLocationImage, &TfrmLocationMap::cmdEnterLocationImageClick);
+    bindCommand(cmdPlaceGroupMember, [this] { cmdPlaceGroupMemberClick(); });
+    bindCommand(cmdRemoveGroupMember, [this] { cmdRemoveGroupMemberClick(); });
+    bindCommand(cmdEnterMapLink, [this] { cmdEnterMapLinkClick(); });
+    bindCommand(cmdEnterLocationImage, [this] { cmdEnterLocationImageClick(); });
     bindObjectCommands();
     connectView(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, [this] { imgLocationMouseEnter(); },
                 [this](int x, int y, bool pressed) { imgLocationMouseMove(x, y, pressed); });
@@ -161,10 +159,7 @@ bool TfrmLocationMap::PreMDI()
         DoMapPreview(c, r);
         cellLoaded();
     });
-    if (!result.ok) {
-        fail(QStringLiteral("The location \"%1\" could not be opened: %2").arg(LocationName, result.error));
-        return false;
-    }
+    if (!result.ok) return failOpening(QStringLiteral("location"), LocationName, result.error);
     if (!loadingBegun()) startProgress();
     m_open = true;
     setProperty("LocationName", LocationName);
@@ -456,7 +451,7 @@ void TfrmLocationMap::cmdPlaceGroupMemberClick()
 {
     Square* here = cursorSquare();
     if (!here || !Game) return;
-    TfrmPlaceGroupMember* dlg = TfrmPlaceGroupMember::instance(this);
+    auto* dlg = maps::keptDialog<TfrmPlaceGroupMember>(this);
     dlg->AppFolder = AppFolder;
     dlg->LoadedGroups = &Game->LoadedGroups;
     dlg->ShowModal();

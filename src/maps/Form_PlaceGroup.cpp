@@ -1,5 +1,4 @@
 #include "maps/Form_PlaceGroup.h"
-#include "maps/MapDialogs.h"
 #include "maps/WorldQueries.h"
 
 #include <QLabel>
@@ -18,11 +17,6 @@ TfrmPlaceGroup::TfrmPlaceGroup(QWidget* parent)
     scrPlaceGroupGroups->setGeometry(10, 198, 320, 222);
     btnPlaceGroupOK->setGeometry(75, 432, 85, 27);
     btnPlaceGroupCancel->setGeometry(180, 432, 85, 27);
-}
-
-TfrmPlaceGroup* TfrmPlaceGroup::instance(QWidget* from)
-{
-    return maps::keptDialog<TfrmPlaceGroup>(from, QStringLiteral("frmPlaceGroup"));
 }
 
 void TfrmPlaceGroup::FormShow()

@@ -6,7 +6,6 @@
 class TfrmPlaceGroup : public maps::TPlacingDialog {
 public:
     explicit TfrmPlaceGroup(QWidget* parent = nullptr);
-    static TfrmPlaceGroup* instance(QWidget* from);
 
     QString SelectedGroup;  // empty = nothing is placed
     QString SelectedTokenSet;

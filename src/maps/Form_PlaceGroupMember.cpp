@@ -1,5 +1,4 @@
 #include "maps/Form_PlaceGroupMember.h"
-#include "maps/MapDialogs.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
@@ -28,11 +27,6 @@ TfrmPlaceGroupMember::TfrmPlaceGroupMember(QWidget* parent)
     btnPlaceGroupCancel->setGeometry(385, 540, 85, 27);
 
     lstPlaceGroupMembers->OnClick = [this] { lstPlaceGroupMembersClick(); };
-}
-
-TfrmPlaceGroupMember* TfrmPlaceGroupMember::instance(QWidget* from)
-{
-    return maps::keptDialog<TfrmPlaceGroupMember>(from, QStringLiteral("frmPlaceGroupMember"));
 }
 
 void TfrmPlaceGroupMember::FormShow()

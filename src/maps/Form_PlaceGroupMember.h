@@ -8,7 +8,6 @@
 class TfrmPlaceGroupMember : public maps::TPlacingDialog {
 public:
     explicit TfrmPlaceGroupMember(QWidget* parent = nullptr);
-    static TfrmPlaceGroupMember* instance(QWidget* from);
 
     // Results; empty group or member = nobody is placed.
     QString SelectedGroup;

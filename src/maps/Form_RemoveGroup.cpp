@@ -1,5 +1,4 @@
 #include "maps/Form_RemoveGroup.h"
-#include "maps/MapDialogs.h"
 
 #include <QLabel>
 
@@ -23,11 +22,6 @@ TfrmRemoveGroup::TfrmRemoveGroup(QWidget* parent) : TDialogForm(QStringLiteral("
     CancelButton = btnRemoveGroupCancel;
     plat::onClick(btnRemoveGroupOK, [this] { btnRemoveGroupOKClick(); });
     plat::onClick(btnRemoveGroupCancel, [this] { btnRemoveGroupCancelClick(); });
-}
-
-TfrmRemoveGroup* TfrmRemoveGroup::instance(QWidget* from)
-{
-    return maps::keptDialog<TfrmRemoveGroup>(from, QStringLiteral("frmRemoveGroup"));
 }
 
 void TfrmRemoveGroup::FormShow()

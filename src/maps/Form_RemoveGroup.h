@@ -7,7 +7,6 @@
 class TfrmRemoveGroup : public plat::TDialogForm {
 public:
     explicit TfrmRemoveGroup(QWidget* parent = nullptr);
-    static TfrmRemoveGroup* instance(QWidget* from);
 
     QString SelectedGroup;
 

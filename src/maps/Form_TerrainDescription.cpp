@@ -1,5 +1,4 @@
 #include "maps/Form_TerrainDescription.h"
-#include "maps/MapDialogs.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -17,11 +16,6 @@ TfrmTerrainDescription::TfrmTerrainDescription(QWidget* parent)
     btnTerrainDEscriptionOK->setGeometry(187, 302, 85, 27);
     CancelButton = btnTerrainDEscriptionOK;
     plat::onClick(btnTerrainDEscriptionOK, [this] { btnTerrainDEscriptionOKClick(); });
-}
-
-TfrmTerrainDescription* TfrmTerrainDescription::instance(QWidget* from)
-{
-    return maps::keptDialog<TfrmTerrainDescription>(from, QStringLiteral("frmTerrainDescription"));
 }
 
 QString TfrmTerrainDescription::FilePath() const

@@ -7,7 +7,6 @@
 class TfrmTerrainDescription : public plat::TDialogForm {
 public:
     explicit TfrmTerrainDescription(QWidget* parent = nullptr);
-    static TfrmTerrainDescription* instance(QWidget* from);
 
     QString AppFolder;
     QString WorldName;     // empty for a location

@@ -130,11 +130,6 @@ TfrmWorldCalendar::TfrmWorldCalendar(QWidget* parent) : TDialogForm(QStringLiter
     plat::onClick(btnWorldCalendarExit, [this] { btnWorldCalendarExitClick(); });
 }
 
-TfrmWorldCalendar* TfrmWorldCalendar::instance(QWidget* from)
-{
-    return maps::keptDialog<TfrmWorldCalendar>(from, QStringLiteral("frmWorldCalendar"));
-}
-
 calevents::Lists TfrmWorldCalendar::lists() const
 {
     return {lstWorldCalendar01->Items(), lstWorldCalendar02->Items()};
@@ -158,7 +153,6 @@ void TfrmWorldCalendar::FormShow()
     setWindowTitle(QStringLiteral("WORLD CALENDAR & EVENTS - ") + CalendarName);
     fillLists();
     const auto r = calendarfile::read(calendarfile::filePath(AppFolder, CalendarName));
-    m_calendarError = r.ok ? QString() : r.error;
     m_calendar = r.ok ? r.calendar : Calendar();
     m_shown = r.ok ? calgrid::firstShown(lists(), m_calendar) : calgrid::Shown{};
     CreateCalendar(m_shown.year, m_shown.month);
@@ -254,7 +248,7 @@ bool TfrmWorldCalendar::CheckDay(int day)
 
 void TfrmWorldCalendar::openEditor(const QString& eventName, bool refresh)
 {
-    TfrmCalendarEvent* editor = TfrmCalendarEvent::instance(this);
+    auto* editor = maps::keptDialog<TfrmCalendarEvent>(this);
     editor->AppFolder = AppFolder;
     editor->WorldName = WorldName;
     editor->EventName = eventName;

@@ -30,7 +30,6 @@ protected:
 class TfrmWorldCalendar : public plat::TDialogForm {
 public:
     explicit TfrmWorldCalendar(QWidget* parent = nullptr);
-    static TfrmWorldCalendar* instance(QWidget* from);
 
     QString AppFolder;
     QString WorldName;
@@ -73,8 +72,6 @@ public:
     QList<TCalendarPanel*> dayCells() const { return m_cells; }
     TCalendarPanel* dayCell(int day) const;
     const Calendar& calendar() const { return m_calendar; }
-    // The calendar file could not be read: the reason (the grid is empty).
-    QString calendarError() const { return m_calendarError; }
 
 private:
     void fillLists();
@@ -85,7 +82,6 @@ private:
     calevents::Lists lists() const;
 
     Calendar m_calendar;
-    QString m_calendarError;
     calgrid::Shown m_shown;
     QString m_dayEventName;
     QList<QLabel*> m_headers;

@@ -5,6 +5,7 @@
 #include "maps/Form_PlaceGroup.h"
 #include "maps/Form_RemoveGroup.h"
 #include "maps/HexGeometry.h"
+#include "maps/MapDialogs.h"
 #include "maps/MovementRules.h"
 #include "maps/WorldQueries.h"
 #include "platform/Errors.h"
@@ -56,16 +57,18 @@ TfrmWorldMap::TfrmWorldMap(QWidget* parent)
     cmdShowTradeCommodities =
         addCommand(QStringLiteral("Show trade commodities..."), QStringLiteral("cmdShowTradeCommodities"));
     cmdShowTradeCommodities->setVisible(false);
-    connectLinkCommands();
 
     applyPreset();
 
     // Handlers.
     chkShowTerrainDescription->OnClick = [this] { chkShowTerrainDescriptionClick(); };
     imgWorld->OnClick = [this](QPoint at) { imgWorldClick(at); };
-    QObject::connect(cmdPlaceGroup, &QAction::triggered, this, [this] { plat::guarded([&] { cmdPlaceGroupClick(); }); });
-    QObject::connect(cmdRemoveGroup, &QAction::triggered, this, [this] { plat::guarded([&] { cmdRemoveGroupClick(); }); });
-    connectDialogCommands();
+    bindCommand(cmdPlaceGroup, [this] { cmdPlaceGroupClick(); });
+    bindCommand(cmdRemoveGroup, [this] { cmdRemoveGroupClick(); });
+    bindCommand(cmdEnterMapLink, [this] { cmdEnterMapLinkClick(); });
+    bindCommand(cmdEnterLocationImage, [this] { cmdEnterLocationImageClick(); });
+    plat::onClick(spdWorldCalendar, [this] { spdWorldCalendarClick(); });
+    bindCommand(cmdShowTradeCommodities, [this] { cmdShowTradeCommoditiesClick(); });
     connectView(Qt::ShiftModifier, [this] { imgWorldMouseEnter(); },
                 [this](int x, int y, bool pressed) { imgWorldMouseMove(x, y, pressed); });
 }
@@ -142,10 +145,7 @@ bool TfrmWorldMap::PreMDI()
         DoMapPreview(c, r);
         cellLoaded();
     });
-    if (!result.ok) {
-        fail(QStringLiteral("The world \"%1\" could not be opened: %2").arg(WorldName, result.error));
-        return false;
-    }
+    if (!result.ok) return failOpening(QStringLiteral("world"), WorldName, result.error);
     if (!loadingBegun()) startProgress();
     // 12. The folder of recurrent events.
     plat::createFolders(plat::path(AppFolder, QStringLiteral("Worlds"), WorldName, QStringLiteral("Events"),
@@ -200,17 +200,13 @@ bool TfrmWorldMap::LoadTerrainData()
     // tile: the map does not open on such a tileset.
     const QString refusal = Tilesets.load(AppFolder, cmbWorldMapTileset->Items());
     if (refusal.isEmpty()) return true;
-    fail(QStringLiteral("The world \"%1\" could not be opened: %2").arg(WorldName, refusal));
-    return false;
+    return failOpening(QStringLiteral("world"), WorldName, refusal);
 }
 
 bool TfrmWorldMap::LoadMoonAndTides()
 {
     const auto r = moons::read(moons::filePath(AppFolder, WorldName));
-    if (!r.ok) {
-        fail(QStringLiteral("The world \"%1\" could not be opened: %2").arg(WorldName, r.error));
-        return false;
-    }
+    if (!r.ok) return failOpening(QStringLiteral("world"), WorldName, r.error);
     Moons = r.moons;
     return true;
 }
@@ -218,10 +214,7 @@ bool TfrmWorldMap::LoadMoonAndTides()
 bool TfrmWorldMap::LoadCalendar()
 {
     const auto r = calendarfile::read(calendarfile::filePath(AppFolder, WorldCalendarName));
-    if (!r.ok) {
-        fail(QStringLiteral("The world \"%1\" could not be opened: %2").arg(WorldName, r.error));
-        return false;
-    }
+    if (!r.ok) return failOpening(QStringLiteral("world"), WorldName, r.error);
     WorldMinutesPerHour = r.calendar.MinutesPerHour;
     return true;
 }
@@ -542,7 +535,7 @@ void TfrmWorldMap::cmdPlaceGroupClick()
 {
     Hexagon* here = currentHexagon();
     if (!here || !Game) return;
-    TfrmPlaceGroup* dlg = TfrmPlaceGroup::instance(this);
+    auto* dlg = maps::keptDialog<TfrmPlaceGroup>(this);
     dlg->AppFolder = AppFolder;
     dlg->LoadedGroups = &Game->LoadedGroups;
     dlg->ShowModal();
@@ -621,7 +614,7 @@ void TfrmWorldMap::cmdRemoveGroupClick()
         here->Groups.clear();
         losePlacement(names.first());
     } else {
-        TfrmRemoveGroup* dlg = TfrmRemoveGroup::instance(this);
+        auto* dlg = maps::keptDialog<TfrmRemoveGroup>(this);
         dlg->lstRemoveGroup->clear();
         dlg->lstRemoveGroup->addItems(names);
         dlg->ShowModal();

@@ -121,8 +121,6 @@ public:
 
 private:
     void applyPreset();
-    void connectLinkCommands();
-    void connectDialogCommands();
     int groupCountAt(int column, int row) const;
     // The open group window of a group, found by its caption.
     maps::GroupWindowView* groupWindowOf(const Group& g);

@@ -1,6 +1,5 @@
 #include "maps/Form_WorldTradingGoods.h"
 
-#include "maps/MapDialogs.h"
 #include "maps/TradeGoods.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
@@ -72,11 +71,6 @@ TfrmWorldTradingGoods::TfrmWorldTradingGoods(QWidget* parent)
     btnTradingGoodsExit->setGeometry(422, 445, 85, 27);
     CancelButton = btnTradingGoodsExit;
     plat::onClick(btnTradingGoodsExit, [this] { btnTradingGoodsExitClick(); });
-}
-
-TfrmWorldTradingGoods* TfrmWorldTradingGoods::instance(QWidget* from)
-{
-    return maps::keptDialog<TfrmWorldTradingGoods>(from, QStringLiteral("frmWorldTradingGoods"));
 }
 
 plat::TEdit* TfrmWorldTradingGoods::edit(const QString& family, int row) const

@@ -13,7 +13,6 @@ class QScrollArea;
 class TfrmWorldTradingGoods : public plat::TDialogForm {
 public:
     explicit TfrmWorldTradingGoods(QWidget* parent = nullptr);
-    static TfrmWorldTradingGoods* instance(QWidget* from);
 
     QString AppFolder;
     QString RuleSystem;

@@ -35,12 +35,9 @@ enum class SlotCommand { Up, Down, Left, Right, RotateLeft, RotateRight, SendBac
 
 void TfrmLocationMap::bindObjectCommands()
 {
-    auto bind = [this](QAction* a, std::function<void()> handler) {
-        QObject::connect(a, &QAction::triggered, this, [handler] { plat::guarded(handler); });
-    };
-    bind(cmdInsertObject, [this] { cmdInsertObjectClick(); });
-    bind(cmdRefreshObjects, [this] { cmdRefreshObjectsClick(); });
-    bind(cmdSwitchObjects, [this] { cmdSwitchObjectsClick(); });
+    bindCommand(cmdInsertObject, [this] { cmdInsertObjectClick(); });
+    bindCommand(cmdRefreshObjects, [this] { cmdRefreshObjectsClick(); });
+    bindCommand(cmdSwitchObjects, [this] { cmdSwitchObjectsClick(); });
     for (int slot = 1; slot <= 2; ++slot) {
         const QList<QAction*>& items = slot == 1 ? Object1Commands : Object2Commands;
         for (int i = 0; i < items.size() && i < 9; ++i) {
@@ -51,20 +48,20 @@ void TfrmLocationMap::bindObjectCommands()
             case SlotCommand::Down:
             case SlotCommand::Left:
             case SlotCommand::Right:
-                bind(a, [this, slot, name] { slot == 1 ? MoveObject1(name) : MoveObject2(name); });
+                bindCommand(a, [this, slot, name] { slot == 1 ? MoveObject1(name) : MoveObject2(name); });
                 break;
             case SlotCommand::RotateLeft:
             case SlotCommand::RotateRight:
-                bind(a, [this, slot, name] { slot == 1 ? RotateObject1(name) : RotateObject2(name); });
+                bindCommand(a, [this, slot, name] { slot == 1 ? RotateObject1(name) : RotateObject2(name); });
                 break;
             case SlotCommand::SendBack:
-                bind(a, [this, slot] { slot == 1 ? cmdSendObject1BackClick() : cmdSendObject2BackClick(); });
+                bindCommand(a, [this, slot] { slot == 1 ? cmdSendObject1BackClick() : cmdSendObject2BackClick(); });
                 break;
             case SlotCommand::BringForward:
-                bind(a, [this, slot] { slot == 1 ? cmdBringObject1ForwardClick() : cmdBringObject2ForwardClick(); });
+                bindCommand(a, [this, slot] { slot == 1 ? cmdBringObject1ForwardClick() : cmdBringObject2ForwardClick(); });
                 break;
             case SlotCommand::Delete:
-                bind(a, [this, slot] { slot == 1 ? cmdDeleteObject1Click() : cmdDeleteObject2Click(); });
+                bindCommand(a, [this, slot] { slot == 1 ? cmdDeleteObject1Click() : cmdDeleteObject2Click(); });
                 break;
             }
         }

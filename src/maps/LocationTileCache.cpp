@@ -1,108 +1,36 @@
 #include "maps/LocationTileCache.h"
 #include "maps/LocationGeometry.h"
-#include "platform/FileSystem.h"
 #include "platform/Paths.h"
-#include "platform/Picture.h"
 
 namespace {
 
-// A relative path read from a map file stays below its folder: every
-// component must be a plain name.
-bool safeRelative(const QString& path)
-{
-    if (path.isEmpty()) return false;
-    const QStringList parts = plat::normalized(path).split(QLatin1Char('/'));
-    for (const QString& p : parts)
-        if (!plat::isSafeComponent(p)) return false;
-    return true;
-}
+const QString kNoTile01 = QStringLiteral("Graphics/Location - No Tile01.bmp");
 
 } // namespace
 
-void LocationTileCache::setAppFolder(const QString& appFolder)
-{
-    m_appFolder = appFolder;
-    m_files.clear();
-    m_relative.clear();
-    m_resolved.clear();
-    m_retry.clear();
-}
-
-void LocationTileCache::beginDraw()
-{
-    ++m_draw;
-    for (const auto& k : m_retry) m_resolved.remove(k);
-    m_retry.clear();
-}
-
-template <class Resolve>
-const QImage* LocationTileCache::resolved(const QString& path, int code, Resolve resolve)
-{
-    const std::pair<QString, int> key{path, code};
-    const auto it = m_resolved.constFind(key);
-    if (it != m_resolved.constEnd()) return *it;
-    bool missing = false;
-    const QImage* img = resolve(missing);
-    m_resolved.insert(key, img);
-    if (missing || !img) m_retry << key;
-    return img;
-}
-
-const QImage* LocationTileCache::file(const QString& relPath, int orientation)
-{
-    auto found = m_files.find(relPath);
-    if (found == m_files.end()) found = m_files.emplace(relPath, Entry()).first;
-    Entry& e = found->second;
-    if (e.base.isNull()) {
-        if (e.missing && e.missingInDraw == m_draw) return nullptr;
-        plat::TPicture pic;
-        ++m_reads;
-        const QString full = plat::path(m_appFolder, relPath);
-        if (!plat::fileExists(full) || !pic.loadFromFile(full) || pic.image().isNull()) {
-            e.missing = true;
-            e.missingInDraw = m_draw;
-            return nullptr;
-        }
-        e.missing = false;
-        e.base = pic.image();
-    }
-    const int o = orientation >= 0 && orientation <= 7 ? orientation : 0;
-    QImage& img = e.oriented[o];
-    if (img.isNull()) img = plat::withFuchsiaTransparent(locgeo::oriented(e.base, o));
-    return &img;
-}
-
-const QImage* LocationTileCache::graphic(const QString& name)
-{
-    return file(QStringLiteral("Graphics/") + name, 0);
-}
+LocationTileCache::LocationTileCache() : MapPictureCache(QString(), &locgeo::oriented) {}
 
 const QImage* LocationTileCache::tile(int layer, const QString& path, int orientation)
 {
     const int o = orientation >= 0 && orientation <= 7 ? orientation : 0;
+    // The resolution is kept per layer (its placeholder) and orientation.
     return resolved(path, layer * 8 + o, [&](bool& missing) -> const QImage* {
-        auto it = m_relative.constFind(path);
-        if (it == m_relative.constEnd())
-            it = m_relative.insert(path, safeRelative(path) ? QStringLiteral("Tilesets - Locations/")
-                                                                  + plat::normalized(path)
-                                                            : QString());
-        const QImage* img = it->isEmpty() ? nullptr : file(*it, o);
+        const QImage* img =
+            safeRelative(path) ? file(QStringLiteral("Tilesets - Locations/") + plat::normalized(path), o) : nullptr;
         if (img) return img;
         missing = true;
-        return graphic(layer == 1 ? QStringLiteral("Location - No Tile01.bmp")
-                                  : QStringLiteral("Location - No Tile02.bmp"));
+        return file(layer == 1 ? kNoTile01 : QStringLiteral("Graphics/Location - No Tile02.bmp"));
     });
 }
 
 const QImage* LocationTileCache::piece(const QString& path)
 {
     return resolved(path, -1, [&](bool& missing) -> const QImage* {
-        if (path.isEmpty()) return graphic(QStringLiteral("NoData.bmp"));
-        const QString rel = safeRelative(path) ? QStringLiteral("Objects/") + plat::normalized(path) : QString();
-        const QImage* img = rel.isEmpty() ? nullptr : file(rel, 0);
+        if (path.isEmpty()) return file(QStringLiteral("Graphics/NoData.bmp"));
+        const QImage* img = safeRelative(path) ? file(QStringLiteral("Objects/") + plat::normalized(path)) : nullptr;
         if (img) return img;
         missing = true;
-        return graphic(QStringLiteral("Location - No Tile01.bmp"));
+        return file(kNoTile01);
     });
 }
 
@@ -111,6 +39,6 @@ const QImage* LocationTileCache::token(const QString& token)
     return resolved(token, -2, [&](bool&) -> const QImage* {
         const QString name = token + QStringLiteral(".bmp");
         if (!plat::isSafeComponent(name)) return nullptr;
-        return file(QStringLiteral("Tokens/Locations/") + name, 0);
+        return file(QStringLiteral("Tokens/Locations/") + name);
     });
 }

@@ -1,23 +1,13 @@
 #pragma once
 // The pictures the location map draws, each read from its file once per
-// window and kept ready to draw with fuchsia turned transparent: tiles in
-// each orientation they are drawn in, object pieces, member tokens and the
+// window and kept ready to draw (see MapPictureCache): tiles in each
+// orientation they are drawn in, object pieces, member tokens and the
 // placeholders of missing tiles and pieces.
-//
-// A file found missing is looked for again at the next drawing (a tile added
-// while the map is open then appears); within one drawing, once.
-#include <QHash>
-#include <QImage>
-#include <QString>
+#include "maps/MapPictureCache.h"
 
-#include <array>
-#include <unordered_map>
-
-class LocationTileCache {
+class LocationTileCache : public maps::MapPictureCache {
 public:
-    void setAppFolder(const QString& appFolder);
-    // Starts a drawing: files found missing before are looked for again.
-    void beginDraw();
+    LocationTileCache();
 
     // A tile path (relative to "Tilesets - Locations") of a layer (1..4) in
     // an orientation (0..7); the layer's placeholder when the file is missing
@@ -29,36 +19,4 @@ public:
     const QImage* piece(const QString& path);
     // Tokens/Locations/<token>.bmp; null when missing.
     const QImage* token(const QString& token);
-
-    // How many picture files were read so far (tests).
-    int filesRead() const { return m_reads; }
-
-private:
-    struct Entry {
-        QImage base;                     // as read
-        std::array<QImage, 8> oriented;  // transparent, built on first use
-        bool missing = false;
-        int missingInDraw = -1;
-    };
-    // The picture of a file below the program folder, transparent and turned
-    // by `orientation`; null when missing or unreadable.
-    const QImage* file(const QString& relPath, int orientation);
-    const QImage* graphic(const QString& name);
-
-    QString m_appFolder;
-    int m_draw = 0;
-    int m_reads = 0;
-    // Key: the path below the program folder ('/' separated). A node map:
-    // pictures stay where they are while others are added.
-    std::unordered_map<QString, Entry> m_files;
-    // (kind and path) -> the path below the program folder it names.
-    QHash<QString, QString> m_relative;
-    // (path, code) -> the picture it was resolved to in this window, so that
-    // a drawing finds it with one lookup; code: layer * 8 + orientation for
-    // tiles, -1 for pieces, -2 for tokens. Keys whose file was missing are
-    // resolved again at the next drawing.
-    QHash<std::pair<QString, int>, const QImage*> m_resolved;
-    QList<std::pair<QString, int>> m_retry;
-    template <class Resolve>
-    const QImage* resolved(const QString& path, int code, Resolve resolve);
 };

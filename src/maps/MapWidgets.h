@@ -14,6 +14,14 @@ class QLabel;
 
 namespace maps {
 
+// Gives a new control its name.
+template <class W>
+W* named(W* w, const char* name)
+{
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
 class TPictureBox : public QWidget {
 public:
     explicit TPictureBox(QWidget* parent = nullptr);

@@ -3,6 +3,7 @@
 #include "maps/Form_FindTerrain.h"
 #include "maps/Form_LocationImage.h"
 #include "maps/Form_TerrainDescription.h"
+#include "maps/MapDialogs.h"
 #include "platform/Colors.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
@@ -91,6 +92,11 @@ QAction* TMapWindow::addSeparator(const char* name)
     QAction* a = popMapMenu->addSeparator();
     a->setObjectName(QLatin1String(name));
     return a;
+}
+
+void TMapWindow::bindCommand(QAction* command, const std::function<void()>& handler)
+{
+    QObject::connect(command, &QAction::triggered, this, [handler] { plat::guarded(handler); });
 }
 
 void TMapWindow::connectView(Qt::KeyboardModifiers noHint, const std::function<void()>& enter,
@@ -254,6 +260,12 @@ void TMapWindow::fail(const QString& error)
     Close();
 }
 
+bool TMapWindow::failOpening(const QString& kind, const QString& name, const QString& why)
+{
+    fail(QStringLiteral("The %1 \"%2\" could not be opened: %3").arg(kind, name, why));
+    return false;
+}
+
 bool TMapWindow::mapFileUsable(const QString& kind, const QString& name, const QString& file, const QString& label)
 {
     if (!plat::isSafeComponent(name)) {
@@ -350,7 +362,7 @@ QString TMapWindow::chooseTerrain(const QStringList& names)
         plat::ShowMessage(QStringLiteral("NOT FOUND"), QStringLiteral("No terrain has been found with the name provided."));
         return QString();
     }
-    TfrmFindTerrain* dlg = TfrmFindTerrain::instance(this);
+    auto* dlg = maps::keptDialog<TfrmFindTerrain>(this);
     dlg->lstFindTerrain->clear();
     dlg->lstFindTerrain->addItems(names);
     dlg->ShowModal();
@@ -359,7 +371,7 @@ QString TMapWindow::chooseTerrain(const QStringList& names)
 
 void TMapWindow::showDescription(const QString& worldName, const QString& locationName, const QString& descriptionName)
 {
-    TfrmTerrainDescription* dlg = TfrmTerrainDescription::instance(this);
+    auto* dlg = maps::keptDialog<TfrmTerrainDescription>(this);
     dlg->AppFolder = AppFolder;
     dlg->WorldName = worldName;
     dlg->LocationName = locationName;
@@ -386,7 +398,7 @@ void TMapWindow::openLocationImage(const QString& mapKind, const QString& worldN
 TfrmEnterMapLink* TMapWindow::followMapLink(const QString& kind, const QString& mapLink, const QString& linkTarget,
                                             const QString& memberGroup, const QStringList& entries)
 {
-    TfrmEnterMapLink* dlg = TfrmEnterMapLink::instance(this);
+    auto* dlg = maps::keptDialog<TfrmEnterMapLink>(this);
     dlg->AppFolder = AppFolder;
     dlg->Game = Game;
     dlg->Host = Host;

@@ -24,14 +24,6 @@ class TfrmProgressBar;
 
 namespace maps {
 
-// Gives a new control its name.
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
 class TMapWindow : public plat::TMdiChild {
 public:
     // Set by the opener.
@@ -91,6 +83,8 @@ protected:
     void createPreview();
     QAction* addCommand(const QString& caption, const QString& name);
     QAction* addSeparator(const char* name);
+    // Runs the handler (through the guard) when the command is chosen.
+    void bindCommand(QAction* command, const std::function<void()>& handler);
     // Connects the shared handlers and the view's pointer; last in the
     // constructor, once every control exists. A move with a button down or
     // one of the `noHint` keys held shows no hint.
@@ -119,6 +113,9 @@ protected:
     void enableSwitchMapWith(const QString& otherMap);
     // Stops the opening: the error is shown and the window closes.
     void fail(const QString& error);
+    // The same with "The <kind> "<name>" could not be opened: <why>"; false,
+    // for the opening to return.
+    bool failOpening(const QString& kind, const QString& name, const QString& why);
 
     // The preview square of a cell (from 0) in the colour this text names.
     void paintPreview(int column, int row, const QString& colourText);

@@ -83,9 +83,4 @@ std::optional<weather::Options> loadWeatherOptions(const QString& appFolder, con
     return read.options;
 }
 
-QString numberedName(const QString& terrain, int n)
-{
-    return terrain + (n > 9 ? QStringLiteral("_") : QStringLiteral("_0")) + QString::number(n);
-}
-
 } // namespace movement

@@ -8,6 +8,7 @@
 // options file (game/Weather.h); without the file there are none.
 #include "game/GameRecords.h"
 #include "game/Weather.h"
+#include "maps/LocationGeometry.h"
 
 #include <QString>
 
@@ -63,7 +64,7 @@ int memberMovement(int memberRate, int percentage);
 std::optional<weather::Options> loadWeatherOptions(const QString& appFolder, const QString& kind);
 
 // The name of a terrain's n-th description or location image: "Forest_03",
-// "Forest_12".
-QString numberedName(const QString& terrain, int n);
+// "Forest_12"; numbered as on the location map.
+using locgeo::numberedName;
 
 } // namespace movement

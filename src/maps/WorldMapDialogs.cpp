@@ -3,21 +3,10 @@
 #include "maps/Form_WorldCalendar.h"
 #include "maps/Form_WorldMap.h"
 #include "maps/Form_WorldTradingGoods.h"
+#include "maps/MapDialogs.h"
 #include "maps/TradeGoods.h"
-#include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
-
-#include <QAction>
-#include <QToolButton>
-
-void TfrmWorldMap::connectDialogCommands()
-{
-    QObject::connect(spdWorldCalendar, &QToolButton::clicked, this,
-                     [this] { plat::guarded([&] { spdWorldCalendarClick(); }); });
-    QObject::connect(cmdShowTradeCommodities, &QAction::triggered, this,
-                     [this] { plat::guarded([&] { cmdShowTradeCommoditiesClick(); }); });
-}
 
 void TfrmWorldMap::spdWorldCalendarClick()
 {
@@ -28,7 +17,7 @@ void TfrmWorldMap::spdWorldCalendarClick()
         plat::ShowMessage(QStringLiteral("ERROR"), r.error);
         return;
     }
-    TfrmWorldCalendar* dlg = TfrmWorldCalendar::instance(this);
+    auto* dlg = maps::keptDialog<TfrmWorldCalendar>(this);
     dlg->AppFolder = AppFolder;
     dlg->WorldName = WorldName;
     dlg->CalendarName = WorldCalendarName;
@@ -41,7 +30,7 @@ void TfrmWorldMap::cmdShowTradeCommoditiesClick()
     if (!h) return;
     const QString file = tradegoods::filePath(AppFolder, WorldName, h->TerrainName);
     if (file.isEmpty() || !plat::fileExists(file)) return;
-    TfrmWorldTradingGoods* dlg = TfrmWorldTradingGoods::instance(this);
+    auto* dlg = maps::keptDialog<TfrmWorldTradingGoods>(this);
     dlg->AppFolder = AppFolder;
     dlg->RuleSystem = RuleSystem;
     dlg->WorldName = WorldName;

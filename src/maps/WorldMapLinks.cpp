@@ -4,17 +4,6 @@
 #include "maps/Form_EnterMapLink.h"
 #include "maps/Form_WorldMap.h"
 #include "maps/WorldQueries.h"
-#include "platform/Errors.h"
-
-#include <QAction>
-
-void TfrmWorldMap::connectLinkCommands()
-{
-    QObject::connect(cmdEnterMapLink, &QAction::triggered, this,
-                     [this] { plat::guarded([&] { cmdEnterMapLinkClick(); }); });
-    QObject::connect(cmdEnterLocationImage, &QAction::triggered, this,
-                     [this] { plat::guarded([&] { cmdEnterLocationImageClick(); }); });
-}
 
 void TfrmWorldMap::cmdEnterMapLinkClick()
 {

@@ -94,6 +94,27 @@ public:
         m_dialogs.insert(key, d);
         return d;
     }
+    // Shows a kept dialog given the program folder and the rule system;
+    // true unless it was cancelled.
+    template <class D>
+    bool runDialog(D* dlg)
+    {
+        dlg->AppFolder = Game.AppFolder;
+        dlg->RuleSystem = Game.RuleSystem;
+        dlg->ShowModal();
+        return !dlg->Cancelled;
+    }
+    // A new child window given the program folder and the rule system,
+    // added at the frame's top left.
+    template <class W>
+    W* newChild()
+    {
+        auto* w = new W();
+        w->AppFolder = Game.AppFolder;
+        w->RuleSystem = Game.RuleSystem;
+        addChild(w, QPoint(0, 0));
+        return w;
+    }
 
     // The name rule for names that become file names.
     static bool NameValidity(const QString& name);

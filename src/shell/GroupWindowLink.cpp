@@ -1,7 +1,6 @@
 #include "shell/GroupWindowLink.h"
 #include "game/MemberPlayValues.h"
 #include "maps/Form_LocationMap.h"
-#include "shell/LocationMapLink.h"
 #include "library/EquipmentOpeners.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -67,10 +66,8 @@ QList<WorldMapView*> OrvaneGroupHost::worldMaps()
 QList<LocationMapView*> OrvaneGroupHost::locationMaps()
 {
     QList<LocationMapView*> out;
-    for (plat::TMdiChild* c : m_frm.childFormsWithPrefix(QStringLiteral("frmLocationMap"))) {
-        if (auto* view = dynamic_cast<LocationMapView*>(c)) out << view;
-        else if (auto* map = dynamic_cast<TfrmLocationMap*>(c)) out << LocationMapAdapter::of(*map);
-    }
+    for (plat::TMdiChild* c : m_frm.childFormsWithPrefix(QStringLiteral("frmLocationMap")))
+        if (LocationMapView* view = mapjoin::locationMapView(c)) out << view;
     return out;
 }
 
@@ -83,28 +80,22 @@ WorldMapView* OrvaneGroupHost::openWorldMap(const QString& world)
 LocationMapView* OrvaneGroupHost::openLocationMap(const QString& location, bool populateOnOpen)
 {
     TfrmLocationMap* map = mapopen::openLocationMap(m_frm, location, populateOnOpen);
-    return map ? LocationMapAdapter::of(*map) : nullptr;
+    return map ? mapjoin::locationMapView(map) : nullptr;
 }
 
 std::optional<QString> OrvaneGroupHost::chooseCharacter(const QStringList& leaveOut)
 {
     auto* dlg = m_frm.dialog<TfrmLoadCharacter>();
-    dlg->AppFolder = m_frm.Game.AppFolder;
-    dlg->RuleSystem = m_frm.Game.RuleSystem;
     dlg->lstLoadCharacterDuplicates->clear();
     dlg->lstLoadCharacterDuplicates->addItems(leaveOut);
-    dlg->ShowModal();
-    if (dlg->Cancelled || dlg->SelectedName.isEmpty()) return std::nullopt;
+    if (!m_frm.runDialog(dlg) || dlg->SelectedName.isEmpty()) return std::nullopt;
     return dlg->SelectedName;
 }
 
 std::optional<QString> OrvaneGroupHost::chooseCreature()
 {
     auto* dlg = m_frm.dialog<TfrmLoadCreature>();
-    dlg->AppFolder = m_frm.Game.AppFolder;
-    dlg->RuleSystem = m_frm.Game.RuleSystem;
-    dlg->ShowModal();
-    if (dlg->Cancelled || dlg->SelectedName.isEmpty()) return std::nullopt;
+    if (!m_frm.runDialog(dlg) || dlg->SelectedName.isEmpty()) return std::nullopt;
     return dlg->SelectedName;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/LocationMapLink.h"
 #include "maps/Form_LocationMap.h"
 #include "shell/Form_Orvane.h"
+#include "shell/MapAdapters.h"
 #include "shell/MapGroupWindows.h"
 #include "shell/MapOpeners.h"
 
@@ -15,10 +16,7 @@ ShellLocationMapHost::ShellLocationMapHost(TfrmOrvane& frm) : QObject(&frm), m_f
 
 ShellLocationMapHost* ShellLocationMapHost::of(TfrmOrvane& frm)
 {
-    if (auto* h = dynamic_cast<ShellLocationMapHost*>(
-            frm.findChild<QObject*>(QStringLiteral("ShellLocationMapHost"), Qt::FindDirectChildrenOnly)))
-        return h;
-    return new ShellLocationMapHost(frm);
+    return mapjoin::childAdapter<ShellLocationMapHost>(frm, QStringLiteral("ShellLocationMapHost"));
 }
 
 void ShellLocationMapHost::addGroupListItem(const QString& name)
@@ -54,89 +52,6 @@ TfrmLocationMap* ShellLocationMapHost::openLocationMap(const QString& location, 
     return mapopen::openLocationMap(m_frm, location, populateOnOpen);
 }
 
-// ---- The group window's view ------------------------------------------------------------
-
-LocationMapAdapter::LocationMapAdapter(TfrmLocationMap& map) : QObject(&map), m_map(map)
-{
-    setObjectName(QStringLiteral("LocationMapAdapter"));
-}
-
-LocationMapAdapter* LocationMapAdapter::of(TfrmLocationMap& map)
-{
-    if (auto* a = dynamic_cast<LocationMapAdapter*>(
-            map.findChild<QObject*>(QStringLiteral("LocationMapAdapter"), Qt::FindDirectChildrenOnly)))
-        return a;
-    return new LocationMapAdapter(map);
-}
-
-QString LocationMapAdapter::LocationName() const
-{
-    return m_map.LocationName;
-}
-
-void LocationMapAdapter::Draw(int firstColumn, int firstRow)
-{
-    m_map.Draw(firstColumn, firstRow);
-}
-
-int LocationMapAdapter::ScrollColumn() const
-{
-    return m_map.horizontalPosition();
-}
-
-int LocationMapAdapter::ScrollRow() const
-{
-    return m_map.verticalPosition();
-}
-
-void LocationMapAdapter::SetScroll(int firstColumn, int firstRow)
-{
-    m_map.setScrollPositions(firstColumn, firstRow);
-}
-
-bool LocationMapAdapter::DoMapMovement(int groupIndex, int memberIndex, int oldColumn, int oldRow)
-{
-    return m_map.DoMapMovement(groupIndex, memberIndex, oldColumn, oldRow);
-}
-
-void LocationMapAdapter::ShowTerrainDescription(int groupIndex, int memberIndex)
-{
-    m_map.ShowTerrainDescription(groupIndex, memberIndex);
-}
-
-bool LocationMapAdapter::ShowTerrainDescriptionChecked() const
-{
-    return m_map.chkShowTerrainDescription->Checked();
-}
-
-void LocationMapAdapter::MoveMember(const QString& oldGroupName, const QString& newGroupName, int column, int row)
-{
-    m_map.MoveMember(oldGroupName, newGroupName, column, row);
-}
-
-void LocationMapAdapter::RemoveMember(int column, int row)
-{
-    m_map.RemoveMember(column, row);
-}
-
-void LocationMapAdapter::RenameGroup(const QString& oldText, const QString& newText, int column, int row)
-{
-    m_map.RenameGroup(oldText, newText, column, row);
-}
-
-void LocationMapAdapter::CloseMap()
-{
-    m_map.Close();
-}
-
-void LocationMapAdapter::ActivateMap()
-{
-    if (QMdiSubWindow* w = m_map.subWindow()) {
-        if (QMdiArea* area = w->mdiArea()) area->setActiveSubWindow(w);
-    }
-    m_map.setFocus();
-}
-
 // ---- Opening ----------------------------------------------------------------------------
 
 namespace mapopen {
@@ -164,13 +79,6 @@ TfrmLocationMap* openLocationMap(TfrmOrvane& frm, const QString& location, bool 
     map->setWindowTitle(map->windowTitle() + QStringLiteral(" - ") + location);
     frm.addChild(map);
     return map->PreMDI() ? map : nullptr;
-}
-
-TfrmLocationMap* openedLocationMap(const TfrmOrvane& frm)
-{
-    for (plat::TMdiChild* c : frm.childFormsWithPrefix(QStringLiteral("frmLocationMap")))
-        if (auto* map = dynamic_cast<TfrmLocationMap*>(c)) return map;
-    return nullptr;
 }
 
 } // namespace mapopen

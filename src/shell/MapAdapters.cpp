@@ -1,4 +1,5 @@
 #include "shell/MapAdapters.h"
+#include "maps/Form_LocationMap.h"
 #include "maps/Form_WorldMap.h"
 #include "platform/Controls.h"
 #include "play/Form_Group.h"
@@ -7,48 +8,24 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 namespace mapjoin {
 
 namespace {
 
 const QString kWorldMapView = QStringLiteral("WorldMapView");
+const QString kLocationMapView = QStringLiteral("LocationMapAdapter");
 const QString kGroupWindowView = QStringLiteral("GroupWindowView");
 
 } // namespace
 
 // --- The world map as the group window sees it ---
 
-WorldMapAdapter::WorldMapAdapter(TfrmWorldMap& map) : QObject(&map), m_map(map)
-{
-    setObjectName(kWorldMapView);
-}
+WorldMapAdapter::WorldMapAdapter(TfrmWorldMap& map) : MapWindowAdapter(map, kWorldMapView) {}
 
 QString WorldMapAdapter::WorldName() const
 {
     return m_map.WorldName;
-}
-
-void WorldMapAdapter::Draw(int firstColumn, int firstRow)
-{
-    m_map.Draw(firstColumn, firstRow);
-}
-
-int WorldMapAdapter::ScrollColumn() const
-{
-    return m_map.horizontalPosition();
-}
-
-int WorldMapAdapter::ScrollRow() const
-{
-    return m_map.verticalPosition();
-}
-
-void WorldMapAdapter::SetScroll(int firstColumn, int firstRow)
-{
-    m_map.setScrollPositions(firstColumn, firstRow);
 }
 
 bool WorldMapAdapter::DoMapMovement(int groupIndex, int oldColumn, int oldRow)
@@ -99,27 +76,43 @@ QVector<MoonAndTides> WorldMapAdapter::Moons() const
     return m_map.Moons;
 }
 
-bool WorldMapAdapter::ShowTerrainDescriptionChecked() const
-{
-    return m_map.chkShowTerrainDescription->Checked();
-}
-
 bool WorldMapAdapter::GenerateRandomEncountersChecked() const
 {
     return m_map.chkGenerateRandomEncounters->Checked();
 }
 
-void WorldMapAdapter::CloseMap()
+// --- The location map as the group window sees it ---
+
+LocationMapAdapter::LocationMapAdapter(TfrmLocationMap& map) : MapWindowAdapter(map, kLocationMapView) {}
+
+QString LocationMapAdapter::LocationName() const
 {
-    m_map.Close();
+    return m_map.LocationName;
 }
 
-void WorldMapAdapter::ActivateMap()
+bool LocationMapAdapter::DoMapMovement(int groupIndex, int memberIndex, int oldColumn, int oldRow)
 {
-    if (QMdiSubWindow* w = m_map.subWindow()) {
-        if (QMdiArea* area = w->mdiArea()) area->setActiveSubWindow(w);
-    }
-    m_map.setFocus();
+    return m_map.DoMapMovement(groupIndex, memberIndex, oldColumn, oldRow);
+}
+
+void LocationMapAdapter::ShowTerrainDescription(int groupIndex, int memberIndex)
+{
+    m_map.ShowTerrainDescription(groupIndex, memberIndex);
+}
+
+void LocationMapAdapter::MoveMember(const QString& oldGroupName, const QString& newGroupName, int column, int row)
+{
+    m_map.MoveMember(oldGroupName, newGroupName, column, row);
+}
+
+void LocationMapAdapter::RemoveMember(int column, int row)
+{
+    m_map.RemoveMember(column, row);
+}
+
+void LocationMapAdapter::RenameGroup(const QString& oldText, const QString& newText, int column, int row)
+{
+    m_map.RenameGroup(oldText, newText, column, row);
 }
 
 // --- The group window as the maps see it ---
@@ -208,21 +201,21 @@ WorldMapView* worldMapView(plat::TMdiChild* child)
 {
     if (auto* view = dynamic_cast<WorldMapView*>(child)) return view;
     auto* map = dynamic_cast<TfrmWorldMap*>(child);
-    if (!map) return nullptr;
-    if (auto* a = dynamic_cast<WorldMapAdapter*>(map->findChild<QObject*>(kWorldMapView, Qt::FindDirectChildrenOnly)))
-        return a;
-    return new WorldMapAdapter(*map);
+    return map ? childAdapter<WorldMapAdapter>(*map, kWorldMapView) : nullptr;
+}
+
+LocationMapView* locationMapView(plat::TMdiChild* child)
+{
+    if (auto* view = dynamic_cast<LocationMapView*>(child)) return view;
+    auto* map = dynamic_cast<TfrmLocationMap*>(child);
+    return map ? childAdapter<LocationMapAdapter>(*map, kLocationMapView) : nullptr;
 }
 
 maps::GroupWindowView* groupWindowView(plat::TMdiChild* child)
 {
     if (auto* view = dynamic_cast<maps::GroupWindowView*>(child)) return view;
     auto* window = dynamic_cast<TfrmGroup*>(child);
-    if (!window) return nullptr;
-    if (auto* a = dynamic_cast<GroupWindowAdapter*>(
-            window->findChild<QObject*>(kGroupWindowView, Qt::FindDirectChildrenOnly)))
-        return a;
-    return new GroupWindowAdapter(*window);
+    return window ? childAdapter<GroupWindowAdapter>(*window, kGroupWindowView) : nullptr;
 }
 
 } // namespace mapjoin

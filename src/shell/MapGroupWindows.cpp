@@ -12,10 +12,7 @@ ShellGroupWindows::ShellGroupWindows(TfrmOrvane& frm) : QObject(&frm), m_frm(frm
 
 ShellGroupWindows* ShellGroupWindows::of(TfrmOrvane& frm)
 {
-    if (auto* v = dynamic_cast<ShellGroupWindows*>(
-            frm.findChild<QObject*>(QStringLiteral("ShellGroupWindows"), Qt::FindDirectChildrenOnly)))
-        return v;
-    return new ShellGroupWindows(frm);
+    return mapjoin::childAdapter<ShellGroupWindows>(frm, QStringLiteral("ShellGroupWindows"));
 }
 
 QList<maps::GroupWindowView*> ShellGroupWindows::openGroupWindows()

@@ -13,14 +13,9 @@ namespace mapopen {
 // PreMDI. Null when the world could not be opened (the map said why).
 TfrmWorldMap* openWorldMap(TfrmOrvane& frm, const QString& world);
 
-// The open world map window, or null.
-TfrmWorldMap* openedWorldMap(const TfrmOrvane& frm);
-
 // Closes any open location map and opens one on `location` at the frame's
 // top left corner (LocationMapLink.cpp). Null when the location could not be
 // opened (the map said why).
 TfrmLocationMap* openLocationMap(TfrmOrvane& frm, const QString& location, bool populateOnOpen);
-// The open location map window, or null.
-TfrmLocationMap* openedLocationMap(const TfrmOrvane& frm);
 
 } // namespace mapopen

@@ -23,19 +23,13 @@ void TfrmOrvane::connectEquipmentCommands()
 void TfrmOrvane::cmdLoadEquipmentClick()
 {
     auto* dlg = dialog<TfrmLoadEquipment>();
-    dlg->AppFolder = Game.AppFolder;
-    dlg->RuleSystem = Game.RuleSystem;
-    dlg->ShowModal();
-    if (dlg->Cancelled) return;
+    if (!runDialog(dlg)) return;
     eqwin::TEquipmentEditor* editor = nullptr;
-    if (Game.RuleSystem == QLatin1String("Tavorin")) editor = new TfrmEquipment;
-    if (Game.RuleSystem == QLatin1String("GURPS")) editor = new TfrmGURPSEquipment;
+    if (Game.RuleSystem == QLatin1String("Tavorin")) editor = newChild<TfrmEquipment>();
+    if (Game.RuleSystem == QLatin1String("GURPS")) editor = newChild<TfrmGURPSEquipment>();
     if (!editor) return;
-    editor->AppFolder = Game.AppFolder;
-    editor->RuleSystem = Game.RuleSystem;
     editor->EquipmentName = dlg->SelectedName;
     editor->EquipmentCategory = dlg->SelectedCategory;
-    addChild(editor);
     editor->PreMDI();
 }
 
@@ -44,13 +38,10 @@ void TfrmOrvane::ShowEquipmentMonitor()
     eqwin::TEquipmentMonitor* monitor = nullptr;
     if (Game.RuleSystem == QLatin1String("GURPS")) {
         if (findChildForm(QStringLiteral("frmGURPSEquipmentMonitor"))) return;
-        monitor = new TfrmGURPSEquipmentMonitor;
+        monitor = newChild<TfrmGURPSEquipmentMonitor>();
     } else {
         if (findChildForm(QStringLiteral("frmEquipmentMonitor"))) return;
-        monitor = new TfrmEquipmentMonitor;
+        monitor = newChild<TfrmEquipmentMonitor>();
     }
-    monitor->AppFolder = Game.AppFolder;
-    monitor->RuleSystem = Game.RuleSystem;
-    addChild(monitor);
     monitor->PreMDI();
 }

@@ -59,10 +59,7 @@ void reopenLocationMap(TfrmOrvane& frm, const QString& location)
 void saveGame(TfrmOrvane& frm)
 {
     TfrmSaveGame* dlg = frm.dialog<TfrmSaveGame>();
-    dlg->AppFolder = frm.Game.AppFolder;
-    dlg->RuleSystem = frm.Game.RuleSystem;
-    dlg->ShowModal();
-    if (dlg->Cancelled) return;
+    if (!frm.runDialog(dlg)) return;
     const QString name = dlg->edtSaveGame->Text();
 
     SavedGame game;
@@ -180,12 +177,9 @@ void TfrmOrvane::cmdNewGroupClick()
 void TfrmOrvane::cmdLoadGroupClick()
 {
     TfrmLoadGroup* dlg = dialog<TfrmLoadGroup>();
-    dlg->AppFolder = Game.AppFolder;
-    dlg->RuleSystem = Game.RuleSystem;
     dlg->lstLoadGroupDuplicates->clear();
     dlg->lstLoadGroupDuplicates->addItems(cmbGroupList->Items());
-    dlg->ShowModal();
-    if (dlg->Cancelled) return;
+    if (!runDialog(dlg)) return;
     const QString name = dlg->lstLoadGroup->SelectedText();
     if (name.isEmpty() || cmbGroupList->Items().contains(name)) return;
 
@@ -205,10 +199,7 @@ void TfrmOrvane::cmdLoadGroupClick()
 
 void TfrmOrvane::cmdDeleteGroupClick()
 {
-    TfrmDeleteGroup* dlg = dialog<TfrmDeleteGroup>();
-    dlg->AppFolder = Game.AppFolder;
-    dlg->RuleSystem = Game.RuleSystem;
-    dlg->ShowModal();
+    runDialog(dialog<TfrmDeleteGroup>());
 }
 
 void TfrmOrvane::cmdLoadGameClick()
@@ -221,10 +212,7 @@ void TfrmOrvane::cmdLoadGameClick()
         closeAllChildren();
     }
     TfrmLoadGame* dlg = dialog<TfrmLoadGame>();
-    dlg->AppFolder = Game.AppFolder;
-    dlg->RuleSystem = Game.RuleSystem;
-    dlg->ShowModal();
-    if (dlg->Cancelled || dlg->SelectedName.isEmpty()) return;
+    if (!runDialog(dlg) || dlg->SelectedName.isEmpty()) return;
     loadGame(*this, dlg->SelectedName);
 }
 

@@ -19,27 +19,6 @@
 namespace {
 const QString kTavorin = QStringLiteral("Tavorin");
 const QString kGURPS = QStringLiteral("GURPS");
-
-// Shows a load dialog with the program folder and rule system; true unless cancelled.
-template <class D>
-bool chooseRecord(TfrmOrvane* frm, D* dlg)
-{
-    dlg->AppFolder = frm->Game.AppFolder;
-    dlg->RuleSystem = frm->Game.RuleSystem;
-    dlg->ShowModal();
-    return !dlg->Cancelled;
-}
-
-// Creates an editor, adds it to the frame at the top left and gives it the program folder and rule system.
-template <class E>
-E* newEditor(TfrmOrvane* frm)
-{
-    auto* e = new E();
-    e->AppFolder = frm->Game.AppFolder;
-    e->RuleSystem = frm->Game.RuleSystem;
-    frm->addChild(e, QPoint(0, 0));
-    return e;
-}
 } // namespace
 
 void TfrmOrvane::connectLibraryCommands()
@@ -54,14 +33,14 @@ void TfrmOrvane::connectLibraryCommands()
 void TfrmOrvane::cmdLoadSkillClick()
 {
     auto* dlg = dialog<TfrmLoadSkill>();
-    if (!chooseRecord(this, dlg)) return;
+    if (!runDialog(dlg)) return;
     if (Game.RuleSystem == kTavorin) {
-        auto* e = newEditor<TfrmSkill>(this);
+        auto* e = newChild<TfrmSkill>();
         e->SkillName = dlg->SelectedName;
         e->PreMDI();
     }
     if (Game.RuleSystem == kGURPS) {
-        auto* e = newEditor<TfrmGURPSSkill>(this);
+        auto* e = newChild<TfrmGURPSSkill>();
         e->SkillName = dlg->SelectedName;
         e->PreMDI();
     }
@@ -71,8 +50,8 @@ void TfrmOrvane::cmdLoadSpellClick()
 {
     if (Game.RuleSystem == kTavorin) {
         auto* dlg = dialog<TfrmLoadSpell>();
-        if (!chooseRecord(this, dlg)) return;
-        auto* e = newEditor<TfrmSpell>(this);
+        if (!runDialog(dlg)) return;
+        auto* e = newChild<TfrmSpell>();
         e->SpellClass = dlg->SelectedClass;
         e->SpellSchool = dlg->SelectedSchool;
         e->SpellLevel = dlg->SelectedLevel;
@@ -80,8 +59,8 @@ void TfrmOrvane::cmdLoadSpellClick()
         e->PreMDI();
     } else if (Game.RuleSystem == kGURPS) {
         auto* dlg = dialog<TfrmGURPSLoadSpell>();
-        if (!chooseRecord(this, dlg)) return;
-        auto* e = newEditor<TfrmGURPSSpell>(this);
+        if (!runDialog(dlg)) return;
+        auto* e = newChild<TfrmGURPSSpell>();
         e->SpellClass = dlg->SelectedClass;
         e->SpellCollege = dlg->SelectedCollege;
         e->SpellName = dlg->SelectedName;
@@ -92,8 +71,8 @@ void TfrmOrvane::cmdLoadSpellClick()
 void TfrmOrvane::cmdLoadAdvantageClick()
 {
     auto* dlg = dialog<TfrmGURPSLoadAdvantage>();
-    if (!chooseRecord(this, dlg)) return;
-    auto* e = newEditor<TfrmGURPSAdvantage>(this);
+    if (!runDialog(dlg)) return;
+    auto* e = newChild<TfrmGURPSAdvantage>();
     e->AdvantageName = dlg->SelectedName;
     e->PreMDI();
 }
@@ -101,8 +80,8 @@ void TfrmOrvane::cmdLoadAdvantageClick()
 void TfrmOrvane::cmdLoadDisadvantageClick()
 {
     auto* dlg = dialog<TfrmGURPSLoadDisadvantage>();
-    if (!chooseRecord(this, dlg)) return;
-    auto* e = newEditor<TfrmGURPSDisadvantage>(this);
+    if (!runDialog(dlg)) return;
+    auto* e = newChild<TfrmGURPSDisadvantage>();
     e->DisadvantageName = dlg->SelectedName;
     e->PreMDI();
 }
@@ -110,8 +89,8 @@ void TfrmOrvane::cmdLoadDisadvantageClick()
 void TfrmOrvane::cmdLoadRuleTableClick()
 {
     auto* dlg = dialog<TfrmLoadRuleTable>();
-    if (!chooseRecord(this, dlg)) return;
-    auto* e = newEditor<TfrmRuleTable>(this);
+    if (!runDialog(dlg)) return;
+    auto* e = newChild<TfrmRuleTable>();
     e->RuleName = dlg->SelectedName;
     e->RuleKind = dlg->SelectedKind;
     e->PreMDI();

@@ -31,14 +31,32 @@ TfrmWorldMap* openWorldMap(TfrmOrvane& frm, const QString& world)
     return map->PreMDI() ? map : nullptr;
 }
 
-TfrmWorldMap* openedWorldMap(const TfrmOrvane& frm)
+} // namespace mapopen
+
+namespace {
+
+// The map chosen in the chooser D; empty when none was chosen. The map
+// windows need the four layer files of the program's own tileset below
+// `tilesets`: while one is missing (each is named in an ERROR) the chooser
+// does not open.
+template <class D>
+QString chooseMap(TfrmOrvane& frm, const QString& tilesets)
 {
-    for (plat::TMdiChild* c : frm.childFormsWithPrefix(QStringLiteral("frmWorldMap")))
-        if (auto* map = dynamic_cast<TfrmWorldMap*>(c)) return map;
-    return nullptr;
+    bool missing = false;
+    for (int n = 1; n <= 4; ++n) {
+        const QString rel = tilesets + QStringLiteral("\\Tavorin 2.x\\Layer%1.cfg").arg(n);
+        if (plat::fileExists(plat::path(frm.Game.AppFolder, rel))) continue;
+        missing = true;
+        plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("ERROR: A needed file (%1) was not found.").arg(rel));
+    }
+    if (missing) return QString();
+    D* dlg = frm.dialog<D>();
+    dlg->AppFolder = frm.Game.AppFolder;
+    dlg->ShowModal();
+    return dlg->Cancelled ? QString() : dlg->SelectedName;
 }
 
-} // namespace mapopen
+} // namespace
 
 void TfrmOrvane::connectMapCommands()
 {
@@ -66,36 +84,12 @@ void TfrmOrvane::ShowMapLinksMonitor()
 
 void TfrmOrvane::cmdLoadWorldClick()
 {
-    // The world map needs the four layer files of the program's own tileset.
-    bool missing = false;
-    for (int n = 1; n <= 4; ++n) {
-        const QString rel = QStringLiteral("Tilesets - Worlds\\Tavorin 2.x\\Layer%1.cfg").arg(n);
-        if (plat::fileExists(plat::path(Game.AppFolder, rel))) continue;
-        missing = true;
-        plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("ERROR: A needed file (%1) was not found.").arg(rel));
-    }
-    if (missing) return;
-    TfrmLoadWorld* dlg = dialog<TfrmLoadWorld>();
-    dlg->AppFolder = Game.AppFolder;
-    dlg->ShowModal();
-    if (dlg->Cancelled || dlg->SelectedName.isEmpty()) return;
-    mapopen::openWorldMap(*this, dlg->SelectedName);
+    const QString world = chooseMap<TfrmLoadWorld>(*this, QStringLiteral("Tilesets - Worlds"));
+    if (!world.isEmpty()) mapopen::openWorldMap(*this, world);
 }
 
 void TfrmOrvane::cmdLoadLocationClick()
 {
-    // The location map needs the four layer files of the program's own tileset.
-    bool missing = false;
-    for (int n = 1; n <= 4; ++n) {
-        const QString rel = QStringLiteral("Tilesets - Locations\\Tavorin 2.x\\Layer%1.cfg").arg(n);
-        if (plat::fileExists(plat::path(Game.AppFolder, rel))) continue;
-        missing = true;
-        plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("ERROR: A needed file (%1) was not found.").arg(rel));
-    }
-    if (missing) return;
-    TfrmLoadLocation* dlg = dialog<TfrmLoadLocation>();
-    dlg->AppFolder = Game.AppFolder;
-    dlg->ShowModal();
-    if (dlg->Cancelled || dlg->SelectedName.isEmpty()) return;
-    mapopen::openLocationMap(*this, dlg->SelectedName, mapopen::shouldPopulate(*this, dlg->SelectedName));
+    const QString location = chooseMap<TfrmLoadLocation>(*this, QStringLiteral("Tilesets - Locations"));
+    if (!location.isEmpty()) mapopen::openLocationMap(*this, location, mapopen::shouldPopulate(*this, location));
 }

@@ -17,25 +17,16 @@ void TfrmOrvane::connectSheetCommands()
 void TfrmOrvane::cmdLoadCharacterClick()
 {
     auto* dlg = dialog<TfrmLoadCharacter>();
-    dlg->AppFolder = Game.AppFolder;
-    dlg->RuleSystem = Game.RuleSystem;
-    dlg->ShowModal();
-    if (dlg->Cancelled) return;
+    if (!runDialog(dlg)) return;
     if (Game.RuleSystem == QLatin1String("GURPS")) {
-        auto* sheet = new TfrmGURPSCharacter;
-        addChild(sheet, QPoint(0, 0));
-        sheet->AppFolder = Game.AppFolder;
-        sheet->RuleSystem = Game.RuleSystem;
+        auto* sheet = newChild<TfrmGURPSCharacter>();
         sheet->CharacterName = dlg->SelectedName;
         sheet->PlayValues = memberplay::playValuesSource(Game);
         sheet->PreMDI();
     } else if (Game.RuleSystem == QLatin1String("Tavorin")) {
-        auto* sheet = new TfrmCharacter;
-        sheet->AppFolder = Game.AppFolder;
-        sheet->RuleSystem = Game.RuleSystem;
+        auto* sheet = newChild<TfrmCharacter>();
         sheet->CharacterName = dlg->SelectedName;
         sheet->PlayValues = memberplay::playValuesSource(Game);
-        addChild(sheet, QPoint(0, 0));
         sheet->PreMDI();
     }
 }
@@ -43,9 +34,6 @@ void TfrmOrvane::cmdLoadCharacterClick()
 void TfrmOrvane::cmdLoadCreatureClick()
 {
     auto* dlg = dialog<TfrmLoadCreature>();
-    dlg->AppFolder = Game.AppFolder;
-    dlg->RuleSystem = Game.RuleSystem;
-    dlg->ShowModal();
-    if (dlg->Cancelled) return;
+    if (!runDialog(dlg)) return;
     creaturewin::openCreatureSheetIn(mdiArea, this, Game.AppFolder, Game.RuleSystem, dlg->SelectedName);
 }

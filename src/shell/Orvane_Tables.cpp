@@ -15,18 +15,6 @@
 
 namespace {
 
-// Creates a table window at the frame's top left, gives it the program folder
-// and the rule system, and fills it.
-template <class T>
-void openTable(TfrmOrvane* frame)
-{
-    auto* w = new T();
-    frame->addChild(w, QPoint(0, 0));
-    w->AppFolder = frame->Game.AppFolder;
-    w->RuleSystem = frame->Game.RuleSystem;
-    w->PreMDI();
-}
-
 struct MainTable {
     const char* item;           // the cmbMainTables item
     const char* componentName;  // the window looked for before opening
@@ -65,37 +53,37 @@ void TfrmOrvane::connectTableCommands()
 
 void TfrmOrvane::cmdTableAirManeuverabilityClassesClick()
 {
-    openTable<TfrmTableAirManeuverabilityClasses>(this);
+    newChild<TfrmTableAirManeuverabilityClasses>()->PreMDI();
 }
 
 void TfrmOrvane::cmdTableCharacterCreatureDimensionsClick()
 {
-    openTable<TfrmTableCharacterCreatureDimensions>(this);
+    newChild<TfrmTableCharacterCreatureDimensions>()->PreMDI();
 }
 
 void TfrmOrvane::cmdTableMagicSurgesClick()
 {
-    openTable<TfrmTableMagicSurges>(this);
+    newChild<TfrmTableMagicSurges>()->PreMDI();
 }
 
 void TfrmOrvane::cmdTableMoonAndTideStrengthClick()
 {
-    openTable<TfrmTableMoonAndTideStrength>(this);
+    newChild<TfrmTableMoonAndTideStrength>()->PreMDI();
 }
 
 void TfrmOrvane::cmdTablePoisonTypesClick()
 {
-    openTable<TfrmTablePoisonTypes>(this);
+    newChild<TfrmTablePoisonTypes>()->PreMDI();
 }
 
 void TfrmOrvane::cmdTableTradingCommoditiesBasePricesClick()
 {
-    openTable<TfrmTableTradingCommoditiesBasePrices>(this);
+    newChild<TfrmTableTradingCommoditiesBasePrices>()->PreMDI();
 }
 
 void TfrmOrvane::cmdTableWaterManeuverabilityClassesClick()
 {
-    openTable<TfrmTableWaterManeuverabilityClasses>(this);
+    newChild<TfrmTableWaterManeuverabilityClasses>()->PreMDI();
 }
 
 void TfrmOrvane::openMainTable(const QString& item)
