@@ -111,8 +111,8 @@ void generate()
             }
             s.TerrainName = QStringLiteral("Hall %1").arg(c / 20);
         }
-    writeText(locationmapfile::mapPath(g_app, QStringLiteral("Bench")), locationmapfile::format(map));
-    writeText(locationmapfile::descriptionPath(g_app, QStringLiteral("Bench")), {"A generated location."});
+    writeText(locationmapfile::Files::mapPath(g_app, QStringLiteral("Bench")), locationmapfile::format(map));
+    writeText(locationmapfile::Files::descriptionPath(g_app, QStringLiteral("Bench")), {"A generated location."});
     // Members on every seventh square of the first 120 x 90.
     Group g = newGroup(QStringLiteral("Crowd"));
     for (int r = 0; r < 90; r += 7)

@@ -115,8 +115,8 @@ void generate()
             h.TerrainName = terrains.at(t);
         }
     }
-    writeText(worldmapfile::mapPath(g_app, QStringLiteral("Bench")), worldmapfile::format(map));
-    writeText(worldmapfile::descriptionPath(g_app, QStringLiteral("Bench")), {"A generated world."});
+    writeText(worldmapfile::Files::mapPath(g_app, QStringLiteral("Bench")), worldmapfile::format(map));
+    writeText(worldmapfile::Files::descriptionPath(g_app, QStringLiteral("Bench")), {"A generated world."});
 
     // Groups of one to three on every fifth hexagon of the first 120 x 60.
     const QStringList sets{"Tavorin - Red", "Tavorin - Blue", "Tavorin - Green"};
@@ -218,7 +218,7 @@ BENCHMARK(BM_RedrawView)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportA
 
 void BM_ReadAndSplitMapLines(benchmark::State& state)
 {
-    const QString file = worldmapfile::mapPath(g_app, QStringLiteral("Bench"));
+    const QString file = worldmapfile::Files::mapPath(g_app, QStringLiteral("Bench"));
     for (auto _ : state) benchmark::DoNotOptimize(plat::readLines(file).size());
 }
 BENCHMARK(BM_ReadAndSplitMapLines)->Unit(benchmark::kMillisecond)->Iterations(5);

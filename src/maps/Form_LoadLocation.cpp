@@ -3,8 +3,8 @@
 
 TfrmLoadLocation::TfrmLoadLocation(QWidget* parent)
     : TMapChooser({QStringLiteral("frmLoadLocation"), QStringLiteral("LOAD LOCATION"), QStringLiteral("LoadLocation"),
-                   QStringLiteral("Available locations:"), QStringLiteral("Locations"), &locationmapfile::descriptionPath,
-                   &locationmapfile::picturePath, QStringLiteral("Location description file is missing. Cannot load Location.")},
+                   QStringLiteral("Available locations:"), QStringLiteral("Locations"), &locationmapfile::Files::descriptionPath,
+                   &locationmapfile::Files::picturePath, QStringLiteral("Location description file is missing. Cannot load Location.")},
                   parent)
 {
 }

@@ -3,8 +3,8 @@
 
 TfrmLoadWorld::TfrmLoadWorld(QWidget* parent)
     : TMapChooser({QStringLiteral("frmLoadWorld"), QStringLiteral("LOAD WORLD"), QStringLiteral("LoadWorld"),
-                   QStringLiteral("Available worlds:"), QStringLiteral("Worlds"), &worldmapfile::descriptionPath,
-                   &worldmapfile::picturePath, QStringLiteral("World description file is missing. Cannot load world.")},
+                   QStringLiteral("Available worlds:"), QStringLiteral("Worlds"), &worldmapfile::Files::descriptionPath,
+                   &worldmapfile::Files::picturePath, QStringLiteral("World description file is missing. Cannot load world.")},
                   parent)
 {
 }

@@ -131,8 +131,8 @@ bool TfrmLocationMap::PreMDI()
     }
 
     // 7. The map file.
-    const QString mapFile = locationmapfile::mapPath(AppFolder, LocationName);
-    const QString label = locationmapfile::mapLabel(LocationName);
+    const QString mapFile = locationmapfile::Files::mapPath(AppFolder, LocationName);
+    const QString label = locationmapfile::Files::mapLabel(LocationName);
     if (!mapFileUsable(QStringLiteral("location"), LocationName, mapFile, label)) return false;
     // 8 to 10. Once the size is read: the caption gets it, the preview is
     // black, the progress window shows.

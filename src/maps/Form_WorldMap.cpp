@@ -121,8 +121,8 @@ bool TfrmWorldMap::PreMDI()
     if (!LoadTerrainData()) return false;
 
     // 6. The map file.
-    const QString mapFile = worldmapfile::mapPath(AppFolder, WorldName);
-    const QString label = worldmapfile::mapLabel(WorldName);
+    const QString mapFile = worldmapfile::Files::mapPath(AppFolder, WorldName);
+    const QString label = worldmapfile::Files::mapLabel(WorldName);
     if (!mapFileUsable(QStringLiteral("world"), WorldName, mapFile, label)) return false;
     auto startProgress = [&] {
         // 7. A missing calendar becomes "Default Modern".

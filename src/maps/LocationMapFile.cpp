@@ -58,11 +58,6 @@ namespace locationmapfile {
 
 namespace {
 
-QString locationFile(const QString& appFolder, const QString& location, const QString& ext)
-{
-    return plat::path(appFolder, QStringLiteral("Locations"), location, location + ext);
-}
-
 ReadResult readFrom(const plat::LineIndex& in, const QString& label, LocationMapData& map,
                     const std::function<void(int, int)>& perCell)
 {
@@ -101,26 +96,6 @@ ReadResult readFrom(const plat::LineIndex& in, const QString& label, LocationMap
 }
 
 } // namespace
-
-QString mapPath(const QString& appFolder, const QString& location)
-{
-    return locationFile(appFolder, location, QStringLiteral(".001"));
-}
-
-QString descriptionPath(const QString& appFolder, const QString& location)
-{
-    return locationFile(appFolder, location, QStringLiteral(".002"));
-}
-
-QString picturePath(const QString& appFolder, const QString& location)
-{
-    return locationFile(appFolder, location, QStringLiteral(".jpg"));
-}
-
-QString mapLabel(const QString& location)
-{
-    return QStringLiteral("Locations\\") + location + QLatin1Char('\\') + location + QStringLiteral(".001");
-}
 
 QStringList tilesetNames(const QString& appFolder)
 {

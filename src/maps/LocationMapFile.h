@@ -76,12 +76,8 @@ namespace locationmapfile {
 constexpr int HeaderLines = 3;
 constexpr int CellLines = 16;
 
-// Locations/<location>/<location>.001, .002 (description), .jpg (preview).
-QString mapPath(const QString& appFolder, const QString& location);
-QString descriptionPath(const QString& appFolder, const QString& location);
-QString picturePath(const QString& appFolder, const QString& location);
-// As messages show it: Locations\<location>\<location>.001.
-QString mapLabel(const QString& location);
+inline constexpr char Folder[] = "Locations";
+using Files = maps::MapFiles<Folder>;
 // The sub-folders of "Tilesets - Locations", in listing order.
 QStringList tilesetNames(const QString& appFolder);
 

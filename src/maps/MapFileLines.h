@@ -5,11 +5,35 @@
 // pictures and its four orientation codes. A failure names the file as the
 // messages show it (its label) and the line, counted from 1.
 #include "platform/LineIndex.h"
+#include "platform/Paths.h"
 
 #include <QHash>
 #include <QString>
 
 namespace maps {
+
+// Where a map's files lie under the program folder: <Folder>/<name>/<name>
+// with .001 (the map), .002 (its description) and .jpg (its preview).
+// Messages name the map file as <Folder>\<name>\<name>.001.
+template <const char* Folder>
+struct MapFiles {
+    static QString mapPath(const QString& appFolder, const QString& name) { return file(appFolder, name, ".001"); }
+    static QString descriptionPath(const QString& appFolder, const QString& name)
+    {
+        return file(appFolder, name, ".002");
+    }
+    static QString picturePath(const QString& appFolder, const QString& name) { return file(appFolder, name, ".jpg"); }
+    static QString mapLabel(const QString& name)
+    {
+        return QLatin1String(Folder) + QLatin1Char('\\') + name + QLatin1Char('\\') + name + QStringLiteral(".001");
+    }
+
+private:
+    static QString file(const QString& appFolder, const QString& name, const char* ext)
+    {
+        return plat::path(appFolder, QLatin1String(Folder), name, name + QLatin1String(ext));
+    }
+};
 
 struct MapReadResult {
     bool ok = false;

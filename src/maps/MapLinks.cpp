@@ -55,7 +55,7 @@ Arrival find(const QString& name, const QString& path, const QString& label, con
 
 Arrival findWorldArrival(const QString& appFolder, const QString& world, const QString& target)
 {
-    return find<WorldMapData>(world, worldmapfile::mapPath(appFolder, world), worldmapfile::mapLabel(world), target,
+    return find<WorldMapData>(world, worldmapfile::Files::mapPath(appFolder, world), worldmapfile::Files::mapLabel(world), target,
                               [](const QString& p, const QString& l, WorldMapData& m) {
                                   return worldmapfile::read(p, l, m);
                               });
@@ -63,8 +63,8 @@ Arrival findWorldArrival(const QString& appFolder, const QString& world, const Q
 
 Arrival findLocationArrival(const QString& appFolder, const QString& location, const QString& target)
 {
-    return find<LocationMapData>(location, locationmapfile::mapPath(appFolder, location),
-                                 locationmapfile::mapLabel(location), target,
+    return find<LocationMapData>(location, locationmapfile::Files::mapPath(appFolder, location),
+                                 locationmapfile::Files::mapLabel(location), target,
                                  [](const QString& p, const QString& l, LocationMapData& m) {
                                      return locationmapfile::read(p, l, m);
                                  });

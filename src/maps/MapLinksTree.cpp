@@ -159,11 +159,11 @@ MapReader folderReader(const QString& appFolder)
         if (auto it = cache->constFind(key); it != cache->constEnd()) return *it;
         std::optional<QVector<LinkCell>> result;
         if (kind == Kind::World) {
-            const QString path = worldmapfile::mapPath(appFolder, name);
+            const QString path = worldmapfile::Files::mapPath(appFolder, name);
             if (plat::fileExists(path)) {
                 WorldMapData map;
                 QVector<LinkCell> cells;
-                worldmapfile::read(path, worldmapfile::mapLabel(name), map, [&](int column, int row) {
+                worldmapfile::read(path, worldmapfile::Files::mapLabel(name), map, [&](int column, int row) {
                     const Hexagon& h = map.at(column, row);
                     cells << LinkCell{h.TerrainName, h.MapLink, h.LinkTarget};
                 });

@@ -4,35 +4,6 @@
 
 namespace worldmapfile {
 
-namespace {
-
-QString worldFile(const QString& appFolder, const QString& world, const QString& ext)
-{
-    return plat::path(appFolder, QStringLiteral("Worlds"), world, world + ext);
-}
-
-} // namespace
-
-QString mapPath(const QString& appFolder, const QString& world)
-{
-    return worldFile(appFolder, world, QStringLiteral(".001"));
-}
-
-QString descriptionPath(const QString& appFolder, const QString& world)
-{
-    return worldFile(appFolder, world, QStringLiteral(".002"));
-}
-
-QString picturePath(const QString& appFolder, const QString& world)
-{
-    return worldFile(appFolder, world, QStringLiteral(".jpg"));
-}
-
-QString mapLabel(const QString& world)
-{
-    return QStringLiteral("Worlds\\") + world + QLatin1Char('\\') + world + QStringLiteral(".001");
-}
-
 qint64 cellLine(int columns, int column, int row)
 {
     return HeaderLines + 1 + qint64(CellLines) * (qint64(row) * columns + column);

@@ -32,12 +32,8 @@ namespace worldmapfile {
 constexpr int HeaderLines = 4;
 constexpr int CellLines = 11;
 
-// Worlds/<world>/<world>.001, .002 (description) and .jpg (preview).
-QString mapPath(const QString& appFolder, const QString& world);
-QString descriptionPath(const QString& appFolder, const QString& world);
-QString picturePath(const QString& appFolder, const QString& world);
-// The map file's path as messages show it: Worlds\<world>\<world>.001.
-QString mapLabel(const QString& world);
+inline constexpr char Folder[] = "Worlds";
+using Files = maps::MapFiles<Folder>;
 
 // The line (from 1) where the cell of column c and row r begins.
 qint64 cellLine(int columns, int column, int row);

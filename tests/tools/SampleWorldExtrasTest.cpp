@@ -23,7 +23,7 @@ TEST(SampleWorldExtras, TradeTablesPriceEveryRowAndEventsListOnTheirDates)
     // Every place with a table is a terrain of the map, and every commodity
     // has a price in both rule systems.
     WorldMapData map;
-    ASSERT_TRUE(worldmapfile::read(worldmapfile::mapPath(pf.root(), "Erdmark"), "Erdmark", map).ok);
+    ASSERT_TRUE(worldmapfile::read(worldmapfile::Files::mapPath(pf.root(), "Erdmark"), "Erdmark", map).ok);
     QSet<QString> terrains;
     for (const Hexagon& h : map.Cells) terrains.insert(h.TerrainName);
     const QStringList tables = plat::listFiles(pf.file("Worlds/Erdmark/Trade Commodities"), "*.trd");
