@@ -27,14 +27,14 @@ TAdvantageEditorBase::TAdvantageEditorBase(const QString& componentName, const A
 {
     setFixedClientSize(531, 424);
     const QString& s = texts.Stem;
-    NameEdit = placed(new plat::TEdit(this), QStringLiteral("edt") + s + QStringLiteral("Name"), {112, 12, 407, 23});
+    NameEdit = plat::placed(new plat::TEdit(this), QStringLiteral("edt") + s + QStringLiteral("Name"), {112, 12, 407, 23});
     PointsEdit =
-        placed(new plat::TEdit(this), QStringLiteral("edt") + s + QStringLiteral("NumberOfPoints"), {112, 42, 90, 23});
-    CategoryCombo = placed(new plat::TComboBox(true, this), QStringLiteral("cmb") + s + QStringLiteral("Category"),
+        plat::placed(new plat::TEdit(this), QStringLiteral("edt") + s + QStringLiteral("NumberOfPoints"), {112, 42, 90, 23});
+    CategoryCombo = plat::placed(new plat::TComboBox(true, this), QStringLiteral("cmb") + s + QStringLiteral("Category"),
                            {112, 72, 200, 23});
     CategoryCombo->addItems(QStringList{QString()} + AdvantageFile::Categories());
     DescriptionMemo =
-        placed(new plat::TMemo(this), QStringLiteral("mem") + s + QStringLiteral("Description"), {12, 126, 507, 250});
+        plat::placed(new plat::TMemo(this), QStringLiteral("mem") + s + QStringLiteral("Description"), {12, 126, 507, 250});
     DescriptionMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     addOkCancel(OKButton, CancelBtn, s, 356, 388);
 
@@ -91,7 +91,7 @@ TAdvantageLoadDialogBase::TAdvantageLoadDialogBase(const QString& componentName,
                                                    const AdvantageTexts& texts, QWidget* parent)
     : TRecordLoadDialog(componentName, caption, label, stem, QSize(268, 410), parent), m_texts(texts)
 {
-    RenameButton = placed(new QPushButton(QStringLiteral("Rename"), this),
+    RenameButton = plat::placed(new QPushButton(QStringLiteral("Rename"), this),
                           QStringLiteral("btn") + stem + QStringLiteral("Rename"), {10, height() - 36, 75, 26});
     setTabOrder(CancelBtn, RenameButton);
     plat::onClick(RenameButton, [this] { renameClick(); });

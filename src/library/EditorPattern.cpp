@@ -239,8 +239,8 @@ QLabel* TRecordEditor::addLabel(const QString& text, QWidget* buddy, int x, int 
 void TRecordEditor::addOkCancel(QPushButton*& ok, QPushButton*& cancel, const QString& stem, int x, int y)
 {
     const QString btn = QStringLiteral("btn") + stem;
-    ok = placed(new QPushButton(QStringLiteral("OK"), this), btn + QStringLiteral("OK"), {x, y, 75, 26});
-    cancel = placed(new QPushButton(QStringLiteral("Cancel"), this), btn + QStringLiteral("Cancel"), {x + 88, y, 75, 26});
+    ok = plat::placed(new QPushButton(QStringLiteral("OK"), this), btn + QStringLiteral("OK"), {x, y, 75, 26});
+    cancel = plat::placed(new QPushButton(QStringLiteral("Cancel"), this), btn + QStringLiteral("Cancel"), {x + 88, y, 75, 26});
     plat::onClick(ok, [this] { okClick(); });
     plat::onClick(cancel, [this] { cancelClick(); });
 }

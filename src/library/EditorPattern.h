@@ -22,7 +22,6 @@
 //   - The OK button calls okClick(), Cancel calls cancelClick().
 //   - FormClose turns the Load... entry on again (call the base when
 //     overriding).
-#include "library/PlacedControl.h"
 #include "platform/Controls.h"
 #include "platform/FileSystem.h"
 #include "platform/Forms.h"

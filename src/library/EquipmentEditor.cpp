@@ -58,7 +58,7 @@ TEquipmentEditor::TEquipmentEditor(const QString& componentName, const RecordLay
 plat::TEdit* TEquipmentEditor::field(QWidget* parent, int line, const QString& name, const QString& label, int x,
                                      int y, int labelWidth, int width)
 {
-    auto* e = lib::placed(new plat::TEdit(parent), name, {x + labelWidth, y, width, 21});
+    auto* e = plat::placed(new plat::TEdit(parent), name, {x + labelWidth, y, width, 21});
     addLabelFor(parent, e, label, x, y, labelWidth);
     watch(e);
     if (line > 0) m_bindings << qMakePair(line, static_cast<QWidget*>(e));
@@ -69,7 +69,7 @@ plat::TComboBox* TEquipmentEditor::comboField(QWidget* parent, int line, const Q
                                               const QString& label, const QStringList& items, int x, int y,
                                               int labelWidth, int width)
 {
-    auto* c = lib::placed(new plat::TComboBox(true, parent), name, {x + labelWidth, y, width, 21});
+    auto* c = plat::placed(new plat::TComboBox(true, parent), name, {x + labelWidth, y, width, 21});
     c->addItems(items);
     c->setText(QString());
     addLabelFor(parent, c, label, x, y, labelWidth);
@@ -84,7 +84,7 @@ void TEquipmentEditor::buildFrame(const QString& prefix)
     const QString eq = prefix + QStringLiteral("Equipment");
     setFixedClientSize(860, 662);
 
-    m_tabs = lib::placed(new QTabWidget(this),
+    m_tabs = plat::placed(new QTabWidget(this),
                          prefix.isEmpty() ? QStringLiteral("tabEquipmentTabSheet")
                                           : QStringLiteral("tab") + prefix + QStringLiteral("TabSheet"),
                          {4, 4, 852, 620});
@@ -99,7 +99,7 @@ void TEquipmentEditor::buildFrame(const QString& prefix)
     });
 
     // Equipment type.
-    auto* grp = lib::placed(new QGroupBox(QStringLiteral("Equipment type"), m_page1),
+    auto* grp = plat::placed(new QGroupBox(QStringLiteral("Equipment type"), m_page1),
                             QStringLiteral("grp") + eq + QStringLiteral("Type"), {8, 254, 292, 140});
     const QList<QPair<QString, QString>> types{{"Normal", "Normal equipment"},
                                                {"Weapon", "Weapon"},
@@ -108,7 +108,7 @@ void TEquipmentEditor::buildFrame(const QString& prefix)
                                                {"Construction", "Construction"}};
     int y = 22;
     for (const auto& [word, caption] : types) {
-        auto* r = lib::placed(new plat::TRadioButton(caption, grp), QStringLiteral("rad") + eq + word, {12, y, 200, 20});
+        auto* r = plat::placed(new plat::TRadioButton(caption, grp), QStringLiteral("rad") + eq + word, {12, y, 200, 20});
         r->OnClick = [this] { markChanged(); };
         m_typeButtons[m_typeRadios.size()] = r;
         m_typeRadios << qMakePair(r, word);
@@ -117,14 +117,14 @@ void TEquipmentEditor::buildFrame(const QString& prefix)
     m_typeRadios.first().first->setChecked(true);
 
     // Picture, top right.
-    m_picture = lib::placed(new TPictureBox(m_page1), QStringLiteral("img") + eq, {636, 8, 200, 200});
+    m_picture = plat::placed(new TPictureBox(m_page1), QStringLiteral("img") + eq, {636, 8, 200, 200});
     m_picture->setToolTip(QStringLiteral("Double-click to choose a picture"));
     onDoubleClick(m_picture, [this] { choosePicture(); });
 
     // Description.
-    lib::placed(new QLabel(QStringLiteral("Description:"), m_page1),
+    plat::placed(new QLabel(QStringLiteral("Description:"), m_page1),
                 QStringLiteral("lbl") + eq + QStringLiteral("Description"), {8, 466, 200, 18});
-    m_description = lib::placed(new plat::TMemo(m_page1), QStringLiteral("mem") + eq + QStringLiteral("Description"),
+    m_description = plat::placed(new plat::TMemo(m_page1), QStringLiteral("mem") + eq + QStringLiteral("Description"),
                                 {8, 486, 828, 98});
     m_description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     watch(m_description);
@@ -139,10 +139,10 @@ void TEquipmentEditor::buildFrame(const QString& prefix)
     for (int k = 1; k <= 19; ++k) {
         const QString nn = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
         const int ry = 44 + (k - 1) * 28;
-        auto* qty = lib::placed(new plat::TEdit(m_page2), QStringLiteral("edt") + eq + QStringLiteral("ComponentQty") + nn,
+        auto* qty = plat::placed(new plat::TEdit(m_page2), QStringLiteral("edt") + eq + QStringLiteral("ComponentQty") + nn,
                                 {8, ry, 60, 21});
         watch(qty);
-        auto* name = lib::placed(new plat::TComboBox(true, m_page2),
+        auto* name = plat::placed(new plat::TComboBox(true, m_page2),
                                  QStringLiteral("cmb") + eq + QStringLiteral("Component") + nn, {76, ry, 320, 21});
         name->Sorted = true;
         watch(name);
@@ -151,9 +151,9 @@ void TEquipmentEditor::buildFrame(const QString& prefix)
         m_componentNames << name;
     }
 
-    m_ok = lib::placed(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("btn") + eq + QStringLiteral("OK"),
+    m_ok = plat::placed(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("btn") + eq + QStringLiteral("OK"),
                        {692, 632, 75, 25});
-    m_cancel = lib::placed(new QPushButton(QStringLiteral("Cancel"), this),
+    m_cancel = plat::placed(new QPushButton(QStringLiteral("Cancel"), this),
                            QStringLiteral("btn") + eq + QStringLiteral("Cancel"), {775, 632, 75, 25});
     plat::onClick(m_ok, [this] { okClick(); });
     plat::onClick(m_cancel, [this] { cancelClick(); });
@@ -162,7 +162,7 @@ void TEquipmentEditor::buildFrame(const QString& prefix)
 QGroupBox* TEquipmentEditor::buildTransport(QWidget* parent, int x, int y, int firstLine)
 {
     const QString eq = m_prefix + QStringLiteral("Equipment");
-    auto* g = lib::placed(new QGroupBox(QStringLiteral("Transport data"), parent),
+    auto* g = plat::placed(new QGroupBox(QStringLiteral("Transport data"), parent),
                           QStringLiteral("grp") + eq + QStringLiteral("Transport"), {x, y, 270, 240});
     const int lw = 140, w = 100;
     RowTops next{22};
@@ -176,7 +176,7 @@ QGroupBox* TEquipmentEditor::buildTransport(QWidget* parent, int x, int y, int f
     m_airClass = comboField(g, firstLine + 5, c + "MovementAirClass", "Maneuverability class:",
                             sectiontable::classLetters(), 8, next(), lw, 60);
     m_maxWeight = field(g, firstLine + 6, e + "MaxWeight", "Max. weight:", 8, next(), lw, w);
-    m_weightAffects = lib::placed(new plat::TCheckBox(QStringLiteral("Character weight affects movement"), g),
+    m_weightAffects = plat::placed(new plat::TCheckBox(QStringLiteral("Character weight affects movement"), g),
                                   QStringLiteral("chk") + eq + QStringLiteral("WeightAffectsMovement"),
                                   {12, next(), 250, 20});
     m_weightAffects->OnClick = [this] { markChanged(); };

@@ -3,7 +3,7 @@
 #include "library/EquipmentEditor.h"
 #include "library/EquipmentOpeners.h"
 #include "library/EquipmentWindows.h"
-#include "library/PlacedControl.h"
+#include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Prompts.h"
 #include "platform/Form_ProgressBar.h"
@@ -138,7 +138,7 @@ TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& capti
     setFixedClientSize(1430, 732);
     const QString stem = prefix + QStringLiteral("EquipmentMonitor");
 
-    m_group = lib::placed(new QGroupBox(QStringLiteral("Equipment type"), this),
+    m_group = plat::placed(new QGroupBox(QStringLiteral("Equipment type"), this),
                           QStringLiteral("grp") + stem + QStringLiteral("Type"), {8, 8, 561, 57});
     QFont bold = m_group->font();
     bold.setBold(true);
@@ -150,7 +150,7 @@ TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& capti
                                                 {"Construction", "Construction"}};
     const int lefts[] = {10, 138, 222, 330, 432};
     for (int i = 0; i < radios.size(); ++i) {
-        auto* r = lib::placed(new plat::TRadioButton(radios[i].second, m_group),
+        auto* r = plat::placed(new plat::TRadioButton(radios[i].second, m_group),
                               QStringLiteral("rad") + stem + radios[i].first, {lefts[i], 26, i == 0 ? 126 : 104, 20});
         r->setFont(f);
         m_radios << qMakePair(r, radios[i].first);
@@ -159,7 +159,7 @@ TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& capti
     for (const auto& radio : m_radios) radio.first->OnClick = [this] { ChangeEquipmentType(); };
 
     m_refresh =
-        lib::placed(new QToolButton(this), QStringLiteral("spd") + stem + QStringLiteral("Refresh"), {592, 37, 28, 28});
+        plat::placed(new QToolButton(this), QStringLiteral("spd") + stem + QStringLiteral("Refresh"), {592, 37, 28, 28});
     m_refresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     m_refresh->setToolTip(QStringLiteral("Refresh"));
     m_refresh->setAutoRaise(true);
@@ -195,7 +195,7 @@ TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& capti
         }
     }
 
-    m_scroll = lib::placed(new QScrollArea(this), QStringLiteral("scr") + stem, {8, 108, 1414, 575});
+    m_scroll = plat::placed(new QScrollArea(this), QStringLiteral("scr") + stem, {8, 108, 1414, 575});
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_scroll->verticalScrollBar()->setSingleStep(kRowHeight);
@@ -203,7 +203,7 @@ TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& capti
     m_rows->resize(1414 - m_scroll->verticalScrollBar()->sizeHint().width() - 2, 0);
     m_scroll->setWidget(m_rows);
 
-    m_exit = lib::placed(new QPushButton(QStringLiteral("Exit"), this),
+    m_exit = plat::placed(new QPushButton(QStringLiteral("Exit"), this),
                          QStringLiteral("btn") + stem + QStringLiteral("Exit"), {688, 699, 75, 25});
     plat::onClick(m_exit, [this] { Close(); });
 }

@@ -25,7 +25,7 @@ TfrmEquipment::TfrmEquipment(QWidget* parent)
     edtEquipmentConstructionTime =
         field(p, L::ConstructionTime, "edtEquipmentConstructionTime", "Construction time:", 8, row(), lw, w);
 
-    auto* weapon = lib::placed(new QGroupBox(QStringLiteral("Weapon data"), p), "grpEquipmentWeapon", {306, 4, 252, 236});
+    auto* weapon = plat::placed(new QGroupBox(QStringLiteral("Weapon data"), p), "grpEquipmentWeapon", {306, 4, 252, 236});
     const int gw = 112, gc = 124;
     row = {22};
     cmbEquipmentWeaponType = comboField(weapon, L::WeaponType, "cmbEquipmentWeaponType", "Type:",
@@ -43,7 +43,7 @@ TfrmEquipment::TfrmEquipment(QWidget* parent)
         comboField(weapon, L::WeaponSize, "cmbEquipmentWeaponSize", "Size:", eqwin::sizeWords(), 6, row(), gw, gc);
 
     auto* armor =
-        lib::placed(new QGroupBox(QStringLiteral("Armor/Shield data"), p), "grpEquipmentArmor", {306, 246, 252, 106});
+        plat::placed(new QGroupBox(QStringLiteral("Armor/Shield data"), p), "grpEquipmentArmor", {306, 246, 252, 106});
     row = {22};
     edtEquipmentRating = field(armor, L::ArmorRating, "edtEquipmentRating", "Rating:", 6, row(), gw, gc);
     edtEquipmentPoints = field(armor, L::ArmorPoints, "edtEquipmentPoints", "Points:", 6, row(), gw, gc);

@@ -1,5 +1,5 @@
 #include "library/Form_EquipmentType.h"
-#include "library/PlacedControl.h"
+#include "platform/Controls.h"
 
 #include <QLabel>
 
@@ -7,16 +7,16 @@ TfrmEquipmentType::TfrmEquipmentType(QWidget* parent) : plat::TDialogForm(QStrin
 {
     setWindowTitle(QStringLiteral("EQUIPMENT TYPE"));
     setFixedSize(300, 248);
-    lblEquipmentType = lib::placed(new QLabel(QStringLiteral("More than one equipment was found with the same name. "
+    lblEquipmentType = plat::placed(new QLabel(QStringLiteral("More than one equipment was found with the same name. "
                                                              "Please select the correct equipment type:"),
                                               this),
                                    "lblEquipmentType", {8, 8, 284, 44});
     lblEquipmentType->setWordWrap(true);
-    lstEquipmentType = lib::placed(new plat::TListBox(this), "lstEquipmentType", {8, 56, 284, 148});
+    lstEquipmentType = plat::placed(new plat::TListBox(this), "lstEquipmentType", {8, 56, 284, 148});
     lstEquipmentType->Sorted = true;
-    btnEquipmentTypeOK = lib::placed(new QPushButton(QStringLiteral("OK"), this), "btnEquipmentTypeOK", {66, 214, 75, 25});
+    btnEquipmentTypeOK = plat::placed(new QPushButton(QStringLiteral("OK"), this), "btnEquipmentTypeOK", {66, 214, 75, 25});
     btnEquipmentTypeCancel =
-        lib::placed(new QPushButton(QStringLiteral("Cancel"), this), "btnEquipmentTypeCancel", {158, 214, 75, 25});
+        plat::placed(new QPushButton(QStringLiteral("Cancel"), this), "btnEquipmentTypeCancel", {158, 214, 75, 25});
     CancelButton = btnEquipmentTypeCancel;
     lstEquipmentType->OnClick = [this] { lstEquipmentTypeClick(); };
     plat::onClick(btnEquipmentTypeOK, [this] { btnEquipmentTypeOKClick(); });

@@ -27,7 +27,7 @@ TfrmGURPSEquipment::TfrmGURPSEquipment(QWidget* parent)
         field(p, L::ConstructionTime, e + "ConstructionTime", "Construction time:", 8, row(), lw, w);
 
     auto* weapon =
-        lib::placed(new QGroupBox(QStringLiteral("Weapon data"), p), "grpGURPSEquipmentWeapon", {306, 4, 252, 340});
+        plat::placed(new QGroupBox(QStringLiteral("Weapon data"), p), "grpGURPSEquipmentWeapon", {306, 4, 252, 340});
     const int gw = 112, gc = 124;
     row = {22};
     cmbGURPSEquipmentWeaponType = comboField(weapon, L::WeaponType, "cmbGURPSEquipmentWeaponType", "Type:",
@@ -44,7 +44,7 @@ TfrmGURPSEquipment::TfrmGURPSEquipment(QWidget* parent)
     edtGURPSEquipmentShots = field(weapon, L::Shots, e + "Shots", "Shots:", 6, row(), gw, gc);
     edtGURPSEquipmentRecoil = field(weapon, L::Recoil, e + "Recoil", "Recoil:", 6, row(), gw, gc);
 
-    auto* armor = lib::placed(new QGroupBox(QStringLiteral("Armor/Shield data"), p), "grpGURPSEquipmentArmor",
+    auto* armor = plat::placed(new QGroupBox(QStringLiteral("Armor/Shield data"), p), "grpGURPSEquipmentArmor",
                               {306, 350, 252, 80});
     row = {22};
     edtGURPSEquipmentArmorLocation = field(armor, L::ArmorLocation, e + "ArmorLocation", "Location:", 6, row(), gw, gc);

@@ -11,23 +11,23 @@ TfrmGURPSLoadSpell::TfrmGURPSLoadSpell(QWidget* parent) : TDialogForm(QStringLit
     setWindowTitle(QStringLiteral("LOAD SPELL"));
     setFixedSize(309, 502);
     auto label = [this](const QString& text, const char* name, int y) {
-        return lib::placed(new QLabel(text, this), QString::fromLatin1(name), {10, y, 289, 18});
+        return plat::placed(new QLabel(text, this), QString::fromLatin1(name), {10, y, 289, 18});
     };
     lblGURPSLoadSpellClass = label(QStringLiteral("Available spell classes:"), "lblGURPSLoadSpellClass", 8);
-    cmbGURPSLoadSpellClass = lib::placed(new plat::TComboBox(true, this), "cmbGURPSLoadSpellClass", {10, 27, 289, 24});
+    cmbGURPSLoadSpellClass = plat::placed(new plat::TComboBox(true, this), "cmbGURPSLoadSpellClass", {10, 27, 289, 24});
     cmbGURPSLoadSpellClass->Sorted = true;
     lblGURPSLoadSpellSpells = label(QStringLiteral("Available spells:"), "lblGURPSLoadSpellSpells", 108);
-    lstGURPSLoadSpellSpells = lib::placed(new plat::TListBox(this), "lstGURPSLoadSpellSpells", {10, 127, 289, 327});
+    lstGURPSLoadSpellSpells = plat::placed(new plat::TListBox(this), "lstGURPSLoadSpellSpells", {10, 127, 289, 327});
     lstGURPSLoadSpellSpells->Sorted = true;
     lstGURPSLoadSpellSpells->setSelectionMode(QAbstractItemView::ExtendedSelection);
     btnGURPSLoadSpellOK =
-        lib::placed(new QPushButton(QStringLiteral("OK"), this), "btnGURPSLoadSpellOK", {141, 466, 75, 26});
+        plat::placed(new QPushButton(QStringLiteral("OK"), this), "btnGURPSLoadSpellOK", {141, 466, 75, 26});
     btnGURPSLoadSpellOK->setDefault(true);
     btnGURPSLoadSpellCancel =
-        lib::placed(new QPushButton(QStringLiteral("Cancel"), this), "btnGURPSLoadSpellCancel", {224, 466, 75, 26});
+        plat::placed(new QPushButton(QStringLiteral("Cancel"), this), "btnGURPSLoadSpellCancel", {224, 466, 75, 26});
     lblGURPSLoadSpellCollege = label(QStringLiteral("Available spell colleges:"), "lblGURPSLoadSpellCollege", 58);
     cmbGURPSLoadSpellCollege =
-        lib::placed(new plat::TComboBox(true, this), "cmbGURPSLoadSpellCollege", {10, 77, 289, 24});
+        plat::placed(new plat::TComboBox(true, this), "cmbGURPSLoadSpellCollege", {10, 77, 289, 24});
     cmbGURPSLoadSpellCollege->Sorted = true;
     lblGURPSLoadSpellClass->setBuddy(cmbGURPSLoadSpellClass);
     lblGURPSLoadSpellCollege->setBuddy(cmbGURPSLoadSpellCollege);

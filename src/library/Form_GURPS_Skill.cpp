@@ -8,14 +8,14 @@ TfrmGURPSSkill::TfrmGURPSSkill(QWidget* parent)
                     parent)
 {
     setFixedClientSize(531, 424);
-    edtGURPSSkillName = lib::placed(new plat::TEdit(this), "edtGURPSSkillName", {112, 12, 407, 23});
-    edtGURPSSkillNotes = lib::placed(new plat::TEdit(this), "edtGURPSSkillNotes", {112, 72, 407, 23});
-    cmbGURPSSkillAttribute = lib::placed(new plat::TComboBox(true, this), "cmbGURPSSkillAttribute", {112, 42, 150, 23});
+    edtGURPSSkillName = plat::placed(new plat::TEdit(this), "edtGURPSSkillName", {112, 12, 407, 23});
+    edtGURPSSkillNotes = plat::placed(new plat::TEdit(this), "edtGURPSSkillNotes", {112, 72, 407, 23});
+    cmbGURPSSkillAttribute = plat::placed(new plat::TComboBox(true, this), "cmbGURPSSkillAttribute", {112, 42, 150, 23});
     cmbGURPSSkillAttribute->addItems(QStringList{QString()} + GURPSSkillFile::Attributes());
-    memGURPSSkillDescription = lib::placed(new plat::TMemo(this), "memGURPSSkillDescription", {12, 126, 507, 250});
+    memGURPSSkillDescription = plat::placed(new plat::TMemo(this), "memGURPSSkillDescription", {12, 126, 507, 250});
     memGURPSSkillDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     addOkCancel(btnGURPSSkillOK, btnGURPSSkillCancel, QStringLiteral("GURPSSkill"), 356, 388);
-    cmbGURPSSkillDifficulty = lib::placed(new plat::TComboBox(true, this), "cmbGURPSSkillDifficulty", {369, 42, 150, 23});
+    cmbGURPSSkillDifficulty = plat::placed(new plat::TComboBox(true, this), "cmbGURPSSkillDifficulty", {369, 42, 150, 23});
     cmbGURPSSkillDifficulty->addItems(QStringList{QString()} + GURPSSkillFile::Difficulties());
 
     addLabel(QStringLiteral("Name:"), edtGURPSSkillName, 12, 13, 96);

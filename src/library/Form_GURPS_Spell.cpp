@@ -8,19 +8,19 @@ TfrmGURPSSpell::TfrmGURPSSpell(QWidget* parent)
     : TSpellEditor(QStringLiteral("frmGURPSSpell"), QStringLiteral("GURPS SPELL - "), parent)
 {
     setFixedClientSize(669, 489);
-    cmbGURPSSpellClass = lib::placed(new plat::TComboBox(true, this), "cmbGURPSSpellClass", {112, 12, 220, 23});
+    cmbGURPSSpellClass = plat::placed(new plat::TComboBox(true, this), "cmbGURPSSpellClass", {112, 12, 220, 23});
     cmbGURPSSpellClass->Sorted = true;
-    edtGURPSSpellName = lib::placed(new plat::TEdit(this), "edtGURPSSpellName", {112, 42, 545, 23});
-    edtGURPSSpellCastingTime = lib::placed(new plat::TEdit(this), "edtGURPSSpellCastingTime", {112, 102, 220, 23});
-    edtGURPSSpellRange = lib::placed(new plat::TEdit(this), "edtGURPSSpellRange", {446, 102, 211, 23});
-    edtGURPSSpellAreaOfEffect = lib::placed(new plat::TEdit(this), "edtGURPSSpellAreaOfEffect", {112, 132, 220, 23});
-    edtGURPSSpellDuration = lib::placed(new plat::TEdit(this), "edtGURPSSpellDuration", {446, 132, 211, 23});
-    memGURPSSpellDescription = lib::placed(new plat::TMemo(this), "memGURPSSpellDescription", {12, 186, 645, 256});
+    edtGURPSSpellName = plat::placed(new plat::TEdit(this), "edtGURPSSpellName", {112, 42, 545, 23});
+    edtGURPSSpellCastingTime = plat::placed(new plat::TEdit(this), "edtGURPSSpellCastingTime", {112, 102, 220, 23});
+    edtGURPSSpellRange = plat::placed(new plat::TEdit(this), "edtGURPSSpellRange", {446, 102, 211, 23});
+    edtGURPSSpellAreaOfEffect = plat::placed(new plat::TEdit(this), "edtGURPSSpellAreaOfEffect", {112, 132, 220, 23});
+    edtGURPSSpellDuration = plat::placed(new plat::TEdit(this), "edtGURPSSpellDuration", {446, 132, 211, 23});
+    memGURPSSpellDescription = plat::placed(new plat::TMemo(this), "memGURPSSpellDescription", {12, 186, 645, 256});
     memGURPSSpellDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     addOkCancel(btnGURPSSpellOK, btnGURPSSpellCancel, QStringLiteral("GURPSSpell"), 494, 453);
-    cmbGURPSSpellCollege = lib::placed(new plat::TComboBox(true, this), "cmbGURPSSpellCollege", {446, 12, 211, 23});
+    cmbGURPSSpellCollege = plat::placed(new plat::TComboBox(true, this), "cmbGURPSSpellCollege", {446, 12, 211, 23});
     cmbGURPSSpellCollege->Sorted = true;
-    edtGURPSSpellCost = lib::placed(new plat::TEdit(this), "edtGURPSSpellCost", {112, 72, 220, 23});
+    edtGURPSSpellCost = plat::placed(new plat::TEdit(this), "edtGURPSSpellCost", {112, 72, 220, 23});
 
     addLabel(QStringLiteral("Class:"), cmbGURPSSpellClass, 12, 13, 96);
     addLabel(QStringLiteral("College:"), cmbGURPSSpellCollege, 350, 13, 92);

@@ -10,18 +10,18 @@ TfrmLoadEquipment::TfrmLoadEquipment(QWidget* parent) : plat::TDialogForm(QStrin
 {
     setWindowTitle(QStringLiteral("LOAD EQUIPMENT"));
     setFixedSize(500, 320);
-    lib::placed(new QLabel(QStringLiteral("Available equipment types:"), this), "lblLoadEquipmentType", {8, 8, 260, 18});
-    cmbLoadEquipmentType = lib::placed(new plat::TComboBox(true, this), "cmbLoadEquipmentType", {8, 26, 268, 22});
+    plat::placed(new QLabel(QStringLiteral("Available equipment types:"), this), "lblLoadEquipmentType", {8, 8, 260, 18});
+    cmbLoadEquipmentType = plat::placed(new plat::TComboBox(true, this), "cmbLoadEquipmentType", {8, 26, 268, 22});
     cmbLoadEquipmentType->Sorted = true;
     cmbLoadEquipmentType->addItems(equipment::sortedCategories());
-    lib::placed(new QLabel(QStringLiteral("Load equipment:"), this), "lblLoadEquipment", {8, 56, 260, 18});
-    lstLoadEquipment = lib::placed(new plat::TListBox(this), "lstLoadEquipment", {8, 74, 268, 200});
+    plat::placed(new QLabel(QStringLiteral("Load equipment:"), this), "lblLoadEquipment", {8, 56, 260, 18});
+    lstLoadEquipment = plat::placed(new plat::TListBox(this), "lstLoadEquipment", {8, 74, 268, 200});
     lstLoadEquipment->Sorted = true;
     lstLoadEquipment->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    imgLoadEquipment = lib::placed(new eqwin::TPictureBox(this), "imgLoadEquipment", {290, 74, 200, 200});
-    btnLoadEquipmentOK = lib::placed(new QPushButton(QStringLiteral("OK"), this), "btnLoadEquipmentOK", {166, 286, 75, 25});
+    imgLoadEquipment = plat::placed(new eqwin::TPictureBox(this), "imgLoadEquipment", {290, 74, 200, 200});
+    btnLoadEquipmentOK = plat::placed(new QPushButton(QStringLiteral("OK"), this), "btnLoadEquipmentOK", {166, 286, 75, 25});
     btnLoadEquipmentCancel =
-        lib::placed(new QPushButton(QStringLiteral("Cancel"), this), "btnLoadEquipmentCancel", {258, 286, 75, 25});
+        plat::placed(new QPushButton(QStringLiteral("Cancel"), this), "btnLoadEquipmentCancel", {258, 286, 75, 25});
     CancelButton = btnLoadEquipmentCancel;
 
     cmbLoadEquipmentType->OnChange = [this] { cmbLoadEquipmentTypeChange(); };

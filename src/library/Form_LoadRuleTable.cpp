@@ -12,15 +12,15 @@ TfrmLoadRuleTable::TfrmLoadRuleTable(QWidget* parent) : TDialogForm(QStringLiter
     setFixedSize(331, 397);
     lib::ruleKindButtons(this, QStringLiteral("grpLoadRuleTable"), QRect(10, 6, 311, 40), radRule01, radRule02, radRule03);
     lblLoadRuleTable =
-        lib::placed(new QLabel(QStringLiteral("Available data:"), this), "lblLoadRuleTable", {10, 54, 311, 18});
-    lstLoadRuleTable = lib::placed(new plat::TListBox(this), "lstLoadRuleTable", {10, 74, 311, 275});
+        plat::placed(new QLabel(QStringLiteral("Available data:"), this), "lblLoadRuleTable", {10, 54, 311, 18});
+    lstLoadRuleTable = plat::placed(new plat::TListBox(this), "lstLoadRuleTable", {10, 74, 311, 275});
     lstLoadRuleTable->Sorted = true;
     lstLoadRuleTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lblLoadRuleTable->setBuddy(lstLoadRuleTable);
-    btnLoadRuleTableOK = lib::placed(new QPushButton(QStringLiteral("OK"), this), "btnLoadRuleTableOK", {163, 361, 75, 26});
+    btnLoadRuleTableOK = plat::placed(new QPushButton(QStringLiteral("OK"), this), "btnLoadRuleTableOK", {163, 361, 75, 26});
     btnLoadRuleTableOK->setDefault(true);
     btnLoadRuleTableCancel =
-        lib::placed(new QPushButton(QStringLiteral("Cancel"), this), "btnLoadRuleTableCancel", {246, 361, 75, 26});
+        plat::placed(new QPushButton(QStringLiteral("Cancel"), this), "btnLoadRuleTableCancel", {246, 361, 75, 26});
     CancelButton = btnLoadRuleTableCancel;
 
     radRule01->OnClick = [this] { radRule01Click(); };

@@ -11,22 +11,22 @@ TfrmLoadSpell::TfrmLoadSpell(QWidget* parent) : TDialogForm(QStringLiteral("frmL
     setWindowTitle(QStringLiteral("LOAD SPELL"));
     setFixedSize(309, 454);
     auto label = [this](const QString& text, const char* name, int y) {
-        return lib::placed(new QLabel(text, this), QString::fromLatin1(name), {10, y, 289, 18});
+        return plat::placed(new QLabel(text, this), QString::fromLatin1(name), {10, y, 289, 18});
     };
     lblLoadSpellClass = label(QStringLiteral("Available spell classes:"), "lblLoadSpellClass", 8);
-    cmbLoadSpellClass = lib::placed(new plat::TComboBox(true, this), "cmbLoadSpellClass", {10, 27, 289, 24});
+    cmbLoadSpellClass = plat::placed(new plat::TComboBox(true, this), "cmbLoadSpellClass", {10, 27, 289, 24});
     cmbLoadSpellClass->Sorted = true;
     lblLoadSpellLevel = label(QStringLiteral("Spell level:"), "lblLoadSpellLevel", 58);
-    cmbLoadSpellLevel = lib::placed(new plat::TComboBox(true, this), "cmbLoadSpellLevel", {10, 77, 120, 24});
+    cmbLoadSpellLevel = plat::placed(new plat::TComboBox(true, this), "cmbLoadSpellLevel", {10, 77, 120, 24});
     cmbLoadSpellLevel->addItems(SpellFile::LevelFolders());
     lblLoadSpellSpells = label(QStringLiteral("Available spells:"), "lblLoadSpellSpells", 108);
-    lstLoadSpellSpells = lib::placed(new plat::TListBox(this), "lstLoadSpellSpells", {10, 127, 289, 279});
+    lstLoadSpellSpells = plat::placed(new plat::TListBox(this), "lstLoadSpellSpells", {10, 127, 289, 279});
     lstLoadSpellSpells->Sorted = true;
     lstLoadSpellSpells->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    btnLoadSpellOK = lib::placed(new QPushButton(QStringLiteral("OK"), this), "btnLoadSpellOK", {141, 418, 75, 26});
+    btnLoadSpellOK = plat::placed(new QPushButton(QStringLiteral("OK"), this), "btnLoadSpellOK", {141, 418, 75, 26});
     btnLoadSpellOK->setDefault(true);
     btnLoadSpellCancel =
-        lib::placed(new QPushButton(QStringLiteral("Cancel"), this), "btnLoadSpellCancel", {224, 418, 75, 26});
+        plat::placed(new QPushButton(QStringLiteral("Cancel"), this), "btnLoadSpellCancel", {224, 418, 75, 26});
     lblLoadSpellClass->setBuddy(cmbLoadSpellClass);
     lblLoadSpellLevel->setBuddy(cmbLoadSpellLevel);
     lblLoadSpellSpells->setBuddy(lstLoadSpellSpells);

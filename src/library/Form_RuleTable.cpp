@@ -8,10 +8,10 @@ TfrmRuleTable::TfrmRuleTable(QWidget* parent)
                     parent)
 {
     setFixedClientSize(794, 553);
-    edtRuleName = lib::placed(new plat::TEdit(this), "edtRuleName", {64, 14, 420, 23});
+    edtRuleName = plat::placed(new plat::TEdit(this), "edtRuleName", {64, 14, 420, 23});
     lib::ruleKindButtons(this, QStringLiteral("grpRuleKind"), QRect(500, 4, 282, 40), radRule01, radRule02, radRule03);
     radRule01->setChecked(true);
-    memRuleDescription = lib::placed(new plat::TMemo(this), "memRuleDescription", {12, 72, 770, 432});
+    memRuleDescription = plat::placed(new plat::TMemo(this), "memRuleDescription", {12, 72, 770, 432});
     memRuleDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont fixed(QStringLiteral("Monospace"));
     fixed.setStyleHint(QFont::TypeWriter);

@@ -8,12 +8,12 @@ TfrmSkill::TfrmSkill(QWidget* parent)
     : TRecordEditor(QStringLiteral("frmSkill"), QStringLiteral("cmdLoadSkill"), QStringLiteral("skill"), parent)
 {
     setFixedClientSize(531, 424);
-    edtSkillName = lib::placed(new plat::TEdit(this), "edtSkillName", {112, 12, 407, 23});
-    edtSkillNumberOfPoints = lib::placed(new plat::TEdit(this), "edtSkillNumberOfPoints", {112, 42, 90, 23});
-    edtSkillClass = lib::placed(new plat::TEdit(this), "edtSkillClass", {112, 72, 407, 23});
-    cmbSkillAbility = lib::placed(new plat::TComboBox(true, this), "cmbSkillAbility", {112, 102, 200, 23});
+    edtSkillName = plat::placed(new plat::TEdit(this), "edtSkillName", {112, 12, 407, 23});
+    edtSkillNumberOfPoints = plat::placed(new plat::TEdit(this), "edtSkillNumberOfPoints", {112, 42, 90, 23});
+    edtSkillClass = plat::placed(new plat::TEdit(this), "edtSkillClass", {112, 72, 407, 23});
+    cmbSkillAbility = plat::placed(new plat::TComboBox(true, this), "cmbSkillAbility", {112, 102, 200, 23});
     cmbSkillAbility->addItems(QStringList{QString()} + SkillFile::Abilities());
-    memSkillDescription = lib::placed(new plat::TMemo(this), "memSkillDescription", {12, 156, 507, 220});
+    memSkillDescription = plat::placed(new plat::TMemo(this), "memSkillDescription", {12, 156, 507, 220});
     memSkillDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     addOkCancel(btnSkillOK, btnSkillCancel, QStringLiteral("Skill"), 356, 388);
 

@@ -10,22 +10,22 @@ TfrmSpell::TfrmSpell(QWidget* parent)
     : TSpellEditor(QStringLiteral("frmSpell"), QStringLiteral("SPELL - "), parent)
 {
     setFixedClientSize(669, 489);
-    cmbSpellClass = lib::placed(new plat::TComboBox(true, this), "cmbSpellClass", {112, 12, 220, 23});
+    cmbSpellClass = plat::placed(new plat::TComboBox(true, this), "cmbSpellClass", {112, 12, 220, 23});
     cmbSpellClass->Sorted = true;
-    edtSpellSchool = lib::placed(new plat::TEdit(this), "edtSpellSchool", {446, 12, 211, 23});
-    cmbSpellLevel = lib::placed(new plat::TComboBox(true, this), "cmbSpellLevel", {112, 42, 120, 23});
+    edtSpellSchool = plat::placed(new plat::TEdit(this), "edtSpellSchool", {446, 12, 211, 23});
+    cmbSpellLevel = plat::placed(new plat::TComboBox(true, this), "cmbSpellLevel", {112, 42, 120, 23});
     cmbSpellLevel->addItems(SpellFile::LevelFolders());
-    edtSpellName = lib::placed(new plat::TEdit(this), "edtSpellName", {112, 72, 545, 23});
-    edtSpellMagicWords = lib::placed(new plat::TEdit(this), "edtSpellMagicWords", {112, 102, 458, 23});
+    edtSpellName = plat::placed(new plat::TEdit(this), "edtSpellName", {112, 72, 545, 23});
+    edtSpellMagicWords = plat::placed(new plat::TEdit(this), "edtSpellMagicWords", {112, 102, 458, 23});
     btnSpellCheckMagicWords =
-        lib::placed(new QPushButton(QStringLiteral("Check"), this), "btnSpellCheckMagicWords", {582, 101, 75, 25});
+        plat::placed(new QPushButton(QStringLiteral("Check"), this), "btnSpellCheckMagicWords", {582, 101, 75, 25});
     btnSpellCheckMagicWords->setToolTip(QStringLiteral(
         "Use this button to check if other spells of the same class have been assigned the same magic words."));
-    edtSpellCastingTime = lib::placed(new plat::TEdit(this), "edtSpellCastingTime", {112, 132, 220, 23});
-    edtSpellRange = lib::placed(new plat::TEdit(this), "edtSpellRange", {446, 132, 211, 23});
-    edtSpellAreaOfEffect = lib::placed(new plat::TEdit(this), "edtSpellAreaOfEffect", {112, 162, 220, 23});
-    edtSpellDuration = lib::placed(new plat::TEdit(this), "edtSpellDuration", {446, 162, 211, 23});
-    memSpellDescription = lib::placed(new plat::TMemo(this), "memSpellDescription", {12, 216, 645, 226});
+    edtSpellCastingTime = plat::placed(new plat::TEdit(this), "edtSpellCastingTime", {112, 132, 220, 23});
+    edtSpellRange = plat::placed(new plat::TEdit(this), "edtSpellRange", {446, 132, 211, 23});
+    edtSpellAreaOfEffect = plat::placed(new plat::TEdit(this), "edtSpellAreaOfEffect", {112, 162, 220, 23});
+    edtSpellDuration = plat::placed(new plat::TEdit(this), "edtSpellDuration", {446, 162, 211, 23});
+    memSpellDescription = plat::placed(new plat::TMemo(this), "memSpellDescription", {12, 216, 645, 226});
     memSpellDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     addOkCancel(btnSpellOK, btnSpellCancel, QStringLiteral("Spell"), 494, 453);
 

@@ -11,7 +11,7 @@ TfrmTableCharacterCreatureDimensions::TfrmTableCharacterCreatureDimensions(QWidg
 {
     using namespace tablecontrols;
 
-    grpTableDimensions = lib::placed(new QGroupBox(QStringLiteral("Maximum dimensions based on size"), this),
+    grpTableDimensions = plat::placed(new QGroupBox(QStringLiteral("Maximum dimensions based on size"), this),
                                      "grpTableDimensions", {8, 8, 306, 201});
     const QStringList categories = DimensionsTable::categories();
     for (int i = 0; i < DimensionsTable::Count; ++i) {
@@ -21,7 +21,7 @@ TfrmTableCharacterCreatureDimensions::TfrmTableCharacterCreatureDimensions(QWidg
         const int y = 30 + (left ? i : i - 5) * 33;
         label(grpTableDimensions, QStringLiteral("lblTable") + categories.at(i), categories.at(i) + QLatin1Char(':'),
               QRect(x, y + 3, 76, 16));
-        auto* edit = lib::placed(new plat::TEdit(grpTableDimensions), QStringLiteral("edtTable") + categories.at(i),
+        auto* edit = plat::placed(new plat::TEdit(grpTableDimensions), QStringLiteral("edtTable") + categories.at(i),
                                  {x + 80, y, 41, 21});
         edit->OnChange = [this] { TableChange(); };
         m_edits << edit;

@@ -40,7 +40,7 @@ void TfrmTableMagicSurges::PreMDI()
         lblMagicSurges << tablecontrols::label(box, QStringLiteral("lblMagicSurges%1").arg(i),
                                                QStringLiteral("%1.").arg(i + 1),
                                                QRect(numberLeft, i * kRowHeight + 10, numberWidth, 26));
-        auto* edit = lib::placed(new plat::TEdit(box), QStringLiteral("edtMagicSurges%1").arg(i),
+        auto* edit = plat::placed(new plat::TEdit(box), QStringLiteral("edtMagicSurges%1").arg(i),
                                  {32, i * kRowHeight + 8, 1350, 24});
         edit->setReadOnly(true);
         edtMagicSurges << edit;

@@ -48,7 +48,7 @@ TfrmTableMoonAndTideStrength::TfrmTableMoonAndTideStrength(QWidget* parent)
         const int y = i * kSectionHeight;
         lblStrength << label(box, QStringLiteral("lblStrength") + suffix, MoonTideStrengthTable::caption(i),
                              QRect(12, y + 8, 300, 16), true);
-        auto* memo = lib::placed(new plat::TMemo(box), QStringLiteral("memStrength") + suffix, {12, y + 26, 1025, 81});
+        auto* memo = plat::placed(new plat::TMemo(box), QStringLiteral("memStrength") + suffix, {12, y + 26, 1025, 81});
         memo->setReadOnly(true);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memStrength << memo;

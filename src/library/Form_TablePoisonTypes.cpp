@@ -62,7 +62,7 @@ TfrmTablePoisonTypes::TfrmTablePoisonTypes(QWidget* parent)
         const int onsetLeft = 12 + methodWidth + 12;
         label(box, QStringLiteral("lbl") + c + QStringLiteral("_Onset"), QStringLiteral("Onset time:"),
               QRect(onsetLeft, y + 30, 338 - onsetLeft, 14));
-        auto* onset = lib::placed(new plat::TEdit(box), QStringLiteral("edt") + c + QStringLiteral("_Onset"),
+        auto* onset = plat::placed(new plat::TEdit(box), QStringLiteral("edt") + c + QStringLiteral("_Onset"),
                                   {onsetLeft, y + 46, 338 - onsetLeft, 21});
         onset->setReadOnly(true);
         edtClassOnset << onset;
@@ -70,18 +70,18 @@ TfrmTablePoisonTypes::TfrmTablePoisonTypes(QWidget* parent)
         label(box, QStringLiteral("lbl") + c + QStringLiteral("_Damage"),
               QStringLiteral("Damage (failed save / successful save):"), QRect(350, y + 30, 220, 14));
         // The two damage values share the room up to the memo's right edge.
-        auto* failed = lib::placed(new plat::TEdit(box), QStringLiteral("edt") + c + QStringLiteral("_Damage01"),
+        auto* failed = plat::placed(new plat::TEdit(box), QStringLiteral("edt") + c + QStringLiteral("_Damage01"),
                                    {350, y + 46, 103, 21});
         failed->setReadOnly(true);
         edtClassDamage01 << failed;
         label(box, QStringLiteral("lbl") + c + QStringLiteral("_Slash"), QStringLiteral("/"),
               QRect(458, y + 49, 8, 14));
-        auto* saved = lib::placed(new plat::TEdit(box), QStringLiteral("edt") + c + QStringLiteral("_Damage02"),
+        auto* saved = plat::placed(new plat::TEdit(box), QStringLiteral("edt") + c + QStringLiteral("_Damage02"),
                                   {470, y + 46, 103, 21});
         saved->setReadOnly(true);
         edtClassDamage02 << saved;
 
-        auto* memo = lib::placed(new plat::TMemo(box), QStringLiteral("mem") + c, {12, y + 78, 561, 103});
+        auto* memo = plat::placed(new plat::TMemo(box), QStringLiteral("mem") + c, {12, y + 78, 561, 103});
         memo->setReadOnly(true);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memClass << memo;

@@ -65,7 +65,7 @@ void TfrmTableTradingCommoditiesBasePrices::addRow()
 {
     QWidget* box = scrTableTradingCommoditiesBasePrices->widget();
     const int i = rowCount();
-    auto* panel = lib::placed(new QFrame(box), kPanel + QString::number(i), {0, i * kRowHeight, box->width(), kRowHeight});
+    auto* panel = plat::placed(new QFrame(box), kPanel + QString::number(i), {0, i * kRowHeight, box->width(), kRowHeight});
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -75,7 +75,7 @@ void TfrmTableTradingCommoditiesBasePrices::addRow()
     });
     auto* label = tablecontrols::label(panel, QStringLiteral("lblMerchandise") + QString::number(i), QString(),
                                        QRect(8, 8, 258, 16), true);
-    auto* edit = lib::placed(new plat::TEdit(panel), kEdit + QString::number(i), {270, 4, 53, 21});
+    auto* edit = plat::placed(new plat::TEdit(panel), kEdit + QString::number(i), {270, 4, 53, 21});
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Only digits can be typed; other text is caught by OK's checks.
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));

@@ -35,13 +35,13 @@ TRecordLoadDialog::TRecordLoadDialog(const QString& componentName, const QString
     setFixedSize(clientSize);
     const int w = clientSize.width();
     const int h = clientSize.height();
-    Label = placed(new QLabel(label, this), QStringLiteral("lbl") + stem, {10, 8, w - 20, 18});
-    List = placed(new plat::TListBox(this), QStringLiteral("lst") + stem, {10, 28, w - 20, h - 28 - 48});
+    Label = plat::placed(new QLabel(label, this), QStringLiteral("lbl") + stem, {10, 8, w - 20, 18});
+    List = plat::placed(new plat::TListBox(this), QStringLiteral("lst") + stem, {10, 28, w - 20, h - 28 - 48});
     List->Sorted = true;
     Label->setBuddy(List);
-    OKButton = placed(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("btn") + stem + QStringLiteral("OK"),
+    OKButton = plat::placed(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("btn") + stem + QStringLiteral("OK"),
                       {w - 10 - 75 - 8 - 75, h - 36, 75, 26});
-    CancelBtn = placed(new QPushButton(QStringLiteral("Cancel"), this),
+    CancelBtn = plat::placed(new QPushButton(QStringLiteral("Cancel"), this),
                        QStringLiteral("btn") + stem + QStringLiteral("Cancel"), {w - 10 - 75, h - 36, 75, 26});
     OKButton->setDefault(true);
     CancelButton = CancelBtn;

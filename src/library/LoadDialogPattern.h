@@ -8,7 +8,6 @@
 // The skill, advantage and disadvantage dialogs derive from it and give the
 // controls their own names; the spell and rule document dialogs, which list
 // by class, level, college or kind, use recordNames (EditorPattern.h) alone.
-#include "library/PlacedControl.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 

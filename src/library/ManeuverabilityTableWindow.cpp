@@ -19,7 +19,7 @@ TManeuverabilityTableWindow::TManeuverabilityTableWindow(const QString& word, co
     m_cancel = button(this, QStringLiteral("btn") + stem + QStringLiteral("Cancel"), QStringLiteral("Cancel"),
                       QRect(316, 680, 75, 25));
 
-    m_scroll = lib::placed(new QScrollArea(this), QStringLiteral("scr") + stem, {8, 8, 601, 661});
+    m_scroll = plat::placed(new QScrollArea(this), QStringLiteral("scr") + stem, {8, 8, 601, 661});
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->verticalScrollBar()->setSingleStep(132);
     auto* inner = new QWidget;
@@ -28,7 +28,7 @@ TManeuverabilityTableWindow::TManeuverabilityTableWindow(const QString& word, co
         const QChar letter(QLatin1Char('A').unicode() + i);
         lblClass[i] = label(inner, QStringLiteral("lblClass") + letter, QStringLiteral("Class %1:").arg(letter),
                             QRect(8, 132 * i + 6, 200, 15), true);
-        memClass[i] = lib::placed(new plat::TMemo(inner), QStringLiteral("memClass") + letter, {8, 132 * i + 21, 561, 103});
+        memClass[i] = plat::placed(new plat::TMemo(inner), QStringLiteral("memClass") + letter, {8, 132 * i + 21, 561, 103});
         memClass[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memClass[i]->OnChange = [this, i] { TableChange(i); };
     }

@@ -52,7 +52,7 @@ void setFontHeight(QWidget* w, int pixels)
 
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, const QRect& r, bool bold)
 {
-    auto* l = lib::placed(new QLabel(caption, parent), name, r);
+    auto* l = plat::placed(new QLabel(caption, parent), name, r);
     if (bold) {
         QFont f = l->font();
         f.setBold(true);
@@ -63,12 +63,12 @@ QLabel* label(QWidget* parent, const QString& name, const QString& caption, cons
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QRect& r)
 {
-    return lib::placed(new QPushButton(caption, parent), name, r);
+    return plat::placed(new QPushButton(caption, parent), name, r);
 }
 
 QScrollArea* scrollBox(QWidget* parent, const QString& name, const QRect& r, int step, int contentHeight)
 {
-    auto* box = lib::placed(new QScrollArea(parent), name, r);
+    auto* box = plat::placed(new QScrollArea(parent), name, r);
     box->setFrameShape(QFrame::StyledPanel);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,7 +1,7 @@
 #pragma once
 // The program table windows: their common base and small builders for their
 // controls, which they place at fixed positions as their designs give them.
-#include "library/PlacedControl.h"
+#include "platform/Controls.h"
 #include "platform/Forms.h"
 
 #include <QRect>

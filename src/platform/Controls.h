@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <functional>
 
 class QToolButton;
@@ -26,6 +27,16 @@ using Handler = std::function<void()>;
 
 // Connects a button's click to a guarded handler.
 void onClick(QAbstractButton* button, Handler handler);
+
+// Places a control that a window builds at run time as its design gives it:
+// its name (the objectName that lookups and tests go by) and its geometry.
+template <class Control>
+Control* placed(Control* control, const QString& name, const QRect& r)
+{
+    control->setObjectName(name);
+    control->setGeometry(r);
+    return control;
+}
 
 class TEdit : public QLineEdit {
 public:

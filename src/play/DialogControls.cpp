@@ -12,10 +12,7 @@ namespace {
 template <class Control, class... Args>
 Control* placed(QWidget* parent, const QString& name, const QRect& r, const Args&... args)
 {
-    auto* control = new Control(args..., parent);
-    control->setObjectName(name);
-    control->setGeometry(r);
-    return control;
+    return plat::placed(new Control(args..., parent), name, r);
 }
 } // namespace
 
