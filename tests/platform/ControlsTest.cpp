@@ -247,7 +247,8 @@ TEST(Controls, AnEditableCombosListDropsDownAsAnyEditableCombosDoes)
         window.resize(200, 60);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        combo.showPopup();
+        // Opened as a user does: a click on the arrow.
+        QTest::mouseClick(&combo, Qt::LeftButton, {}, QPoint(combo.width() - 8, combo.height() / 2));
         QAbstractItemView* view = combo.view();
         EXPECT_TRUE(view->isVisible());
         const QImage look = view->window()->grab().toImage();
