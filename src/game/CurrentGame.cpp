@@ -3,5 +3,5 @@
 
 QString CurrentGame::dataFolder() const
 {
-    return plat::path(AppFolder, QStringLiteral("Data"), RuleSystem) + QLatin1Char('/');
+    return plat::dataPath(AppFolder, RuleSystem) + QLatin1Char('/');
 }

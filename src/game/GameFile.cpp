@@ -17,7 +17,7 @@ namespace gamefile {
 
 QString gamesFolder(const QString& appFolder, const QString& ruleSystem)
 {
-    return plat::path(appFolder, QStringLiteral("Data"), ruleSystem, QStringLiteral("Games"));
+    return plat::dataPath(appFolder, ruleSystem, QStringLiteral("Games"));
 }
 
 QString filePath(const QString& appFolder, const QString& ruleSystem, const QString& gameName)

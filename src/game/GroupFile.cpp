@@ -10,7 +10,7 @@ namespace groupfile {
 
 QString groupsFolder(const QString& appFolder, const QString& ruleSystem)
 {
-    return plat::path(appFolder, QStringLiteral("Data"), ruleSystem, QStringLiteral("Groups"));
+    return plat::dataPath(appFolder, ruleSystem, QStringLiteral("Groups"));
 }
 
 QString filePath(const QString& appFolder, const QString& ruleSystem, const QString& groupName)

@@ -99,7 +99,7 @@ TAdvantageLoadDialogBase::TAdvantageLoadDialogBase(const QString& componentName,
 
 QString TAdvantageLoadDialogBase::ListFolder() const
 {
-    return m_texts.Kind.Folder(plat::path(AppFolder, QStringLiteral("Data"), RuleSystem));
+    return m_texts.Kind.Folder(plat::dataPath(AppFolder, RuleSystem));
 }
 
 void TAdvantageLoadDialogBase::renameClick()
@@ -114,7 +114,7 @@ void TAdvantageLoadDialogBase::renameClick()
                           QStringLiteral("Please enter a new name for the ") + m_texts.KindWord + QStringLiteral("."),
                           newName))
         return;
-    const QString dataFolder = plat::path(AppFolder, QStringLiteral("Data"), RuleSystem);
+    const QString dataFolder = plat::dataPath(AppFolder, RuleSystem);
     const QString oldPath = m_texts.Kind.FilePath(dataFolder, oldName);
     const QString newPath = m_texts.Kind.FilePath(dataFolder, newName);
     const QString error = QStringLiteral("ERROR");

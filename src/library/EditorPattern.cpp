@@ -172,7 +172,7 @@ QString TRecordEditor::changedQuestion() const
 
 QString TRecordEditor::dataFolder() const
 {
-    return plat::path(AppFolder, QStringLiteral("Data"), RuleSystem) + QLatin1Char('/');
+    return plat::dataPath(AppFolder, RuleSystem) + QLatin1Char('/');
 }
 
 void TRecordEditor::preMDI(const QString& caption, const std::function<void()>& load, QLineEdit* nameEdit)

@@ -117,9 +117,9 @@ void TEquipmentEditor::buildFrame(const QString& prefix)
     m_typeRadios.first().first->setChecked(true);
 
     // Picture, top right.
-    m_picture = plat::placed(new TPictureBox(m_page1), QStringLiteral("img") + eq, {636, 8, 200, 200});
+    m_picture = plat::placed(new plat::TPictureBox(m_page1), QStringLiteral("img") + eq, {636, 8, 200, 200});
     m_picture->setToolTip(QStringLiteral("Double-click to choose a picture"));
-    onDoubleClick(m_picture, [this] { choosePicture(); });
+    plat::onDoubleClick(m_picture, [this] { choosePicture(); });
 
     // Description.
     plat::placed(new QLabel(QStringLiteral("Description:"), m_page1),
@@ -146,7 +146,7 @@ void TEquipmentEditor::buildFrame(const QString& prefix)
                                  QStringLiteral("cmb") + eq + QStringLiteral("Component") + nn, {76, ry, 320, 21});
         name->Sorted = true;
         watch(name);
-        onDoubleClick(name, [this, name] { LoadComponent(name); });
+        plat::onDoubleClick(name, [this, name] { LoadComponent(name); });
         m_componentQty << qty;
         m_componentNames << name;
     }
@@ -182,8 +182,8 @@ QGroupBox* TEquipmentEditor::buildTransport(QWidget* parent, int x, int y, int f
     m_weightAffects->OnClick = [this] { markChanged(); };
     m_waterClass->setToolTip(QStringLiteral("Double-click to open the water maneuverability class table"));
     m_airClass->setToolTip(QStringLiteral("Double-click to open the air maneuverability class table"));
-    onDoubleClick(m_waterClass, [this] { openClassTable(true); });
-    onDoubleClick(m_airClass, [this] { openClassTable(false); });
+    plat::onDoubleClick(m_waterClass, [this] { openClassTable(true); });
+    plat::onDoubleClick(m_airClass, [this] { openClassTable(false); });
     return g;
 }
 
@@ -317,7 +317,7 @@ void TEquipmentEditor::componentsPageShown()
 
 void TEquipmentEditor::InitializeComponents()
 {
-    TfrmProgressBar* bar = progressWindow(this);
+    TfrmProgressBar* bar = plat::progressWindow(this);
     if (bar) {
         bar->setWindowTitle(QStringLiteral("PLEASE WAIT WHILE DATA LOADS..."));
         bar->barProgress->setRange(0, 19);

@@ -7,7 +7,7 @@
 // editor's record module.
 #include "library/EditorPattern.h"
 #include "library/EquipmentFile.h"
-#include "library/EquipmentWindows.h"
+#include "platform/WindowHelpers.h"
 
 #include <QList>
 #include <QPair>
@@ -87,7 +87,7 @@ public:
     // The type word of the ticked "Equipment type" radio button.
     QString typeWord() const;
     QTabWidget* pages() const { return m_tabs; }
-    TPictureBox* picture() const { return m_picture; }
+    plat::TPictureBox* picture() const { return m_picture; }
 
 protected:
     bool WriteRecord() override { return SaveEquipment(); }
@@ -133,7 +133,7 @@ protected:
                 *m_maxWeight = nullptr;
     plat::TComboBox *m_waterClass = nullptr, *m_airClass = nullptr;
     QPushButton *m_ok = nullptr, *m_cancel = nullptr;
-    TPictureBox* m_picture = nullptr;
+    plat::TPictureBox* m_picture = nullptr;
 
 private:
     RecordLayout m_layout;

@@ -30,7 +30,7 @@ QString canonicalCategory(const QString& text)
 
 QString categoryFolder(const QString& appFolder, const QString& ruleSystem, const QString& category)
 {
-    return plat::path(appFolder, QStringLiteral("Data"), ruleSystem, QStringLiteral("Equipment"), category);
+    return plat::dataPath(appFolder, ruleSystem, QStringLiteral("Equipment"), category);
 }
 
 static QString itemPath(const QString& appFolder, const QString& ruleSystem, const QString& category,

@@ -2,7 +2,7 @@
 
 #include "library/EquipmentEditor.h"
 #include "library/EquipmentOpeners.h"
-#include "library/EquipmentWindows.h"
+#include "platform/WindowHelpers.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Prompts.h"
@@ -297,7 +297,7 @@ void TEquipmentMonitor::LoadEquipment2(int row)
 void TEquipmentMonitor::FormClose()
 {
     m_scroll->hide();
-    TfrmProgressBar* bar = progressWindow(this);
+    TfrmProgressBar* bar = plat::progressWindow(this);
     if (bar && !RowPanels.isEmpty()) {
         bar->setWindowTitle(QStringLiteral("CLOSING..."));
         bar->barProgress->setRange(0, int(RowPanels.size()));

@@ -1,7 +1,7 @@
 #include "library/EquipmentOpeners.h"
 
 #include "library/EquipmentFile.h"
-#include "library/EquipmentWindows.h"
+#include "platform/WindowHelpers.h"
 #include "library/Form_Equipment.h"
 #include "library/Form_EquipmentType.h"
 #include "library/Form_GURPS_Equipment.h"
@@ -16,7 +16,7 @@ void openEditor(TEquipmentEditor* editor, plat::TMdiChild* from, const QString& 
     editor->RuleSystem = ruleSystem;
     editor->EquipmentName = name;
     editor->EquipmentCategory = category;
-    openBeside(from, editor);
+    plat::openBeside(from, editor);
     editor->PreMDI();
 }
 

@@ -26,7 +26,7 @@ public:
     plat::TComboBox *&cmbEquipmentMovementWaterClass = m_waterClass, *&cmbEquipmentMovementAirClass = m_airClass;
     plat::TCheckBox*& chkEquipmentWeightAffectsMovement = m_weightAffects;
     plat::TMemo*& memEquipmentDescription = m_description;
-    eqwin::TPictureBox*& imgEquipment = m_picture;
+    plat::TPictureBox*& imgEquipment = m_picture;
     QPushButton *&btnEquipmentOK = m_ok, *&btnEquipmentCancel = m_cancel;
     plat::TRadioButton *&radEquipmentNormal = m_typeButtons[0], *&radEquipmentWeapon = m_typeButtons[1],
                        *&radEquipmentArmor = m_typeButtons[2], *&radEquipmentTransport = m_typeButtons[3],

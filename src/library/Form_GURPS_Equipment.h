@@ -25,7 +25,7 @@ public:
                     *&cmbGURPSEquipmentMovementAirClass = m_airClass;
     plat::TCheckBox*& chkGURPSEquipmentWeightAffectsMovement = m_weightAffects;
     plat::TMemo*& memGURPSEquipmentDescription = m_description;
-    eqwin::TPictureBox*& imgGURPSEquipment = m_picture;
+    plat::TPictureBox*& imgGURPSEquipment = m_picture;
     QPushButton *&btnGURPSEquipmentOK = m_ok, *&btnGURPSEquipmentCancel = m_cancel;
     plat::TRadioButton *&radGURPSEquipmentNormal = m_typeButtons[0], *&radGURPSEquipmentWeapon = m_typeButtons[1],
                        *&radGURPSEquipmentArmor = m_typeButtons[2], *&radGURPSEquipmentTransport = m_typeButtons[3],

@@ -49,7 +49,7 @@ TfrmGURPSLoadSpell::TfrmGURPSLoadSpell(QWidget* parent) : TDialogForm(QStringLit
 
 QString TfrmGURPSLoadSpell::dataFolder() const
 {
-    return plat::path(AppFolder, QStringLiteral("Data"), RuleSystem);
+    return plat::dataPath(AppFolder, RuleSystem);
 }
 
 void TfrmGURPSLoadSpell::FormShow()

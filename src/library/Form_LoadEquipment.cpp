@@ -18,7 +18,7 @@ TfrmLoadEquipment::TfrmLoadEquipment(QWidget* parent) : plat::TDialogForm(QStrin
     lstLoadEquipment = plat::placed(new plat::TListBox(this), "lstLoadEquipment", {8, 74, 268, 200});
     lstLoadEquipment->Sorted = true;
     lstLoadEquipment->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    imgLoadEquipment = plat::placed(new eqwin::TPictureBox(this), "imgLoadEquipment", {290, 74, 200, 200});
+    imgLoadEquipment = plat::placed(new plat::TPictureBox(this), "imgLoadEquipment", {290, 74, 200, 200});
     btnLoadEquipmentOK = plat::placed(new QPushButton(QStringLiteral("OK"), this), "btnLoadEquipmentOK", {166, 286, 75, 25});
     btnLoadEquipmentCancel =
         plat::placed(new QPushButton(QStringLiteral("Cancel"), this), "btnLoadEquipmentCancel", {258, 286, 75, 25});

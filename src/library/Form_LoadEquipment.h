@@ -3,7 +3,7 @@
 // item of that category's folder, with a preview of its picture.
 // A typed category is listed only when it names one of the five category
 // folders (letter case ignored); it is then used in the folder's own spelling.
-#include "library/EquipmentWindows.h"
+#include "platform/WindowHelpers.h"
 #include "library/LoadDialogPattern.h"
 
 class TfrmLoadEquipment : public plat::TDialogForm {
@@ -17,7 +17,7 @@ public:
 
     plat::TComboBox* cmbLoadEquipmentType;
     plat::TListBox* lstLoadEquipment;
-    eqwin::TPictureBox* imgLoadEquipment;
+    plat::TPictureBox* imgLoadEquipment;
     QPushButton* btnLoadEquipmentOK;
     QPushButton* btnLoadEquipmentCancel;
 

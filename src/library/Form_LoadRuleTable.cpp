@@ -41,7 +41,7 @@ void TfrmLoadRuleTable::FormShow()
 
 void TfrmLoadRuleTable::showKind(const QString& kind)
 {
-    const QString folder = RuleDocumentFile::Folder(plat::path(AppFolder, QStringLiteral("Data"), RuleSystem));
+    const QString folder = RuleDocumentFile::Folder(plat::dataPath(AppFolder, RuleSystem));
     lstLoadRuleTable->clear();
     lib::fillSortedList(lstLoadRuleTable, lib::recordNames(folder, RuleDocumentFile::ExtOf(kind)));
     if (lstLoadRuleTable->count() > 0) lstLoadRuleTable->setItemIndex(0);

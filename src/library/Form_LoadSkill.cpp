@@ -10,5 +10,5 @@ TfrmLoadSkill::TfrmLoadSkill(QWidget* parent)
 
 QString TfrmLoadSkill::ListFolder() const
 {
-    return SkillFile::Folder(plat::path(AppFolder, QStringLiteral("Data"), RuleSystem));
+    return SkillFile::Folder(plat::dataPath(AppFolder, RuleSystem));
 }

@@ -42,7 +42,7 @@ TfrmLoadSpell::TfrmLoadSpell(QWidget* parent) : TDialogForm(QStringLiteral("frmL
 
 QString TfrmLoadSpell::dataFolder() const
 {
-    return plat::path(AppFolder, QStringLiteral("Data"), RuleSystem);
+    return plat::dataPath(AppFolder, RuleSystem);
 }
 
 void TfrmLoadSpell::FormShow()

@@ -7,7 +7,7 @@ namespace programtables {
 
 QString tablePath(const QString& appFolder, const QString& ruleSystem, const QString& fileName)
 {
-    return plat::path(appFolder, QStringLiteral("Data"), ruleSystem, QStringLiteral("Tables and Rules"),
+    return plat::dataPath(appFolder, ruleSystem, QStringLiteral("Tables and Rules"),
                       QStringLiteral("Main"), fileName);
 }
 

@@ -1,6 +1,6 @@
 #include "library/RowEditorOpeners.h"
 
-#include "library/EquipmentWindows.h"
+#include "platform/WindowHelpers.h"
 #include "library/Form_GURPS_Advantage.h"
 #include "library/Form_GURPS_Disadvantage.h"
 #include "library/Form_GURPS_Skill.h"
@@ -20,7 +20,7 @@ E* place(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSys
     auto* e = new E();
     e->AppFolder = appFolder;
     e->RuleSystem = ruleSystem;
-    eqwin::openBeside(from, e);
+    plat::openBeside(from, e);
     return e;
 }
 } // namespace

@@ -122,7 +122,7 @@ bool TfrmLocationMap::PreMDI()
     // 5. The tilesets.
     LoadTerrainData();
     // 6. The size limits of the dimensions table.
-    const QString dimensions = plat::path(AppFolder, QStringLiteral("Data"), RuleSystem, QStringLiteral("Tables and Rules"),
+    const QString dimensions = plat::dataPath(AppFolder, RuleSystem, QStringLiteral("Tables and Rules"),
                                           QStringLiteral("Main"), QStringLiteral("Character and Creature Dimensions.tab"));
     if (plat::isSafeComponent(RuleSystem) && plat::fileExists(dimensions)) {
         QStringList lines = plat::readLines(dimensions);

@@ -460,7 +460,7 @@ void TfrmWorldMap::RecalculateGroupEstimatedMovementTime(int groupIndex, const Q
                         : 0;
     in.weather = movement::loadWeatherOptions(AppFolder, weather);
     in.transportExists = !g->Transport.isEmpty() && plat::isSafeComponent(g->Transport)
-                         && plat::fileExists(plat::path(AppFolder, QStringLiteral("Data"), RuleSystem,
+                         && plat::fileExists(plat::dataPath(AppFolder, RuleSystem,
                                                         QStringLiteral("Equipment"), QStringLiteral("Transport"),
                                                         g->Transport + QStringLiteral(".equ")));
     in.minutesPerHour = WorldMinutesPerHour;

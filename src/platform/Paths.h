@@ -21,6 +21,14 @@ QString path(const QString& folder, const P&... parts)
     return joinPath(folder, QStringList{QString(parts)...});
 }
 
+// A path below the data folder of a rule system: appFolder + "Data/<system>/"
+// followed by the parts; with no parts, the data folder itself.
+template <class... P>
+QString dataPath(const QString& appFolder, const QString& ruleSystem, const P&... parts)
+{
+    return joinPath(appFolder, QStringList{QStringLiteral("Data"), ruleSystem, QString(parts)...});
+}
+
 // A name from outside (typed, or read from a data file) may become a path
 // component only when this is true: not empty, no '/' or '\', not "." or "..",
 // no NUL.

@@ -50,7 +50,7 @@ void TfrmEncounter::FormShow()
     plat::Randomize();
     edtEncounterNumAppearing->setText(QString());
     // The creature files of the rule system, without their extension.
-    const QString folder = plat::path(AppFolder, QStringLiteral("Data"), RuleSystem, QStringLiteral("Creatures"));
+    const QString folder = plat::dataPath(AppFolder, RuleSystem, QStringLiteral("Creatures"));
     flbEncounter->clear();
     cmbEncounterCreature->clearAll();
     if (plat::isSafeComponent(RuleSystem)) {

@@ -1,7 +1,7 @@
 #include "play/Form_Group.h"
 #include "game/CurrentGame.h"
 #include "library/EquipmentFile.h"
-#include "library/EquipmentWindows.h"
+#include "platform/WindowHelpers.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -242,7 +242,7 @@ void TfrmGroup::buildHeader()
         if (!m_settingUp) chkGroupTerrainAffectsMovementClick();
     };
     groupwidgets::installKeyFilter(edtGroupForcedMovementRate, &TfrmGroup::CheckKey01);
-    eqwin::onDoubleClick(cmbGroupTransport, [this] { cmbGroupTransportDblClick(); });
+    plat::onDoubleClick(cmbGroupTransport, [this] { cmbGroupTransportDblClick(); });
 }
 
 void TfrmGroup::applyPreset()
@@ -307,7 +307,7 @@ void TfrmGroup::PreMDI()
     applyPreset();
 
     // 2. The transport box: an empty entry, then the transport equipment.
-    const QString transports = plat::path(AppFolder, QStringLiteral("Data"), RuleSystem, QStringLiteral("Equipment"),
+    const QString transports = plat::dataPath(AppFolder, RuleSystem, QStringLiteral("Equipment"),
                                           QStringLiteral("Transport"));
     flbGroup->clear();
     flbGroup->addItems(plat::listFiles(transports, QStringLiteral("*.equ")));

@@ -58,7 +58,7 @@ QString memberPicturePath(const QString& appFolder, const QString& ruleSystem, c
     const QString& name = m.isCharacter() ? m.Name : m.Race;
     if (!plat::isSafeComponent(name)) return QString();
     const QString folder = m.isCharacter() ? QStringLiteral("Characters") : QStringLiteral("Creatures");
-    return plat::path(appFolder, QStringLiteral("Data"), ruleSystem, folder, name + QStringLiteral(".jpg"));
+    return plat::dataPath(appFolder, ruleSystem, folder, name + QStringLiteral(".jpg"));
 }
 
 QStringList weaponItems(const GroupMember& m)

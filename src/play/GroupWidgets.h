@@ -1,7 +1,7 @@
 #pragma once
 // Event hooks the group window puts on its controls where the platform's
 // controls have none: a key filter on an edit, and the fitting of a label to
-// its room. Double-clicks go through eqwin::onDoubleClick.
+// its room. Double-clicks go through plat::onDoubleClick.
 #include "platform/Controls.h"
 
 class QLabel;

@@ -4,7 +4,7 @@
 #include "game/CurrentGame.h"
 #include "game/MoonTides.h"
 #include "game/TimedEvents.h"
-#include "library/EquipmentWindows.h"
+#include "platform/WindowHelpers.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
@@ -112,7 +112,7 @@ void TfrmGroup::wireClock()
     QObject::connect(cmbGroupWeather, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (cmbGroupWeather->isEnabled()) pmnGroupWeather->popup(cmbGroupWeather->mapToGlobal(at));
     });
-    eqwin::onDoubleClick(edtGroupTideStrength, [this] { edtGroupTideStrengthDblClick(); });
+    plat::onDoubleClick(edtGroupTideStrength, [this] { edtGroupTideStrengthDblClick(); });
     plat::onClick(btnGroupMoonPhases, [this] { btnGroupMoonPhasesClick(); });
     // "Group events" opens its dialog: a command, not a state, so it never
     // raises the lost button that travel reads.

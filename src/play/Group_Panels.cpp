@@ -5,7 +5,7 @@
 #include "game/CurrentGame.h"
 #include "game/MemberFill.h"
 #include "library/EquipmentFile.h"
-#include "library/EquipmentWindows.h"
+#include "platform/WindowHelpers.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
 #include "platform/Picture.h"
@@ -99,7 +99,7 @@ void TfrmGroup::buildMemberPanel(int i)
     p.imgMember->setFrameStyle(QFrame::Box | QFrame::Plain);
     {
         QLabel* img = p.imgMember;
-        eqwin::onDoubleClick(img, [this, img] {
+        plat::onDoubleClick(img, [this, img] {
             const int m = memberOf(img, kImage);
             if (m < 0) return;
             if (group().Members.at(m).isCharacter()) LoadCharacter(img);
@@ -256,9 +256,9 @@ void TfrmGroup::buildMemberPanel(int i)
     plat::TComboBox* weapon = p.cmbMemberWeaponInUse;
     plat::TEdit* forced = p.edtMemberForcedMovementRate;
     transport->OnChange = [this, transport] { MemberTransportChange(transport); };
-    eqwin::onDoubleClick(transport, [this, transport] { LoadMemberTransport(transport); });
+    plat::onDoubleClick(transport, [this, transport] { LoadMemberTransport(transport); });
     weapon->OnChange = [this, weapon] { MemberWeaponInUseChange(weapon); };
-    eqwin::onDoubleClick(weapon, [this, weapon] { LoadMemberWeaponInUse(weapon); });
+    plat::onDoubleClick(weapon, [this, weapon] { LoadMemberWeaponInUse(weapon); });
     groupwidgets::installKeyFilter(forced, &TfrmGroup::CheckKey01);
     forced->OnChange = [this, forced] { MemberForcedMovementRateChange(forced); };
 

@@ -222,7 +222,7 @@ MarkerClash markerInSections(const CharacterFile& file)
 
 QString folder(const QString& appFolder, const QString& ruleSystem)
 {
-    return plat::path(appFolder, QStringLiteral("Data"), ruleSystem, QStringLiteral("Characters"));
+    return plat::dataPath(appFolder, ruleSystem, QStringLiteral("Characters"));
 }
 
 QString filePath(const QString& appFolder, const QString& ruleSystem, const QString& name)

@@ -1,7 +1,7 @@
 #pragma once
 // Opening a character sheet of either rule system from other windows (the
 // group window's member pictures): at the frame's top left, beside `from`.
-#include "library/EquipmentWindows.h"
+#include "platform/WindowHelpers.h"
 #include "sheets/PlayValues.h"
 
 #include <QString>
@@ -20,7 +20,7 @@ void openCharacterSheet(plat::TMdiChild* from, const QString& appFolder, const Q
     sheet->RuleSystem = ruleSystem;
     sheet->CharacterName = name;
     sheet->PlayValues = playValues;
-    eqwin::openBeside(from, sheet);
+    plat::openBeside(from, sheet);
     sheet->PreMDI();
 }
 

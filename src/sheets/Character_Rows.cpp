@@ -141,13 +141,13 @@ void TfrmCharacter::bindRowEvents()
     for (int r = 1; r <= cf::ProficiencyRows; ++r) {
         auto* b = box("cmbCharacterWeaponProficiency" + rr(r));
         b->OnChange = changed;
-        eqwin::onDoubleClick(b, [this, b] { LoadWeaponProficiency(b); });
+        plat::onDoubleClick(b, [this, b] { LoadWeaponProficiency(b); });
         installRowDrag(b);
     }
     for (int r = 1; r <= cf::SkillRows; ++r) {
         auto* b = box("cmbCharacterSkill" + rr(r));
         b->OnChange = changed;
-        eqwin::onDoubleClick(b, [this, b] { LoadSkill(b); });
+        plat::onDoubleClick(b, [this, b] { LoadSkill(b); });
         installRowDrag(b);
         ed("edtCharacterSkillPoints" + rr(r))->OnChange = changed;
         ed("edtCharacterSkillNotes" + rr(r))->OnChange = changed;
@@ -163,7 +163,7 @@ void TfrmCharacter::bindRowEvents()
         for (int r = 1; r <= c.rows; ++r) {
             auto* b = box("cmbCharacterEquipment" + f + rr(r));
             b->OnChange = recalc;
-            eqwin::onDoubleClick(b, [this, b] { LoadEquipment(b); });
+            plat::onDoubleClick(b, [this, b] { LoadEquipment(b); });
             installRowDrag(b);
             ed("edtCharacterEquipment" + f + "Qty" + rr(r))->OnChange = recalc;
             ed("edtCharacterEquipment" + f + "Notes" + rr(r))->OnChange = changed;
@@ -178,7 +178,7 @@ void TfrmCharacter::bindRowEvents()
     for (int r = 1; r <= cf::PossessionRows; ++r) {
         auto* b = box("cmbCharacterEquipmentOtherPossessions" + rr(r));
         b->OnChange = changed;
-        eqwin::onDoubleClick(b, [this, b] { LoadEquipment(b); });
+        plat::onDoubleClick(b, [this, b] { LoadEquipment(b); });
         installRowDrag(b);
         ed("edtCharacterEquipmentOtherPossessionsQty" + rr(r))->OnChange = changed;
         ed("edtCharacterEquipmentOtherPossessionsNotes" + rr(r))->OnChange = changed;
@@ -187,7 +187,7 @@ void TfrmCharacter::bindRowEvents()
         for (int r = 1; r <= rows; ++r) {
             auto* b = box("cmbCharacter" + level + "Level" + rr(r));
             b->OnChange = changed;
-            eqwin::onDoubleClick(b, [this, b] { LoadSpell(b); });
+            plat::onDoubleClick(b, [this, b] { LoadSpell(b); });
             installRowDrag(b);
             ed("edtCharacter" + level + "Level" + rr(r))->OnChange = changed;
         }
@@ -223,7 +223,7 @@ void TfrmCharacter::InitializeWeaponProficiencies()
 void TfrmCharacter::InitializeSkills()
 {
     fillRows(QStringLiteral("cmbCharacterSkill"), cf::SkillRows,
-             lib::recordNames(SkillFile::Folder(plat::path(AppFolder, QStringLiteral("Data"), RuleSystem)),
+             lib::recordNames(SkillFile::Folder(plat::dataPath(AppFolder, RuleSystem)),
                               QStringLiteral(".ski")),
              false);
 }

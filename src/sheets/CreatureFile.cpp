@@ -91,13 +91,13 @@ const ControlNames& controls()
 
 QString filePath(const QString& appFolder, const QString& ruleSystem, const QString& name)
 {
-    return plat::path(appFolder, QStringLiteral("Data"), ruleSystem, QStringLiteral("Creatures"),
+    return plat::dataPath(appFolder, ruleSystem, QStringLiteral("Creatures"),
                       name + QStringLiteral(".mon"));
 }
 
 QString picturePath(const QString& appFolder, const QString& ruleSystem, const QString& name)
 {
-    return plat::path(appFolder, QStringLiteral("Data"), ruleSystem, QStringLiteral("Creatures"),
+    return plat::dataPath(appFolder, ruleSystem, QStringLiteral("Creatures"),
                       name + QStringLiteral(".jpg"));
 }
 

@@ -1,6 +1,6 @@
 #include "sheets/CreatureOpeners.h"
 
-#include "library/EquipmentWindows.h"
+#include "platform/WindowHelpers.h"
 #include "platform/FileSystem.h"
 #include "platform/Forms.h"
 #include "platform/Paths.h"
@@ -47,7 +47,7 @@ plat::TMdiChild* openCreatureSheet(plat::TMdiChild* from, const QString& appFold
     sheet->AppFolder = appFolder;
     sheet->RuleSystem = ruleSystem;
     sheet->CreatureName = name;
-    eqwin::openBeside(from, sheet);
+    plat::openBeside(from, sheet);
     return preMDI(sheet);
 }
 

@@ -165,14 +165,14 @@ plat::TMemo* TCreatureSheet::addMemo(QWidget* parent, const QString& name, const
     return m;
 }
 
-eqwin::TPictureBox* TCreatureSheet::addPicture(QWidget* parent, const QString& name, const QRect& r)
+plat::TPictureBox* TCreatureSheet::addPicture(QWidget* parent, const QString& name, const QRect& r)
 {
-    auto* box = new eqwin::TPictureBox(parent);
+    auto* box = new plat::TPictureBox(parent);
     box->setObjectName(name);
     box->setGeometry(r);
     box->setToolTip(QStringLiteral("Double-click to choose a picture"));
     box->setJpeg(placeholderPicture());
-    eqwin::onDoubleClick(box, [this] { choosePicture(); });
+    plat::onDoubleClick(box, [this] { choosePicture(); });
     m_picture = SheetPicture(box);
     return box;
 }
@@ -284,8 +284,8 @@ QGroupBox* TCreatureSheet::addMovementGroup(QWidget* page, plat::TEdit*& ground,
     phasing = addEdit(g, named("edt", "MovementPhasing"), "Phasing:", 8, 152, gl, gw);
     waterClass->setToolTip("Double-click to open the water maneuverability class table");
     airClass->setToolTip("Double-click to open the air maneuverability class table");
-    eqwin::onDoubleClick(waterClass, [this] { openClassTable(true); });
-    eqwin::onDoubleClick(airClass, [this] { openClassTable(false); });
+    plat::onDoubleClick(waterClass, [this] { openClassTable(true); });
+    plat::onDoubleClick(airClass, [this] { openClassTable(false); });
     return g;
 }
 
@@ -364,7 +364,7 @@ void TCreatureSheet::onDoubleClicks(const QString& prefix, int rows,
 {
     for (int r = 1; r <= rows; ++r) {
         plat::TComboBox* box = combo(prefix + nn(r));
-        eqwin::onDoubleClick(box, [box, handler] { handler(box); });
+        plat::onDoubleClick(box, [box, handler] { handler(box); });
     }
 }
 
@@ -378,7 +378,7 @@ void TCreatureSheet::addSpellRow(QWidget* group, const QString& tail, int x, int
 
 TfrmProgressBar* TCreatureSheet::progress() const
 {
-    return eqwin::progressWindow(const_cast<TCreatureSheet*>(this));
+    return plat::progressWindow(const_cast<TCreatureSheet*>(this));
 }
 
 bool TCreatureSheet::openSheet(const QString& captionPrefix, plat::TComboBox* classBox,
@@ -437,12 +437,12 @@ QString TCreatureSheet::dataPath(const QStringList& parts) const
 {
     for (const QString& p : parts)
         if (!plat::isSafeComponent(p)) return QString();
-    return plat::joinPath(plat::path(AppFolder, QStringLiteral("Data"), RuleSystem), parts);
+    return plat::joinPath(plat::dataPath(AppFolder, RuleSystem), parts);
 }
 
 QString TCreatureSheet::spellsFolder() const
 {
-    return plat::path(AppFolder, QStringLiteral("Data"), RuleSystem, QStringLiteral("Spells"));
+    return plat::dataPath(AppFolder, RuleSystem, QStringLiteral("Spells"));
 }
 
 bool TCreatureSheet::LoadRecord()
@@ -561,7 +561,7 @@ void TCreatureSheet::showPage(QWidget* page)
 
 void TCreatureSheet::choosePicture()
 {
-    if (m_picture.choose(plat::path(AppFolder, QStringLiteral("Data"), RuleSystem, QStringLiteral("Creatures"))))
+    if (m_picture.choose(plat::dataPath(AppFolder, RuleSystem, QStringLiteral("Creatures"))))
         markChanged();
 }
 

@@ -8,7 +8,7 @@
 // Every flag (Changed, PageFilled) belongs to one window: editing or opening
 // one sheet never touches another open sheet.
 #include "library/EditorPattern.h"
-#include "library/EquipmentWindows.h"
+#include "platform/WindowHelpers.h"
 #include "sheets/ColouredTabSheet.h"
 #include "sheets/CreatureFile.h"
 #include "sheets/RowDrag.h"
@@ -78,7 +78,7 @@ protected:
                               int x, int y, int labelWidth, int width);
     // A description memo of section `section`, with its caption above it.
     plat::TMemo* addMemo(QWidget* parent, const QString& name, const QString& label, int section, const QRect& r);
-    eqwin::TPictureBox* addPicture(QWidget* parent, const QString& name, const QRect& r);
+    plat::TPictureBox* addPicture(QWidget* parent, const QString& name, const QRect& r);
     QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, const QRect& r);
     // Registers a row family: its handles drag and take drops.
     void addFamily(const RowFamily& family);

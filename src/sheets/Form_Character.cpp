@@ -230,11 +230,11 @@ void TfrmCharacter::buildRows(QWidget* parent, int rows, int perColumn, int y, c
 void TfrmCharacter::buildPage1()
 {
     QWidget* p = pagCharacterPage1;
-    imgCharacter = new eqwin::TPictureBox(p);
+    imgCharacter = new plat::TPictureBox(p);
     imgCharacter->setObjectName(QStringLiteral("imgCharacter"));
     imgCharacter->setGeometry(8, 8, 250, 250);
     imgCharacter->setToolTip(QStringLiteral("Double-click to choose a picture"));
-    eqwin::onDoubleClick(imgCharacter, [this] { imgCharacterDblClick(); });
+    plat::onDoubleClick(imgCharacter, [this] { imgCharacterDblClick(); });
     m_picture = sheets::SheetPicture(imgCharacter);
 
     const int x1 = 268, lw1 = 78, w1 = 196;
@@ -284,8 +284,8 @@ void TfrmCharacter::buildPage1()
     edit(mv, cf::MovementPhasing, QStringLiteral("Phasing:"), 8, 174, 66, 56);
     cmbCharacterMovementWaterClass->setToolTip(QStringLiteral("Double-click to open the water maneuverability class table"));
     cmbCharacterMovementAirClass->setToolTip(QStringLiteral("Double-click to open the air maneuverability class table"));
-    eqwin::onDoubleClick(cmbCharacterMovementWaterClass, [this] { cmbCharacterMovementWaterClassDblClick(); });
-    eqwin::onDoubleClick(cmbCharacterMovementAirClass, [this] { cmbCharacterMovementAirClassDblClick(); });
+    plat::onDoubleClick(cmbCharacterMovementWaterClass, [this] { cmbCharacterMovementWaterClassDblClick(); });
+    plat::onDoubleClick(cmbCharacterMovementAirClass, [this] { cmbCharacterMovementAirClassDblClick(); });
 
     QGroupBox* se = group(p, QStringLiteral("grpCharacterSenses"), QStringLiteral("Senses"), {608, 268, 320, 220});
     const char* const senses[] = {"Vision:", "Hearing:", "Smell:", "6th sense:", "Precognition:"};
@@ -520,7 +520,7 @@ void TfrmCharacter::buildPage6()
 
 void TfrmCharacter::showProgress(int steps)
 {
-    if (TfrmProgressBar* bar = eqwin::progressWindow(this)) {
+    if (TfrmProgressBar* bar = plat::progressWindow(this)) {
         bar->setWindowTitle(QStringLiteral("PLEASE WAIT WHILE DATA LOADS..."));
         bar->barProgress->setRange(0, steps);
         bar->Show();
@@ -529,12 +529,12 @@ void TfrmCharacter::showProgress(int steps)
 
 void TfrmCharacter::stepProgress()
 {
-    if (TfrmProgressBar* bar = eqwin::progressWindow(this)) bar->Step();
+    if (TfrmProgressBar* bar = plat::progressWindow(this)) bar->Step();
 }
 
 void TfrmCharacter::closeProgress()
 {
-    if (TfrmProgressBar* bar = eqwin::progressWindow(this)) bar->Close();
+    if (TfrmProgressBar* bar = plat::progressWindow(this)) bar->Close();
 }
 
 QByteArray TfrmCharacter::placeholderJpeg() const
@@ -555,7 +555,7 @@ bool TfrmCharacter::PreMDI()
 {
     WeightRecalcEnabled = false;
     ArmorClassRecalcEnabled = false;
-    TfrmProgressBar* bar = eqwin::progressWindow(this);
+    TfrmProgressBar* bar = plat::progressWindow(this);
     if (bar) {
         bar->setWindowTitle(QStringLiteral("PLEASE WAIT: INITIALIZING CHARACTER..."));
         bar->barProgress->setRange(0, 3);

@@ -6,7 +6,7 @@
 // the final armor class follow every change of their inputs (CarriedLoad.h).
 // Every flag is this window's own: two open sheets never share one.
 #include "library/EditorPattern.h"
-#include "library/EquipmentWindows.h"
+#include "platform/WindowHelpers.h"
 #include "sheets/CarriedLoad.h"
 #include "sheets/CharacterFile.h"
 #include "sheets/CoinCommands.h"
@@ -60,7 +60,7 @@ public:
     TTabSheet *pagCharacterPage1, *pagCharacterPage2, *pagCharacterPage3, *pagCharacterPage41, *pagCharacterPage42,
         *pagCharacterPage43, *pagCharacterPage51, *pagCharacterPage52, *pagCharacterPage53, *pagCharacterPage6;
     QList<QGroupBox*> GroupBoxes;  // the 21 group boxes, coloured with the pages
-    eqwin::TPictureBox* imgCharacter;
+    plat::TPictureBox* imgCharacter;
     plat::TEdit *edtCharacterName, *edtCharacterLevel, *edtCharacterBaseArmorClass, *edtCharacterArmorClassModifier,
         *edtCharacterModifiedArmorClass, *edtCharacterCarriedWeight, *edtCharacterEquipmentWealthWeight;
     plat::TComboBox *cmbCharacterClass, *cmbCharacterMovementWaterClass, *cmbCharacterMovementAirClass;

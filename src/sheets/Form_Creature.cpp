@@ -265,7 +265,7 @@ void TfrmCreature::pagCreaturePage43Show()
 void TfrmCreature::InitializeSkills()
 {
     const QStringList names =
-        lib::recordNames(plat::path(AppFolder, QStringLiteral("Data"), RuleSystem, QStringLiteral("Skills")),
+        lib::recordNames(plat::dataPath(AppFolder, RuleSystem, QStringLiteral("Skills")),
                          QStringLiteral(".ski"));
     for (int r = 1; r <= creaturefile::SkillRows; ++r) setList(combo(QStringLiteral("cmbCreatureSkill") + nn(r)), names);
 }

@@ -24,7 +24,7 @@ public:
         *edtCreatureMovementClimb, *edtCreatureMovementBurrow, *edtCreatureMovementPhasing;
     plat::TComboBox *cmbCreatureMovementWaterClass, *cmbCreatureMovementAirClass;
     plat::TMemo* memCreaturePhysicalDescription;
-    eqwin::TPictureBox* imgCreature;
+    plat::TPictureBox* imgCreature;
     // Page 2.
     plat::TEdit *edtCreatureArmorClass, *edtCreatureHitDice, *edtCreatureHitDiceModifier, *edtCreatureInitiative,
         *edtCreatureMorale, *edtCreatureAttacks, *edtCreatureCombatMeleeModifier, *edtCreatureCombatRangedModifier,

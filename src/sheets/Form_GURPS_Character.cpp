@@ -7,7 +7,7 @@
 #include "sheets/SheetFiles.h"
 
 #include "library/EditorPattern.h"
-#include "library/EquipmentWindows.h"
+#include "platform/WindowHelpers.h"
 #include "platform/FileSystem.h"
 #include "platform/Form_ProgressBar.h"
 #include "platform/Numbers.h"
@@ -126,7 +126,7 @@ void TfrmGURPSCharacter::buildPage1()
         return c;
     };
 
-    imgGURPSCharacter = new eqwin::TPictureBox(p);
+    imgGURPSCharacter = new plat::TPictureBox(p);
     imgGURPSCharacter->setObjectName(QStringLiteral("imgGURPSCharacter"));
     imgGURPSCharacter->setGeometry(8, 8, 250, 250);
     imgGURPSCharacter->setToolTip(QStringLiteral("Double-click to choose a picture"));
@@ -733,7 +733,7 @@ bool TfrmGURPSCharacter::rowOf(const QWidget* control, Rows* r, int* row) const
 
 void TfrmGURPSCharacter::showProgress(int max)
 {
-    if (TfrmProgressBar* bar = eqwin::progressWindow(this)) {
+    if (TfrmProgressBar* bar = plat::progressWindow(this)) {
         bar->barProgress->setRange(1, max);
         bar->Show();
     }
@@ -741,18 +741,18 @@ void TfrmGURPSCharacter::showProgress(int max)
 
 void TfrmGURPSCharacter::stepProgress()
 {
-    if (TfrmProgressBar* bar = eqwin::progressWindow(this)) bar->Step();
+    if (TfrmProgressBar* bar = plat::progressWindow(this)) bar->Step();
 }
 
 void TfrmGURPSCharacter::closeProgress()
 {
-    if (TfrmProgressBar* bar = eqwin::progressWindow(this)) bar->Close();
+    if (TfrmProgressBar* bar = plat::progressWindow(this)) bar->Close();
 }
 
 void TfrmGURPSCharacter::PreMDI()
 {
     WeightRecalcEnabled = false;
-    if (TfrmProgressBar* bar = eqwin::progressWindow(this))
+    if (TfrmProgressBar* bar = plat::progressWindow(this))
         bar->setWindowTitle(QStringLiteral("PLEASE WAIT: INITIALIZING CHARACTER..."));
     showProgress(3);
     if (Frame) Frame->setCommandEnabled(QStringLiteral("cmdLoadCharacter"), false);

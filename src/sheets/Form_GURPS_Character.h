@@ -30,7 +30,7 @@ class QAction;
 class QMimeData;
 class QTabWidget;
 
-namespace eqwin {
+namespace plat {
 class TPictureBox;
 }
 
@@ -97,7 +97,7 @@ public:
     QPushButton* btnGURPSCharacterCancel;
 
     // --- Page 1 ---
-    eqwin::TPictureBox* imgGURPSCharacter;
+    plat::TPictureBox* imgGURPSCharacter;
     plat::TEdit *edtGURPSCharacterName, *edtGURPSCharacterClass, *edtGURPSCharacterAge,
         *edtGURPSCharacterTotalPoints, *edtGURPSCharacterUnspentPoints;
     plat::TComboBox* cmbGURPSCharacterSize;

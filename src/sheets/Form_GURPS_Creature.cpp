@@ -252,7 +252,7 @@ void TfrmGURPSCreature::InitializeAdvantagesDisadvantages()
 {
     TfrmProgressBar* bar = showProgress(QStringLiteral("PLEASE WAIT WHILE DATA LOADS..."),
                                         gurpscreaturefile::AdvantageRows + gurpscreaturefile::DisadvantageRows);
-    const QString data = plat::path(AppFolder, QStringLiteral("Data"), RuleSystem);
+    const QString data = plat::dataPath(AppFolder, RuleSystem);
     const QStringList advantages = lib::recordNames(plat::path(data, QStringLiteral("Advantages")), QStringLiteral(".adv"));
     const QStringList disadvantages =
         lib::recordNames(plat::path(data, QStringLiteral("Disadvantages")), QStringLiteral(".dis"));
@@ -272,7 +272,7 @@ void TfrmGURPSCreature::InitializeSkills()
 {
     TfrmProgressBar* bar = showProgress(QStringLiteral("PLEASE WAIT WHILE DATA LOADS..."), gurpscreaturefile::SkillRows);
     const QStringList names = lib::recordNames(
-        plat::path(AppFolder, QStringLiteral("Data"), RuleSystem, QStringLiteral("Skills")), QStringLiteral(".ski"));
+        plat::dataPath(AppFolder, RuleSystem, QStringLiteral("Skills")), QStringLiteral(".ski"));
     for (int r = 1; r <= gurpscreaturefile::SkillRows; ++r) {
         setList(combo(QStringLiteral("cmbGURPSCreatureSkill") + nn(r)), names);
         if (bar) bar->Step();

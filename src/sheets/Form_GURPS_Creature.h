@@ -26,7 +26,7 @@ public:
         *edtGURPSCreatureMovementClimb, *edtGURPSCreatureMovementBurrow, *edtGURPSCreatureMovementPhasing;
     plat::TComboBox *cmbGURPSCreatureMovementWaterClass, *cmbGURPSCreatureMovementAirClass;
     plat::TMemo* memGURPSCreaturePhysicalDescription;
-    eqwin::TPictureBox* imgGURPSCreature;
+    plat::TPictureBox* imgGURPSCreature;
     // Page 2.
     plat::TEdit *edtGURPSCreatureSpecialAttacks, *edtGURPSCreatureSpecialDefenses, *edtGURPSCreatureThrustingDamage,
         *edtGURPSCreatureSwingingDamage, *edtGURPSCreatureDamageResistance, *edtGURPSCreatureParry,

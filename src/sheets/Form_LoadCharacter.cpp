@@ -20,7 +20,7 @@ TfrmLoadCharacter::TfrmLoadCharacter(QWidget* parent) : TDialogForm(QStringLiter
     lstLoadCharacter->Sorted = true;
     lstLoadCharacter->setGeometry(8, 27, 185, 334);
     lblLoadCharacter->setBuddy(lstLoadCharacter);
-    imgLoadCharacter = new eqwin::TPictureBox(this);
+    imgLoadCharacter = new plat::TPictureBox(this);
     imgLoadCharacter->setObjectName(QStringLiteral("imgLoadCharacter"));
     imgLoadCharacter->setGeometry(207, 27, 250, 250);
     imgLoadCharacter->hide();

@@ -3,7 +3,7 @@
 // system in use is chosen, with a preview of its picture. Created once and
 // kept; the opener may name characters not to offer in
 // lstLoadCharacterDuplicates (emptied again when the dialog closes).
-#include "library/EquipmentWindows.h"
+#include "platform/WindowHelpers.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
@@ -19,7 +19,7 @@ public:
 
     QLabel* lblLoadCharacter;
     plat::TListBox* lstLoadCharacter;
-    eqwin::TPictureBox* imgLoadCharacter;
+    plat::TPictureBox* imgLoadCharacter;
     QPushButton* btnLoadCharacterOK;
     QPushButton* btnLoadCharacterCancel;
     plat::TListBox* lstLoadCharacterDuplicates;  // not visible

@@ -24,7 +24,7 @@ TfrmLoadCreature::TfrmLoadCreature(QWidget* parent)
     btnLoadCreatureCancel->setAutoDefault(false);
     CancelButton = nullptr;
 
-    imgLoadCreature = new eqwin::TPictureBox(this);
+    imgLoadCreature = new plat::TPictureBox(this);
     imgLoadCreature->setObjectName(QStringLiteral("imgLoadCreature"));
     imgLoadCreature->setGeometry(207, 27, 250, 250);
     imgLoadCreature->hide();
@@ -32,7 +32,7 @@ TfrmLoadCreature::TfrmLoadCreature(QWidget* parent)
 
 QString TfrmLoadCreature::ListFolder() const
 {
-    return plat::path(AppFolder, QStringLiteral("Data"), RuleSystem, QStringLiteral("Creatures"));
+    return plat::dataPath(AppFolder, RuleSystem, QStringLiteral("Creatures"));
 }
 
 void TfrmLoadCreature::FormShow()

@@ -4,7 +4,7 @@
 // menu and the group window's Add creature both use it.
 #include "library/LoadDialogPattern.h"
 
-#include "library/EquipmentWindows.h"
+#include "platform/WindowHelpers.h"
 
 class TfrmLoadCreature : public lib::TRecordLoadDialog {
 public:
@@ -12,7 +12,7 @@ public:
 
     QLabel* lblLoadCreature;
     plat::TListBox* lstLoadCreature;
-    eqwin::TPictureBox* imgLoadCreature;
+    plat::TPictureBox* imgLoadCreature;
     QPushButton* btnLoadCreatureOK;
     QPushButton* btnLoadCreatureCancel;
 

@@ -113,7 +113,7 @@ int sectionHoldingMarker(const GURPSCharacter& c)
 
 QString folderPath(const QString& appFolder, const QString& ruleSystem)
 {
-    return plat::path(appFolder, QStringLiteral("Data"), ruleSystem, QStringLiteral("Characters"));
+    return plat::dataPath(appFolder, ruleSystem, QStringLiteral("Characters"));
 }
 
 QString filePath(const QString& appFolder, const QString& ruleSystem, const QString& name)

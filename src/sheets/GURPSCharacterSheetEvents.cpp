@@ -6,7 +6,7 @@
 
 #include "library/EditorPattern.h"
 #include "library/EquipmentOpeners.h"
-#include "library/EquipmentWindows.h"
+#include "platform/WindowHelpers.h"
 #include "library/RowEditorOpeners.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
@@ -148,13 +148,13 @@ void TfrmGURPSCharacter::bindHandlers()
             &cmdGURPSOtherTransferToUncarriedClick);
 
     // Double-clicks: picture, class tables, editors from the rows.
-    eqwin::onDoubleClick(imgGURPSCharacter, [this] { imgGURPSCharacterDblClick(); });
-    eqwin::onDoubleClick(cmbGURPSCharacterMovementWaterClass, [this] { cmbCharacterMovementWaterClassDblClick(); });
-    eqwin::onDoubleClick(cmbGURPSCharacterMovementAirClass, [this] { cmbCharacterMovementAirClassDblClick(); });
+    plat::onDoubleClick(imgGURPSCharacter, [this] { imgGURPSCharacterDblClick(); });
+    plat::onDoubleClick(cmbGURPSCharacterMovementWaterClass, [this] { cmbCharacterMovementWaterClassDblClick(); });
+    plat::onDoubleClick(cmbGURPSCharacterMovementAirClass, [this] { cmbCharacterMovementAirClassDblClick(); });
     auto opener = [this](Rows r, void (TfrmGURPSCharacter::*load)(plat::TComboBox*)) {
         for (int row = 1; row <= rowCount(r); ++row) {
             plat::TComboBox* c = rowName(r, row);
-            eqwin::onDoubleClick(c, [this, c, load] { (this->*load)(c); });
+            plat::onDoubleClick(c, [this, c, load] { (this->*load)(c); });
         }
     };
     opener(Rows::Advantages, &TfrmGURPSCharacter::LoadAdvantage);
@@ -320,7 +320,7 @@ QString recordFile(const QString& appFolder, const QString& ruleSystem, const QS
     for (const QString& f : folders)
         if (!plat::isSafeComponent(f)) return QString();
     if (!plat::isSafeComponent(file)) return QString();
-    return plat::joinPath(plat::path(appFolder, QStringLiteral("Data"), ruleSystem), folders + QStringList{file});
+    return plat::joinPath(plat::dataPath(appFolder, ruleSystem), folders + QStringList{file});
 }
 } // namespace
 

@@ -8,7 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Form_ProgressBar.h"
 #include "platform/Paths.h"
-#include "library/EquipmentWindows.h"
+#include "platform/WindowHelpers.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -31,7 +31,7 @@ void setList(plat::TComboBox* combo, const QStringList& names)
 
 QString dataPath(const TfrmGURPSCharacter* f, const QString& rel)
 {
-    return plat::path(f->AppFolder, QStringLiteral("Data"), f->RuleSystem, rel);
+    return plat::dataPath(f->AppFolder, f->RuleSystem, rel);
 }
 } // namespace
 
@@ -124,7 +124,7 @@ void TfrmGURPSCharacter::pagGURPSCharacterPage63Show()
 
 void TfrmGURPSCharacter::InitializeAdvantagesDisadvantages()
 {
-    if (TfrmProgressBar* bar = eqwin::progressWindow(this))
+    if (TfrmProgressBar* bar = plat::progressWindow(this))
         bar->setWindowTitle(QStringLiteral("PLEASE WAIT WHILE DATA LOADS..."));
     showProgress(36);
     fillFamily(Rows::Advantages, lib::recordNames(dataPath(this, QStringLiteral("Advantages")), QStringLiteral(".adv")), true);
@@ -135,7 +135,7 @@ void TfrmGURPSCharacter::InitializeAdvantagesDisadvantages()
 
 void TfrmGURPSCharacter::InitializeSkills()
 {
-    if (TfrmProgressBar* bar = eqwin::progressWindow(this))
+    if (TfrmProgressBar* bar = plat::progressWindow(this))
         bar->setWindowTitle(QStringLiteral("PLEASE WAIT WHILE DATA LOADS..."));
     showProgress(36);
     fillFamily(Rows::Skills, lib::recordNames(dataPath(this, QStringLiteral("Skills")), QStringLiteral(".ski")), true);
@@ -144,7 +144,7 @@ void TfrmGURPSCharacter::InitializeSkills()
 
 void TfrmGURPSCharacter::InitializeEquipmentArmor()
 {
-    if (TfrmProgressBar* bar = eqwin::progressWindow(this))
+    if (TfrmProgressBar* bar = plat::progressWindow(this))
         bar->setWindowTitle(QStringLiteral("PLEASE WAIT WHILE DATA LOADS..."));
     showProgress(28);
     fillFamily(Rows::Armor, equipment::itemNames(AppFolder, RuleSystem, QStringLiteral("Armor")), true);
@@ -158,7 +158,7 @@ void TfrmGURPSCharacter::InitializeEquipmentWeapon()
 
 void TfrmGURPSCharacter::InitializeEquipmentWealth()
 {
-    if (TfrmProgressBar* bar = eqwin::progressWindow(this))
+    if (TfrmProgressBar* bar = plat::progressWindow(this))
         bar->setWindowTitle(QStringLiteral("PLEASE WAIT WHILE DATA LOADS..."));
     showProgress(28);
     fillFamily(Rows::Wealth, equipment::itemNames(AppFolder, RuleSystem, QStringLiteral("Normal")), true);
@@ -172,7 +172,7 @@ void TfrmGURPSCharacter::InitializeEquipmentOther()
 
 void TfrmGURPSCharacter::InitializeEquipmentPossessions()
 {
-    if (TfrmProgressBar* bar = eqwin::progressWindow(this))
+    if (TfrmProgressBar* bar = plat::progressWindow(this))
         bar->setWindowTitle(QStringLiteral("PLEASE WAIT WHILE DATA LOADS..."));
     showProgress(20);
     // Every category's items in one list; a name found in two folders is

@@ -1,6 +1,6 @@
 #include "sheets/SheetPicture.h"
 
-#include "library/EquipmentWindows.h"
+#include "platform/WindowHelpers.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace eqwin {
+namespace plat {
 class TPictureBox;
 }
 
@@ -15,7 +15,7 @@ namespace sheets {
 
 class SheetPicture {
 public:
-    explicit SheetPicture(eqwin::TPictureBox* box = nullptr) : m_box(box) {}
+    explicit SheetPicture(plat::TPictureBox* box = nullptr) : m_box(box) {}
 
     // Shows the picture file, or the placeholder when there is none. A file
     // that cannot be decoded leaves the placeholder with an ERROR naming it.
@@ -29,7 +29,7 @@ public:
     QByteArray toSave() const;
 
 private:
-    eqwin::TPictureBox* m_box;
+    plat::TPictureBox* m_box;
     bool m_leaveFile = false;
 };
 

@@ -29,9 +29,12 @@ void createDataTree(const QString& app)
         make(rel);
         for (const QString& c : children) make(rel + QLatin1Char('/') + c);
     };
+    auto makeData = [&](const QString& system, const QString& rel = {}) {
+        createFolder(rel.isEmpty() ? dataPath(app, system) : dataPath(app, system, rel));
+    };
     make(QStringLiteral("Data"));
-    make(QStringLiteral("Data/Tavorin"));
-    make(QStringLiteral("Data/GURPS"));
+    makeData(QStringLiteral("Tavorin"));
+    makeData(QStringLiteral("GURPS"));
     make(QStringLiteral("Locations"));
     make(QStringLiteral("Objects"));
     makeWithChildren(QStringLiteral("Templates and Models"),
@@ -39,10 +42,10 @@ void createDataTree(const QString& app)
                       QStringLiteral("Templates")});
     makeWithChildren(QStringLiteral("Tokens"), {QStringLiteral("Locations"), QStringLiteral("Worlds")});
     make(QStringLiteral("Worlds"));
-    for (const QString& f : recordFolders()) make(QStringLiteral("Data/Tavorin/") + f);
-    make(QStringLiteral("Data/GURPS/Advantages"));
-    make(QStringLiteral("Data/GURPS/Disadvantages"));
-    for (const QString& f : recordFolders()) make(QStringLiteral("Data/GURPS/") + f);
+    for (const QString& f : recordFolders()) makeData(QStringLiteral("Tavorin"), f);
+    makeData(QStringLiteral("GURPS"), QStringLiteral("Advantages"));
+    makeData(QStringLiteral("GURPS"), QStringLiteral("Disadvantages"));
+    for (const QString& f : recordFolders()) makeData(QStringLiteral("GURPS"), f);
 }
 
 namespace {
@@ -140,8 +143,8 @@ void carryFiles(const QString& oldFolder, const QStringList& targets)
 
 void migrateOldLayout(const QString& app)
 {
-    const QString tav = path(app, QStringLiteral("Data/Tavorin"));
-    const QString gurps = path(app, QStringLiteral("Data/GURPS"));
+    const QString tav = dataPath(app, QStringLiteral("Tavorin"));
+    const QString gurps = dataPath(app, QStringLiteral("GURPS"));
     auto carry = [&](const QString& rel) { carryFiles(path(app, rel), {path(tav, rel)}); };
 
     carry(QStringLiteral("Characters"));

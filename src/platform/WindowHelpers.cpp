@@ -1,4 +1,4 @@
-#include "library/EquipmentWindows.h"
+#include "platform/WindowHelpers.h"
 
 #include "platform/Errors.h"
 #include "platform/Picture.h"
@@ -10,29 +10,29 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 
-namespace eqwin {
+namespace plat {
 
 namespace {
 
 class DoubleClickFilter : public QObject {
 public:
-    DoubleClickFilter(QObject* parent, plat::Handler h) : QObject(parent), m_handler(std::move(h)) {}
+    DoubleClickFilter(QObject* parent, Handler h) : QObject(parent), m_handler(std::move(h)) {}
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         if (e->type() == QEvent::MouseButtonDblClick) {
-            plat::guarded(m_handler);
+            guarded(m_handler);
             return true;
         }
         return QObject::eventFilter(watched, e);
     }
 
 private:
-    plat::Handler m_handler;
+    Handler m_handler;
 };
 
 } // namespace
 
-void onDoubleClick(QWidget* widget, plat::Handler handler)
+void onDoubleClick(QWidget* widget, Handler handler)
 {
     auto* filter = new DoubleClickFilter(widget, std::move(handler));
     widget->installEventFilter(filter);
@@ -40,11 +40,11 @@ void onDoubleClick(QWidget* widget, plat::Handler handler)
         if (QLineEdit* edit = combo->lineEdit()) edit->installEventFilter(filter);
 }
 
-void openBeside(plat::TMdiChild* from, plat::TMdiChild* child)
+void openBeside(TMdiChild* from, TMdiChild* child)
 {
     QMdiSubWindow* sub = from ? from->subWindow() : nullptr;
     if (sub && sub->mdiArea()) {
-        plat::addChildWindow(sub->mdiArea(), from->Frame, child);
+        addChildWindow(sub->mdiArea(), from->Frame, child);
         return;
     }
     if (from) child->Frame = from->Frame;
@@ -66,11 +66,11 @@ TPictureBox::TPictureBox(QWidget* parent) : QLabel(parent)
 
 bool TPictureBox::setJpeg(const QByteArray& bytes)
 {
-    plat::TPicture picture;
+    TPicture picture;
     if (!picture.loadJpeg(bytes)) return false;
     m_bytes = picture.raw();
     setPixmap(picture.pixmap());
     return true;
 }
 
-} // namespace eqwin
+} // namespace plat

@@ -1,7 +1,7 @@
 #pragma once
-// Small helpers of the equipment windows: double-click events on controls
+// Small helpers of the windows: double-click events on controls
 // that have none of their own, opening a child window beside another, the
-// shared progress window, and the equipment pictures.
+// shared progress window, and the record pictures.
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
@@ -10,15 +10,15 @@
 
 class TfrmProgressBar;
 
-namespace eqwin {
+namespace plat {
 
 // Runs `handler` (through the guard) when `widget` is double-clicked; an
 // editable combo box is watched on its edit as well.
-void onDoubleClick(QWidget* widget, plat::Handler handler);
+void onDoubleClick(QWidget* widget, Handler handler);
 
 // Adds `child` to the frame that holds `from`, at the top left corner.
 // Without a frame (a window tested on its own) the child is just shown.
-void openBeside(plat::TMdiChild* from, plat::TMdiChild* child);
+void openBeside(TMdiChild* from, TMdiChild* child);
 
 // The main window's progress window, or null when the window has no frame.
 TfrmProgressBar* progressWindow(QWidget* from);
@@ -36,4 +36,4 @@ private:
     QByteArray m_bytes;
 };
 
-} // namespace eqwin
+} // namespace plat
