@@ -2,6 +2,7 @@
 
 #include "library/EquipmentFile.h"
 #include "library/GURPSEquipmentFile.h"
+#include "library/RecordListing.h"
 #include "platform/FileSystem.h"
 #include "platform/LineIndex.h"
 #include "platform/Numbers.h"
@@ -86,7 +87,7 @@ QList<Row> readCategory(const QString& appFolder, const QString& ruleSystem, con
     // of its file, so each file is opened directly.
     QString folder = plat::resolve(equipment::categoryFolder(appFolder, ruleSystem, category));
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    const QStringList files = plat::listFiles(folder, QStringLiteral("*.equ"));
+    const QStringList files = lib::filesInNameOrder(folder, QStringLiteral(".equ"));
     rows.reserve(files.size());
     for (const QString& file : files) {
         const QString name = equipment::itemNameOf(file);

@@ -38,8 +38,9 @@ enum {
 
 Row builtinRow(const QString& fileName, const plat::TextLines& lines);
 Row gurpsRow(const QString& fileName, const plat::TextLines& lines);
-// Every "*.equ" file of the category folder in file-name order (letter case
-// ignored), read into rows of the layout.
+// Every "*.equ" file of the category folder in the order of the items' names
+// (the file names without ".equ", letter case ignored), read into rows of
+// the layout.
 QList<Row> readCategory(const QString& appFolder, const QString& ruleSystem, const QString& category,
                         bool gurpsLayout);
 

@@ -1,4 +1,5 @@
 #include "library/SpellSearch.h"
+#include "library/RecordListing.h"
 #include "library/SpellFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -27,7 +28,7 @@ QList<Match> findInClass(const QString& dataFolder, const QString& spellClass, c
         const QString folder = plat::resolve(SpellFile::LevelFolder(dataFolder, spellClass, level));
         // A class folder that lacks a level folder: that level has no spells.
         if (!plat::folderExists(folder)) continue;
-        for (const QString& file : plat::listFiles(folder, QStringLiteral("*.spe"))) {
+        for (const QString& file : lib::filesInNameOrder(folder, QStringLiteral(".spe"))) {
             const SpellFile spell = readListed(folder, file);
             if (spell.MagicWords != magicWords) continue;
             Match m{spellClass, level, spell.Level, file};

@@ -16,7 +16,8 @@ struct Match {
 };
 
 // The spells of one class whose magic words equal `magicWords`, level folders
-// "01" to "10" and then "Immortal", files in alphabetical order. A missing
+// "01" to "10" and then "Immortal", files in the alphabetical order of their
+// names without ".spe" ("Ember - Kindle" before "Ember - Kindle Twice"). A missing
 // level folder is skipped. `skip` (optional) leaves out a file.
 QList<Match> findInClass(const QString& dataFolder, const QString& spellClass, const QString& magicWords,
                          const std::function<bool(const Match&)>& skip = {});

@@ -213,3 +213,49 @@ TEST(EquipmentMonitor, RowsShowTheirColoursAndOpenWhereTheyStandAfterScrolling)
     QTest::mouseDClick(m->rowsView(), Qt::LeftButton, {}, QPoint(600, 60 * 30 + 20));
     EXPECT_EQ(app.windows<TfrmEquipment>().size(), 1);
 }
+
+// The first order is the names' order, not the file names': "Rope.equ" sorts
+// after "Rope Ladder.equ" (a blank before the full stop), but "Rope" comes
+// before "Rope Ladder". Both monitors, opened from the menu as the user does.
+TEST(EquipmentMonitor, FirstOrderIsByNameWithoutTheExtension)
+{
+    struct Case {
+        const char* system;
+        const char* nameButton;
+    };
+    const Case cases[] = {{"Tavorin", "btnEquipmentMonitorNameLabel"}, {"GURPS", "btnGURPSEquipmentMonitorNameLabel"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        MonitorApp app(c.system);
+        const bool gurps = QString(c.system) == "GURPS";
+        for (const char* name : {"Rope Ladder", "rope hook", "Rope"})
+            app.write(QString("Equipment/Normal/%1.equ").arg(name),
+                      gurps ? gurpsItem(name, "Normal") : builtinItem(name, "Normal"));
+        app.frm->cmdEquipmentMonitor->trigger();
+        auto* m = app.window<eqwin::TEquipmentMonitor>();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(column(m, 0), QStringList({"Rope", "rope hook", "Rope Ladder"}));
+        EXPECT_EQ(m->SortState.text, "Name_A");
+        // Each row opens the file it shows.
+        QTest::mouseDClick(m->rowsView(), Qt::LeftButton, {}, inRow(0, QPoint(1380, 15)));
+        auto* e = app.window<eqwin::TEquipmentEditor>();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->EquipmentName, "Rope");
+        e->Close();
+        app.settle();
+        // Counted as ascending by name: the first click on "Name" sorts
+        // descending by character code, the second ascending.
+        auto* name = m->findChild<QPushButton*>(c.nameButton);
+        ASSERT_NE(name, nullptr);
+        QTest::mouseClick(name, Qt::LeftButton);
+        EXPECT_EQ(column(m, 0), QStringList({"rope hook", "Rope Ladder", "Rope"}));
+        QTest::mouseClick(name, Qt::LeftButton);
+        EXPECT_EQ(column(m, 0), QStringList({"Rope", "Rope Ladder", "rope hook"}));
+        // A refresh restores the first order.
+        QTest::mouseClick(m->findChild<QToolButton*>(gurps ? "spdGURPSEquipmentMonitorRefresh"
+                                                           : "spdEquipmentMonitorRefresh"),
+                          Qt::LeftButton);
+        EXPECT_EQ(column(m, 0), QStringList({"Rope", "rope hook", "Rope Ladder"}));
+        EXPECT_TRUE(app.prompts.shown.isEmpty());
+    }
+}

@@ -268,6 +268,28 @@ TEST(SpellEditor, MagicWordsCheck)
               "Magic words \"'nothing like it\" have not been found in any other spell of this class.");
 }
 
+// The check lists its finds in the order of their names, the extension
+// removed: "Ember - Kindle" before "Ember - Kindle Twice", although the file
+// "Ember - Kindle Twice.spe" comes before "Ember - Kindle.spe".
+TEST(SpellEditor, MagicWordsCheckListsInNameOrder)
+{
+    SpellApp app;
+    app.write("Spells/Druid/05/Ember - Kindle Twice.spe", spell("Druid", "Ember", "05", "Kindle Twice", "ka ro"));
+    app.write("Spells/Druid/05/Ember - Kindle.spe", spell("Druid", "Ember", "05", "Kindle", "ka ro"));
+    app.write("Spells/Druid/05/ember - Kindle Low.spe", spell("Druid", "ember", "05", "Kindle Low", "ka ro"));
+    TfrmSpell* e = openSpell(app, "Druid", "03", "Fire - Ember Touch");
+    ASSERT_NE(e, nullptr);
+    QStringList listed;
+    app.prompts.onModal<TfrmSpellSearchResults>([&listed](TfrmSpellSearchResults* d) {
+        listed = d->lstSpellSearchResults->Items();
+        QTest::mouseClick(d->btnSpellSearchResultsOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(e->btnSpellCheckMagicWords, Qt::LeftButton);
+    EXPECT_EQ(listed, QStringList({"Druid \\ Level: 05 \\ Ember - Kindle", "Druid \\ Level: 05 \\ ember - Kindle Low",
+                                   "Druid \\ Level: 05 \\ Ember - Kindle Twice"}));
+    EXPECT_EQ(app.prompts.unanswered, 0);
+}
+
 TEST(SpellLoadDialog, ClassAndLevelChoice)
 {
     SpellApp app;

@@ -5,6 +5,7 @@
 #include "support/Fixture.h"
 
 #include <QLabel>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -116,4 +117,33 @@ TEST(SpellSearch, NoSpellFolderAtAllSaysNotFound)
     frm.edtSearchSpell->setText("Kel vashti");
     frm.btnSearchSpell->click();
     EXPECT_EQ(prompts.texts(), QStringList({"Magic words \"'Kel vashti\" have not been found in any spell."}));
+}
+
+// The spells found stand in the order of their names, the extension removed:
+// "Ember - Kindle" before "Ember - Kindle Twice", although "Ember - Kindle
+// Twice.spe" comes before "Ember - Kindle.spe". The user types the words into
+// the toolbar and presses the button.
+TEST(SpellSearch, ResultsStandInNameOrder)
+{
+    ProgramFolder pf;
+    layOut(pf);
+    spell(pf, "Cleric", "03", "03", "Ember", "Kindle Twice", "Ash vel");
+    spell(pf, "Cleric", "03", "03", "Ember", "Kindle", "Ash vel");
+    spell(pf, "Cleric", "03", "03", "ember", "Kindle Low", "Ash vel");
+    pf.write("Utilities/Config.sys", {"RULE SYSTEM=Tavorin"});
+    plat::ScriptedPrompts prompts;
+    TfrmOrvane frm(pf.root());
+    frm.FormShow();
+    frm.show();
+    QStringList listed;
+    prompts.onModal<TfrmSpellSearchResults>([&](TfrmSpellSearchResults* d) {
+        listed = d->lstSpellSearchResults->Items();
+        QTest::mouseClick(d->btnSpellSearchResultsOK, Qt::LeftButton);
+    });
+    frm.edtSearchSpell->setFocus();
+    QTest::keyClicks(frm.edtSearchSpell, "Ash vel");
+    QTest::mouseClick(frm.btnSearchSpell, Qt::LeftButton);
+    EXPECT_EQ(listed, QStringList({"Cleric \\ Level: 03 \\ Ember - Kindle", "Cleric \\ Level: 03 \\ ember - Kindle Low",
+                                   "Cleric \\ Level: 03 \\ Ember - Kindle Twice"}));
+    EXPECT_EQ(prompts.unanswered, 0);
 }
