@@ -22,7 +22,7 @@ const AdvantageTexts& AdvantageTexts::Disadvantage()
 }
 
 TAdvantageEditorBase::TAdvantageEditorBase(const QString& componentName, const AdvantageTexts& texts,
-                                           QWidget* parent)
+                                           const EditorHandlers& handlers, QWidget* parent)
     : TRecordEditor(componentName, texts.LoadCommand, texts.KindWord, parent), m_texts(texts)
 {
     setFixedClientSize(531, 424);
@@ -36,13 +36,14 @@ TAdvantageEditorBase::TAdvantageEditorBase(const QString& componentName, const A
     DescriptionMemo =
         plat::placed(new plat::TMemo(this), QStringLiteral("mem") + s + QStringLiteral("Description"), {12, 126, 507, 250});
     DescriptionMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    addOkCancel(OKButton, CancelBtn, s, 356, 388);
+    addOkCancel(OKButton, CancelBtn, s, 356, 388, handlers.okClick, handlers.cancelClick);
 
     addLabel(QStringLiteral("Name:"), NameEdit, 12, 13, 96);
     addLabel(QStringLiteral("No. of points:"), PointsEdit, 12, 43, 96);
     addLabel(QStringLiteral("Category:"), CategoryCombo, 12, 73, 96);
     addLabel(QStringLiteral("Description"), DescriptionMemo, 12, 104, 200);
 
+    setChangeHandler(handlers.change);
     watch(NameEdit);
     watch(PointsEdit);
     watch(CategoryCombo);
@@ -88,13 +89,15 @@ bool TAdvantageEditorBase::saveRecord()
 
 TAdvantageLoadDialogBase::TAdvantageLoadDialogBase(const QString& componentName, const QString& caption,
                                                    const QString& label, const QString& stem,
-                                                   const AdvantageTexts& texts, QWidget* parent)
-    : TRecordLoadDialog(componentName, caption, label, stem, QSize(268, 410), parent), m_texts(texts)
+                                                   const AdvantageTexts& texts,
+                                                   const LoadDialogHandlers& handlers, plat::Handler renameHandler,
+                                                   QWidget* parent)
+    : TRecordLoadDialog(componentName, caption, label, stem, QSize(268, 410), parent, handlers), m_texts(texts)
 {
     RenameButton = plat::placed(new QPushButton(QStringLiteral("Rename"), this),
                           QStringLiteral("btn") + stem + QStringLiteral("Rename"), {10, height() - 36, 75, 26});
     setTabOrder(CancelBtn, RenameButton);
-    plat::onClick(RenameButton, [this] { renameClick(); });
+    plat::onClick(RenameButton, std::move(renameHandler));
 }
 
 QString TAdvantageLoadDialogBase::ListFolder() const

@@ -22,7 +22,8 @@ struct AdvantageTexts {
 
 class TAdvantageEditorBase : public TRecordEditor {
 public:
-    TAdvantageEditorBase(const QString& componentName, const AdvantageTexts& texts, QWidget* parent);
+    TAdvantageEditorBase(const QString& componentName, const AdvantageTexts& texts, const EditorHandlers& handlers,
+                         QWidget* parent);
 
     plat::TEdit* NameEdit;
     plat::TEdit* PointsEdit;
@@ -45,8 +46,10 @@ protected:
 
 class TAdvantageLoadDialogBase : public TRecordLoadDialog {
 public:
+    // renameHandler: the dialog's named handler of its Rename button.
     TAdvantageLoadDialogBase(const QString& componentName, const QString& caption, const QString& label,
-                             const QString& stem, const AdvantageTexts& texts, QWidget* parent);
+                             const QString& stem, const AdvantageTexts& texts, const LoadDialogHandlers& handlers,
+                             plat::Handler renameHandler, QWidget* parent);
 
     QPushButton* RenameButton;
     // Gives the highlighted record a new name (input box, checks, rewrite).

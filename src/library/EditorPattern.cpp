@@ -212,19 +212,28 @@ void TRecordEditor::FormClose()
     if (Frame) Frame->setCommandEnabled(m_loadCommand, true);
 }
 
+void TRecordEditor::controlChanged()
+{
+    // Every editor names its change handler before it watches a control; an
+    // edit is never lost for want of one.
+    Q_ASSERT(m_changeHandler);
+    if (m_changeHandler) m_changeHandler();
+    else markChanged();
+}
+
 void TRecordEditor::watch(plat::TEdit* edit)
 {
-    edit->OnChange = [this] { markChanged(); };
+    edit->OnChange = [this] { controlChanged(); };
 }
 
 void TRecordEditor::watch(plat::TMemo* memo)
 {
-    memo->OnChange = [this] { markChanged(); };
+    memo->OnChange = [this] { controlChanged(); };
 }
 
 void TRecordEditor::watch(plat::TComboBox* combo)
 {
-    combo->OnChange = [this] { markChanged(); };
+    combo->OnChange = [this] { controlChanged(); };
 }
 
 QLabel* TRecordEditor::addLabel(const QString& text, QWidget* buddy, int x, int y, int width)
@@ -236,13 +245,14 @@ QLabel* TRecordEditor::addLabel(const QString& text, QWidget* buddy, int x, int 
     return label;
 }
 
-void TRecordEditor::addOkCancel(QPushButton*& ok, QPushButton*& cancel, const QString& stem, int x, int y)
+void TRecordEditor::addOkCancel(QPushButton*& ok, QPushButton*& cancel, const QString& stem, int x, int y,
+                                std::function<void()> okHandler, std::function<void()> cancelHandler)
 {
     const QString btn = QStringLiteral("btn") + stem;
     ok = plat::placed(new QPushButton(QStringLiteral("OK"), this), btn + QStringLiteral("OK"), {x, y, 75, 26});
     cancel = plat::placed(new QPushButton(QStringLiteral("Cancel"), this), btn + QStringLiteral("Cancel"), {x + 88, y, 75, 26});
-    plat::onClick(ok, [this] { okClick(); });
-    plat::onClick(cancel, [this] { cancelClick(); });
+    plat::onClick(ok, std::move(okHandler));
+    plat::onClick(cancel, std::move(cancelHandler));
 }
 
 } // namespace lib

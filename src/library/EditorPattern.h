@@ -9,8 +9,9 @@
 //   - Construct with its component name ("frmSkill"), the Load... entry of
 //     its kind ("cmdLoadSkill") and the kind word used in the OK question
 //     ("skill" -> "The skill has changed. Would you like to save it?").
-//   - Connect the change event of every editable control to markChanged(),
-//     e.g. with watch(edtSkillClass).
+//   - Name its change handler (SkillChange, which calls markChanged()) with
+//     setChangeHandler, and connect the change event of every editable
+//     control to it with watch(edtSkillClass).
 //   - Its PreMDI() calls preMDI(caption, load, nameEdit): turns the Load...
 //     entry off, sets the caption, runs `load` (reads the file into the
 //     controls), makes the name edit read-only and clears Changed, in that
@@ -19,7 +20,8 @@
 //     and WriteRecord() with the save (returning false keeps the window open
 //     and Changed set: use writeRecordLines / refuseOtherRecord, which show
 //     their ERROR box themselves).
-//   - The OK button calls okClick(), Cancel calls cancelClick().
+//   - Its OK and Cancel handlers (btnSkillOKClick) call okClick() and
+//     cancelClick(); addOkCancel binds the buttons to them.
 //   - FormClose turns the Load... entry on again (call the base when
 //     overriding).
 #include "platform/Controls.h"
@@ -112,6 +114,15 @@ QStringList descriptionLines(const plat::TMemo* memo);
 // Fills a memo with description lines and puts the caret at its start.
 void setDescription(plat::TMemo* memo, const QStringList& lines);
 
+// The named handlers of an editor's change, OK and Cancel events, for a base
+// that builds those controls to bind them to (AdvantageChange,
+// btnGURPSAdvantageOKClick, btnGURPSAdvantageCancelClick).
+struct EditorHandlers {
+    plat::Handler change;
+    plat::Handler okClick;
+    plat::Handler cancelClick;
+};
+
 class TRecordEditor : public plat::TMdiChild {
 public:
     TRecordEditor(const QString& componentName, const QString& loadCommand, const QString& kindWord,
@@ -144,21 +155,28 @@ protected:
     // Writes the record; false keeps the window open with Changed set.
     virtual bool WriteRecord() = 0;
 
-    // Connects a control's change event to markChanged.
+    // The window's named change handler (SkillChange), which every watched
+    // control calls. Until one is named the controls call markChanged.
+    void setChangeHandler(std::function<void()> handler) { m_changeHandler = std::move(handler); }
+    // Connects a control's change event to the change handler.
     void watch(plat::TEdit* edit);
     void watch(plat::TMemo* memo);
     void watch(plat::TComboBox* combo);
 
     // Layout helpers for the fixed-size forms: a right-aligned caption label
     // for a control, placed left of it; and the standard OK/Cancel pair,
-    // btn<stem>OK at (x, y) and btn<stem>Cancel 88 pixels right of it,
-    // clicked through okClick and cancelClick.
+    // btn<stem>OK at (x, y) and btn<stem>Cancel 88 pixels right of it, bound
+    // to the window's named handlers of their clicks.
     QLabel* addLabel(const QString& text, QWidget* buddy, int x, int y, int width);
-    void addOkCancel(QPushButton*& ok, QPushButton*& cancel, const QString& stem, int x, int y);
+    void addOkCancel(QPushButton*& ok, QPushButton*& cancel, const QString& stem, int x, int y,
+                     std::function<void()> okHandler, std::function<void()> cancelHandler);
 
 private:
+    // What a watched control's change event runs.
+    void controlChanged();
     QString m_loadCommand;
     QString m_kindWord;
+    std::function<void()> m_changeHandler;
 };
 
 } // namespace lib

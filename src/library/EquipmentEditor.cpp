@@ -78,9 +78,11 @@ plat::TComboBox* TEquipmentEditor::comboField(QWidget* parent, int line, const Q
     return c;
 }
 
-void TEquipmentEditor::buildFrame(const QString& prefix)
+void TEquipmentEditor::buildFrame(const QString& prefix, const FrameHandlers& handlers)
 {
     m_prefix = prefix;
+    m_handlers = handlers;
+    setChangeHandler(handlers.editor.change);
     const QString eq = prefix + QStringLiteral("Equipment");
     setFixedClientSize(860, 662);
 
@@ -95,7 +97,7 @@ void TEquipmentEditor::buildFrame(const QString& prefix)
     m_tabs->addTab(m_page1, QStringLiteral("Standard"));
     m_tabs->addTab(m_page2, QStringLiteral("Components"));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) {
-        if (m_tabs->widget(i) == m_page2) plat::guarded([this] { componentsPageShown(); });
+        if (m_tabs->widget(i) == m_page2) plat::guarded(m_handlers.componentsPageShow);
     });
 
     // Equipment type.
@@ -109,7 +111,7 @@ void TEquipmentEditor::buildFrame(const QString& prefix)
     int y = 22;
     for (const auto& [word, caption] : types) {
         auto* r = plat::placed(new plat::TRadioButton(caption, grp), QStringLiteral("rad") + eq + word, {12, y, 200, 20});
-        r->OnClick = [this] { markChanged(); };
+        r->OnClick = handlers.editor.change;
         m_typeButtons[m_typeRadios.size()] = r;
         m_typeRadios << qMakePair(r, word);
         y += 22;
@@ -119,7 +121,7 @@ void TEquipmentEditor::buildFrame(const QString& prefix)
     // Picture, top right.
     m_picture = plat::placed(new plat::TPictureBox(m_page1), QStringLiteral("img") + eq, {636, 8, 200, 200});
     m_picture->setToolTip(QStringLiteral("Double-click to choose a picture"));
-    plat::onDoubleClick(m_picture, [this] { choosePicture(); });
+    plat::onDoubleClick(m_picture, handlers.pictureDblClick);
 
     // Description.
     plat::placed(new QLabel(QStringLiteral("Description:"), m_page1),
@@ -155,8 +157,8 @@ void TEquipmentEditor::buildFrame(const QString& prefix)
                        {692, 632, 75, 25});
     m_cancel = plat::placed(new QPushButton(QStringLiteral("Cancel"), this),
                            QStringLiteral("btn") + eq + QStringLiteral("Cancel"), {775, 632, 75, 25});
-    plat::onClick(m_ok, [this] { okClick(); });
-    plat::onClick(m_cancel, [this] { cancelClick(); });
+    plat::onClick(m_ok, handlers.editor.okClick);
+    plat::onClick(m_cancel, handlers.editor.cancelClick);
 }
 
 QGroupBox* TEquipmentEditor::buildTransport(QWidget* parent, int x, int y, int firstLine)
@@ -179,11 +181,11 @@ QGroupBox* TEquipmentEditor::buildTransport(QWidget* parent, int x, int y, int f
     m_weightAffects = plat::placed(new plat::TCheckBox(QStringLiteral("Character weight affects movement"), g),
                                   QStringLiteral("chk") + eq + QStringLiteral("WeightAffectsMovement"),
                                   {12, next(), 250, 20});
-    m_weightAffects->OnClick = [this] { markChanged(); };
+    m_weightAffects->OnClick = m_handlers.weightAffectsMovementClick;
     m_waterClass->setToolTip(QStringLiteral("Double-click to open the water maneuverability class table"));
     m_airClass->setToolTip(QStringLiteral("Double-click to open the air maneuverability class table"));
-    plat::onDoubleClick(m_waterClass, [this] { openClassTable(true); });
-    plat::onDoubleClick(m_airClass, [this] { openClassTable(false); });
+    plat::onDoubleClick(m_waterClass, m_handlers.waterClassDblClick);
+    plat::onDoubleClick(m_airClass, m_handlers.airClassDblClick);
     return g;
 }
 

@@ -60,6 +60,17 @@ struct RowTops {
     }
 };
 
+// The window's named handlers of the shared frame's events, which buildFrame
+// and buildTransport bind the controls to.
+struct FrameHandlers {
+    lib::EditorHandlers editor;                // EquipmentChange, btnEquipmentOKClick, btnEquipmentCancelClick
+    plat::Handler weightAffectsMovementClick;  // chkEquipmentWeightAffectsMovementClick
+    plat::Handler pictureDblClick;             // imgEquipmentDblClick
+    plat::Handler waterClassDblClick;          // cmbEquipmentMovementWaterClassDblClick
+    plat::Handler airClassDblClick;            // cmbEquipmentMovementAirClassDblClick
+    plat::Handler componentsPageShow;          // pagEquipmentPage2Show
+};
+
 class TEquipmentEditor : public lib::TRecordEditor {
 public:
     TEquipmentEditor(const QString& componentName, const RecordLayout& layout, QWidget* parent);
@@ -103,9 +114,10 @@ protected:
     plat::TComboBox* comboField(QWidget* parent, int line, const QString& name, const QString& label,
                                 const QStringList& items, int x, int y, int labelWidth, int width);
     // Builds the shared frame: the pages, the type group, the transport group,
-    // the description, the picture, the component rows and OK/Cancel.
-    // `prefix` is "" or "GURPS" and goes into every control name.
-    void buildFrame(const QString& prefix);
+    // the description, the picture, the component rows and OK/Cancel, bound
+    // to the window's handlers. `prefix` is "" or "GURPS" and goes into every
+    // control name.
+    void buildFrame(const QString& prefix, const FrameHandlers& handlers);
     // Builds the transport group at (x, y) with the lines of its first rate.
     QGroupBox* buildTransport(QWidget* parent, int x, int y, int firstLine);
     // Puts the Standard page's controls into tab order: the fields in the
@@ -137,6 +149,7 @@ protected:
 
 private:
     RecordLayout m_layout;
+    FrameHandlers m_handlers;
     QTabWidget* m_tabs = nullptr;
     QWidget* m_page1 = nullptr;
     QWidget* m_page2 = nullptr;

@@ -118,7 +118,7 @@ QList<MonitorColumn> leadingColumns(const QString& prefix)
 } // namespace
 
 TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& caption, QList<MonitorColumn> columns,
-                                     QWidget* parent)
+                                     const MonitorHandlers& handlers, QWidget* parent)
     : plat::TMdiChild(QStringLiteral("frm") + prefix + QStringLiteral("EquipmentMonitor"), parent),
       m_columns(leadingColumns(prefix) + columns), m_metrics(QFont()), m_boldMetrics(QFont())
 {
@@ -181,8 +181,8 @@ TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& capti
             b->setText(shown);
             b->setToolTip(text);
             b->setGeometry(c.hx, c.hy, c.hw, c.hh);
-            const QString key = QString::fromLatin1(c.key);
-            plat::onClick(b, [this, key] { sortBy(key); });
+            Q_ASSERT_X(handlers.headerClicks.contains(c.header), "TEquipmentMonitor", "a header button without handler");
+            plat::onClick(b, handlers.headerClicks.value(c.header));
         } else {
             auto* l = new QLabel(text, this);
             l->setObjectName(c.header);
@@ -205,7 +205,7 @@ TEquipmentMonitor::TEquipmentMonitor(const QString& prefix, const QString& capti
 
     m_exit = plat::placed(new QPushButton(QStringLiteral("Exit"), this),
                          QStringLiteral("btn") + stem + QStringLiteral("Exit"), {688, 699, 75, 25});
-    plat::onClick(m_exit, [this] { Close(); });
+    plat::onClick(m_exit, handlers.exitClick);
 }
 
 QString TEquipmentMonitor::categoryWord() const

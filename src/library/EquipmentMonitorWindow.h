@@ -14,6 +14,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QWidget>
 #include <QList>
 
@@ -73,6 +74,14 @@ private:
     TEquipmentMonitor* m_monitor;
 };
 
+// The window's named handlers of its header buttons (by button name:
+// "btnEquipmentMonitorNameLabel" -> btnEquipmentMonitorNameLabelClick) and of
+// its Exit button, which the monitor's base binds the buttons to.
+struct MonitorHandlers {
+    QHash<QString, plat::Handler> headerClicks;
+    plat::Handler exitClick;
+};
+
 class TEquipmentMonitor : public plat::TMdiChild {
 public:
     QString AppFolder;
@@ -87,7 +96,8 @@ public:
     void PreMDI();
     // Rebuilds every row from the files of the ticked category.
     void ChangeEquipmentType();
-    // A header button: sorts by its column (the direction rule of SortState).
+    // What a header button's handler does: sorts by its column (the
+    // direction rule of SortState).
     void sortBy(const QString& key);
     // Double-click on a row outside its texts, and on a row's name.
     void LoadEquipment1(int row);
@@ -108,9 +118,10 @@ public:
 
 protected:
     // prefix: "" or "GURPS", caption: the window's caption; columns: the
-    // columns after the name, value and weight, which every monitor begins with.
+    // columns after the name, value and weight, which every monitor begins
+    // with; handlers: one for every header button and the Exit button.
     TEquipmentMonitor(const QString& prefix, const QString& caption, QList<MonitorColumn> columns,
-                      QWidget* parent);
+                      const MonitorHandlers& handlers, QWidget* parent);
     virtual bool gurpsLayout() const = 0;
     virtual TEquipmentEditor* newEditor() const = 0;
 

@@ -10,7 +10,13 @@ TfrmEquipment::TfrmEquipment(QWidget* parent)
     : eqwin::TEquipmentEditor(QStringLiteral("frmEquipment"),
                              eqwin::recordLayout<EquipmentFile>(L::TypeWord, L::ComponentQty, L::ComponentName), parent)
 {
-    buildFrame(QString());
+    buildFrame(QString(), {{[this] { EquipmentChange(); }, [this] { btnEquipmentOKClick(); },
+                            [this] { btnEquipmentCancelClick(); }},
+                           [this] { chkEquipmentWeightAffectsMovementClick(); },
+                           [this] { imgEquipmentDblClick(); },
+                           [this] { cmbEquipmentMovementWaterClassDblClick(); },
+                           [this] { cmbEquipmentMovementAirClassDblClick(); },
+                           [this] { pagEquipmentPage2Show(); }});
     QWidget* p = standardPage();
     const int lw = 130, w = 152;
     eqwin::RowTops row{8};

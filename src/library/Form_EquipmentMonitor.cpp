@@ -32,7 +32,22 @@ QList<eqwin::MonitorColumn> builtinColumns()
 } // namespace
 
 TfrmEquipmentMonitor::TfrmEquipmentMonitor(QWidget* parent)
-    : eqwin::TEquipmentMonitor(QString(), QStringLiteral("EQUIPMENT MONITOR"), builtinColumns(), parent)
+    : eqwin::TEquipmentMonitor(
+          QString(), QStringLiteral("EQUIPMENT MONITOR"), builtinColumns(),
+          {{{"btnEquipmentMonitorNameLabel", [this] { btnEquipmentMonitorNameLabelClick(); }},
+            {"btnEquipmentMonitorValueLabel", [this] { btnEquipmentMonitorValueLabelClick(); }},
+            {"btnEquipmentMonitorWeightLabel", [this] { btnEquipmentMonitorWeightLabelClick(); }},
+            {"btnEquipmentMonitorSizeLabel", [this] { btnEquipmentMonitorSizeLabelClick(); }},
+            {"btnEquipmentMonitorACLabel", [this] { btnEquipmentMonitorACLabelClick(); }},
+            {"btnEquipmentMonitorHitPointsLabel", [this] { btnEquipmentMonitorHitPointsLabelClick(); }},
+            {"btnEquipmentMonitorSavingThrowLabel", [this] { btnEquipmentMonitorSavingThrowLabelClick(); }},
+            {"btnEquipmentMonitorWeaponTypeLabel", [this] { btnEquipmentMonitorWeaponTypeLabelClick(); }},
+            {"btnEquipmentMonitorWeaponSpeedLabel", [this] { btnEquipmentMonitorWeaponSpeedLabelClick(); }},
+            {"btnEquipmentMonitorArmorRatingLabel", [this] { btnEquipmentMonitorArmorRatingLabelClick(); }},
+            {"btnEquipmentMonitorArmorPointsLabel", [this] { btnEquipmentMonitorArmorPointsLabelClick(); }},
+            {"btnEquipmentMonitorMaxWeightLabel", [this] { btnEquipmentMonitorMaxWeightLabelClick(); }}},
+           [this] { btnEquipmentMonitorExitClick(); }},
+          parent)
 {
 }
 

@@ -6,6 +6,8 @@ class TfrmEquipmentMonitor : public eqwin::TEquipmentMonitor {
 public:
     explicit TfrmEquipmentMonitor(QWidget* parent = nullptr);
 
+    // The header and Exit buttons' handlers; the constructor binds each
+    // button to its own.
     void btnEquipmentMonitorNameLabelClick() { sortBy(QStringLiteral("Name")); }
     void btnEquipmentMonitorValueLabelClick() { sortBy(QStringLiteral("Value")); }
     void btnEquipmentMonitorWeightLabelClick() { sortBy(QStringLiteral("Weight")); }

@@ -5,7 +5,10 @@
 class TfrmGURPSAdvantage : public lib::TAdvantageEditorBase {
 public:
     explicit TfrmGURPSAdvantage(QWidget* parent = nullptr)
-        : TAdvantageEditorBase(QStringLiteral("frmGURPSAdvantage"), lib::AdvantageTexts::Advantage(), parent)
+        : TAdvantageEditorBase(QStringLiteral("frmGURPSAdvantage"), lib::AdvantageTexts::Advantage(),
+                               {[this] { AdvantageChange(); }, [this] { btnGURPSAdvantageOKClick(); },
+                                [this] { btnGURPSAdvantageCancelClick(); }},
+                               parent)
     {
     }
 

@@ -5,7 +5,10 @@
 class TfrmGURPSDisadvantage : public lib::TAdvantageEditorBase {
 public:
     explicit TfrmGURPSDisadvantage(QWidget* parent = nullptr)
-        : TAdvantageEditorBase(QStringLiteral("frmGURPSDisadvantage"), lib::AdvantageTexts::Disadvantage(), parent)
+        : TAdvantageEditorBase(QStringLiteral("frmGURPSDisadvantage"), lib::AdvantageTexts::Disadvantage(),
+                               {[this] { DisadvantageChange(); }, [this] { btnGURPSDisadvantageOKClick(); },
+                                [this] { btnGURPSDisadvantageCancelClick(); }},
+                               parent)
     {
     }
 

@@ -11,7 +11,13 @@ TfrmGURPSEquipment::TfrmGURPSEquipment(QWidget* parent)
                              eqwin::recordLayout<GURPSEquipmentFile>(L::TypeWord, L::ComponentQty, L::ComponentName),
                              parent)
 {
-    buildFrame(QStringLiteral("GURPS"));
+    buildFrame(QStringLiteral("GURPS"), {{[this] { EquipmentChange(); }, [this] { btnGURPSEquipmentOKClick(); },
+                                          [this] { btnGURPSEquipmentCancelClick(); }},
+                                         [this] { chkGURPSEquipmentWeightAffectsMovementClick(); },
+                                         [this] { imgGURPSEquipmentDblClick(); },
+                                         [this] { cmbGURPSEquipmentMovementWaterClassDblClick(); },
+                                         [this] { cmbGURPSEquipmentMovementAirClassDblClick(); },
+                                         [this] { pagGURPSEquipmentPage2Show(); }});
     QWidget* p = standardPage();
     const int lw = 134, w = 150;
     eqwin::RowTops row{8};

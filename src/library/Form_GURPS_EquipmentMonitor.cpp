@@ -36,8 +36,27 @@ QList<eqwin::MonitorColumn> gurpsColumns()
 } // namespace
 
 TfrmGURPSEquipmentMonitor::TfrmGURPSEquipmentMonitor(QWidget* parent)
-    : eqwin::TEquipmentMonitor(QStringLiteral("GURPS"), QStringLiteral("GURPS EQUIPMENT MONITOR"), gurpsColumns(),
-                               parent)
+    : eqwin::TEquipmentMonitor(
+          QStringLiteral("GURPS"), QStringLiteral("GURPS EQUIPMENT MONITOR"), gurpsColumns(),
+          {{{"btnGURPSEquipmentMonitorNameLabel", [this] { btnGURPSEquipmentMonitorNameLabelClick(); }},
+            {"btnGURPSEquipmentMonitorValueLabel", [this] { btnGURPSEquipmentMonitorValueLabelClick(); }},
+            {"btnGURPSEquipmentMonitorWeightLabel", [this] { btnGURPSEquipmentMonitorWeightLabelClick(); }},
+            {"btnGURPSEquipmentMonitorTLLabel", [this] { btnGURPSEquipmentMonitorTLLabelClick(); }},
+            {"btnGURPSEquipmentMonitorSizeLabel", [this] { btnGURPSEquipmentMonitorSizeLabelClick(); }},
+            {"btnGURPSEquipmentMonitorLCLabel", [this] { btnGURPSEquipmentMonitorLCLabelClick(); }},
+            {"btnGURPSEquipmentMonitorWeaponTypeLabel", [this] { btnGURPSEquipmentMonitorWeaponTypeLabelClick(); }},
+            {"btnGURPSEquipmentMonitorSTLabel", [this] { btnGURPSEquipmentMonitorSTLabelClick(); }},
+            {"btnGURPSEquipmentMonitoReachLabel", [this] { btnGURPSEquipmentMonitoReachLabelClick(); }},
+            {"btnGURPSEquipmentMonitorAccuracyLabel", [this] { btnGURPSEquipmentMonitorAccuracyLabelClick(); }},
+            {"btnGURPSEquipmentMonitorWeaponParry", [this] { btnGURPSEquipmentMonitorWeaponParryClick(); }},
+            {"btnGURPSEquipmentMonitorRangeLabel", [this] { btnGURPSEquipmentMonitorRangeLabelClick(); }},
+            {"btnGURPSEquipmentMonitorRateOfFireLabel", [this] { btnGURPSEquipmentMonitorRateOfFireLabelClick(); }},
+            {"btnGURPSEquipmentMonitorBulkLabel", [this] { btnGURPSEquipmentMonitorBulkLabelClick(); }},
+            {"btnGURPSEquipmentMonitorArmorLocationLabel", [this] { btnGURPSEquipmentMonitorArmorLocationLabelClick(); }},
+            {"btnGURPSEquipmentMonitorArmorDRLabel", [this] { btnGURPSEquipmentMonitorArmorDRLabelClick(); }},
+            {"btnGURPSEquipmentMonitorMaxWeightLabel", [this] { btnGURPSEquipmentMonitorMaxWeightLabelClick(); }}},
+           [this] { btnGURPSEquipmentMonitorExitClick(); }},
+          parent)
 {
 }
 

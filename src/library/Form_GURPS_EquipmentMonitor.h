@@ -6,6 +6,8 @@ class TfrmGURPSEquipmentMonitor : public eqwin::TEquipmentMonitor {
 public:
     explicit TfrmGURPSEquipmentMonitor(QWidget* parent = nullptr);
 
+    // The header and Exit buttons' handlers; the constructor binds each
+    // button to its own.
     void btnGURPSEquipmentMonitorNameLabelClick() { sortBy(QStringLiteral("Name")); }
     void btnGURPSEquipmentMonitorValueLabelClick() { sortBy(QStringLiteral("Value")); }
     void btnGURPSEquipmentMonitorWeightLabelClick() { sortBy(QStringLiteral("Weight")); }

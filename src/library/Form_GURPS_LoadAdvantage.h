@@ -7,7 +7,10 @@ public:
     explicit TfrmGURPSLoadAdvantage(QWidget* parent = nullptr)
         : TAdvantageLoadDialogBase(QStringLiteral("frmGURPSLoadAdvantage"), QStringLiteral("LOAD ADVANTAGE"),
                                    QStringLiteral("Available advantages:"), QStringLiteral("LoadAdvantage"),
-                                   lib::AdvantageTexts::Advantage(), parent)
+                                   lib::AdvantageTexts::Advantage(),
+                                   {[this] { lstLoadAdvantageClick(); }, [this] { lstLoadAdvantageDblClick(); },
+                                    [this] { btnLoadAdvantageOKClick(); }, [this] { btnLoadAdvantageCancelClick(); }},
+                                   [this] { btnLoadAdvantageRenameClick(); }, parent)
     {
     }
 

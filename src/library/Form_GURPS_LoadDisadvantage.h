@@ -7,7 +7,10 @@ public:
     explicit TfrmGURPSLoadDisadvantage(QWidget* parent = nullptr)
         : TAdvantageLoadDialogBase(QStringLiteral("frmGURPSLoadDisadvantage"), QStringLiteral("LOAD DISADVANTAGE"),
                                    QStringLiteral("Available disadvantages:"), QStringLiteral("LoadDisadvantage"),
-                                   lib::AdvantageTexts::Disadvantage(), parent)
+                                   lib::AdvantageTexts::Disadvantage(),
+                                   {[this] { lstLoadDisadvantageClick(); }, [this] { lstLoadDisadvantageDblClick(); },
+                                    [this] { btnLoadDisadvantageOKClick(); }, [this] { btnLoadDisadvantageCancelClick(); }},
+                                   [this] { btnLoadDisadvantageRenameClick(); }, parent)
     {
     }
 

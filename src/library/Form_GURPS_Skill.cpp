@@ -14,7 +14,8 @@ TfrmGURPSSkill::TfrmGURPSSkill(QWidget* parent)
     cmbGURPSSkillAttribute->addItems(QStringList{QString()} + GURPSSkillFile::Attributes());
     memGURPSSkillDescription = plat::placed(new plat::TMemo(this), "memGURPSSkillDescription", {12, 126, 507, 250});
     memGURPSSkillDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    addOkCancel(btnGURPSSkillOK, btnGURPSSkillCancel, QStringLiteral("GURPSSkill"), 356, 388);
+    addOkCancel(btnGURPSSkillOK, btnGURPSSkillCancel, QStringLiteral("GURPSSkill"), 356, 388,
+                [this] { btnGURPSSkillOKClick(); }, [this] { btnGURPSSkillCancelClick(); });
     cmbGURPSSkillDifficulty = plat::placed(new plat::TComboBox(true, this), "cmbGURPSSkillDifficulty", {369, 42, 150, 23});
     cmbGURPSSkillDifficulty->addItems(QStringList{QString()} + GURPSSkillFile::Difficulties());
 
@@ -24,6 +25,7 @@ TfrmGURPSSkill::TfrmGURPSSkill(QWidget* parent)
     addLabel(QStringLiteral("Notes:"), edtGURPSSkillNotes, 12, 73, 96);
     addLabel(QStringLiteral("Description"), memGURPSSkillDescription, 12, 104, 200);
 
+    setChangeHandler([this] { SkillChange(); });
     watch(edtGURPSSkillName);
     watch(edtGURPSSkillNotes);
     watch(cmbGURPSSkillAttribute);

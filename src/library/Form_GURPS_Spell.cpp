@@ -17,7 +17,8 @@ TfrmGURPSSpell::TfrmGURPSSpell(QWidget* parent)
     edtGURPSSpellDuration = plat::placed(new plat::TEdit(this), "edtGURPSSpellDuration", {446, 132, 211, 23});
     memGURPSSpellDescription = plat::placed(new plat::TMemo(this), "memGURPSSpellDescription", {12, 186, 645, 256});
     memGURPSSpellDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    addOkCancel(btnGURPSSpellOK, btnGURPSSpellCancel, QStringLiteral("GURPSSpell"), 494, 453);
+    addOkCancel(btnGURPSSpellOK, btnGURPSSpellCancel, QStringLiteral("GURPSSpell"), 494, 453,
+                [this] { btnGURPSSpellOKClick(); }, [this] { btnGURPSSpellCancelClick(); });
     cmbGURPSSpellCollege = plat::placed(new plat::TComboBox(true, this), "cmbGURPSSpellCollege", {446, 12, 211, 23});
     cmbGURPSSpellCollege->Sorted = true;
     edtGURPSSpellCost = plat::placed(new plat::TEdit(this), "edtGURPSSpellCost", {112, 72, 220, 23});

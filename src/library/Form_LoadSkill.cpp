@@ -4,7 +4,9 @@
 
 TfrmLoadSkill::TfrmLoadSkill(QWidget* parent)
     : TRecordLoadDialog(QStringLiteral("frmLoadSkill"), QStringLiteral("LOAD SKILL"), QStringLiteral("Load skill:"),
-                        QStringLiteral("LoadSkill"), QSize(268, 410), parent)
+                        QStringLiteral("LoadSkill"), QSize(268, 410), parent,
+                        {[this] { lstLoadSkillClick(); }, [this] { lstLoadSkillDblClick(); },
+                         [this] { btnLoadSkillOKClick(); }, [this] { btnLoadSkillCancelClick(); }})
 {
 }
 

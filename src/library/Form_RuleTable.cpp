@@ -16,10 +16,12 @@ TfrmRuleTable::TfrmRuleTable(QWidget* parent)
     QFont fixed(QStringLiteral("Monospace"));
     fixed.setStyleHint(QFont::TypeWriter);
     memRuleDescription->setFont(fixed);
-    addOkCancel(btnRuleOK, btnRuleCancel, QStringLiteral("Rule"), 619, 516);
+    addOkCancel(btnRuleOK, btnRuleCancel, QStringLiteral("Rule"), 619, 516, [this] { btnRuleOKClick(); },
+                [this] { btnRuleCancelClick(); });
     addLabel(QStringLiteral("Name:"), edtRuleName, 12, 15, 50);
     addLabel(QStringLiteral("Description"), memRuleDescription, 12, 50, 200);
 
+    setChangeHandler([this] { memRuleDescriptionChange(); });
     watch(memRuleDescription);
 }
 

@@ -15,7 +15,8 @@ TfrmSkill::TfrmSkill(QWidget* parent)
     cmbSkillAbility->addItems(QStringList{QString()} + SkillFile::Abilities());
     memSkillDescription = plat::placed(new plat::TMemo(this), "memSkillDescription", {12, 156, 507, 220});
     memSkillDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    addOkCancel(btnSkillOK, btnSkillCancel, QStringLiteral("Skill"), 356, 388);
+    addOkCancel(btnSkillOK, btnSkillCancel, QStringLiteral("Skill"), 356, 388, [this] { btnSkillOKClick(); },
+                [this] { btnSkillCancelClick(); });
 
     addLabel(QStringLiteral("Name:"), edtSkillName, 12, 13, 96);
     addLabel(QStringLiteral("No. of points:"), edtSkillNumberOfPoints, 12, 43, 96);
@@ -23,6 +24,7 @@ TfrmSkill::TfrmSkill(QWidget* parent)
     addLabel(QStringLiteral("Ability:"), cmbSkillAbility, 12, 103, 96);
     addLabel(QStringLiteral("Description"), memSkillDescription, 12, 134, 200);
 
+    setChangeHandler([this] { SkillChange(); });
     watch(edtSkillName);
     watch(edtSkillNumberOfPoints);
     watch(edtSkillClass);

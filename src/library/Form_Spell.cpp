@@ -27,7 +27,8 @@ TfrmSpell::TfrmSpell(QWidget* parent)
     edtSpellDuration = plat::placed(new plat::TEdit(this), "edtSpellDuration", {446, 162, 211, 23});
     memSpellDescription = plat::placed(new plat::TMemo(this), "memSpellDescription", {12, 216, 645, 226});
     memSpellDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    addOkCancel(btnSpellOK, btnSpellCancel, QStringLiteral("Spell"), 494, 453);
+    addOkCancel(btnSpellOK, btnSpellCancel, QStringLiteral("Spell"), 494, 453, [this] { btnSpellOKClick(); },
+                [this] { btnSpellCancelClick(); });
 
     addLabel(QStringLiteral("Class:"), cmbSpellClass, 12, 13, 96);
     addLabel(QStringLiteral("School:"), edtSpellSchool, 350, 13, 92);

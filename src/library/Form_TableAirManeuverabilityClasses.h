@@ -7,7 +7,8 @@ class TfrmTableAirManeuverabilityClasses : public TManeuverabilityTableWindow {
 public:
     explicit TfrmTableAirManeuverabilityClasses(QWidget* parent = nullptr)
         : TManeuverabilityTableWindow(QStringLiteral("Air"), QStringLiteral("TABLE - AIR MANEUVERABILITY CLASSES"), true,
-                                      parent)
+                                      [this] { btnTableAirManeuverabilityClassesOKClick(); },
+                                      [this] { btnTableAirManeuverabilityClassesCancelClick(); }, parent)
     {
     }
 

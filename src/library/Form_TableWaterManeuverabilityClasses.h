@@ -7,7 +7,8 @@ class TfrmTableWaterManeuverabilityClasses : public TManeuverabilityTableWindow 
 public:
     explicit TfrmTableWaterManeuverabilityClasses(QWidget* parent = nullptr)
         : TManeuverabilityTableWindow(QStringLiteral("Water"), QStringLiteral("TABLE - WATER MANEUVERABILITY CLASS"), false,
-                                      parent)
+                                      [this] { btnTableWaterManeuverabilityClassesOKClick(); },
+                                      [this] { btnTableWaterManeuverabilityClassesCancelClick(); }, parent)
     {
     }
 

@@ -28,7 +28,7 @@ void closeCancelled(plat::TDialogForm* dialog)
 
 TRecordLoadDialog::TRecordLoadDialog(const QString& componentName, const QString& caption,
                                      const QString& label, const QString& stem, QSize clientSize,
-                                     QWidget* parent)
+                                     QWidget* parent, const LoadDialogHandlers& handlers)
     : TDialogForm(componentName, parent)
 {
     setWindowTitle(caption);
@@ -45,10 +45,10 @@ TRecordLoadDialog::TRecordLoadDialog(const QString& componentName, const QString
                        QStringLiteral("btn") + stem + QStringLiteral("Cancel"), {w - 10 - 75, h - 36, 75, 26});
     OKButton->setDefault(true);
     CancelButton = CancelBtn;
-    List->OnClick = [this] { listClick(); };
-    List->OnDblClick = [this] { listDblClick(); };
-    plat::onClick(OKButton, [this] { okClick(); });
-    plat::onClick(CancelBtn, [this] { cancelClick(); });
+    List->OnClick = handlers.listClick;
+    List->OnDblClick = handlers.listDblClick;
+    plat::onClick(OKButton, handlers.okClick);
+    plat::onClick(CancelBtn, handlers.cancelClick);
 }
 
 void TRecordLoadDialog::FormShow()

@@ -5,8 +5,8 @@
 //    (extension removed), its first entry highlighted (not chosen), OK off.
 //  - A click on an entry sets SelectedName and turns OK on.
 //  - A double-click or OK closes with Cancelled clear; Cancel sets it.
-// The skill, advantage and disadvantage dialogs derive from it and give the
-// controls their own names; the spell and rule document dialogs, which list
+// The skill, advantage, disadvantage and creature dialogs derive from it,
+// give the controls their own names and name the handlers they are bound to; the spell and rule document dialogs, which list
 // by class, level, college or kind, use recordNames (EditorPattern.h) alone.
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -28,12 +28,24 @@ void fillSortedList(plat::TListBox* list, const QStringList& sortedNames);
 void closeChosen(plat::TDialogForm* dialog);
 void closeCancelled(plat::TDialogForm* dialog);
 
+// The named handlers of a load dialog's list and buttons (lstLoadSkillClick,
+// lstLoadSkillDblClick, btnLoadSkillOKClick, btnLoadSkillCancelClick), which
+// the dialog's base binds its controls to. Each calls the base's step of the
+// same role (listClick, listDblClick, okClick, cancelClick).
+struct LoadDialogHandlers {
+    plat::Handler listClick;
+    plat::Handler listDblClick;
+    plat::Handler okClick;
+    plat::Handler cancelClick;
+};
+
 class TRecordLoadDialog : public plat::TDialogForm {
 public:
     // stem names the controls: "LoadSkill" gives lstLoadSkill, btnLoadSkillOK,
     // btnLoadSkillCancel and lblLoadSkill.
     TRecordLoadDialog(const QString& componentName, const QString& caption, const QString& label,
-                      const QString& stem, QSize clientSize, QWidget* parent);
+                      const QString& stem, QSize clientSize, QWidget* parent,
+                      const LoadDialogHandlers& handlers);
 
     QString AppFolder;
     QString RuleSystem;

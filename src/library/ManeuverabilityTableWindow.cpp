@@ -8,7 +8,8 @@
 #include <QScrollBar>
 
 TManeuverabilityTableWindow::TManeuverabilityTableWindow(const QString& word, const QString& caption,
-                                                         bool askBeforeSaving, QWidget* parent)
+                                                         bool askBeforeSaving, plat::Handler okHandler,
+                                                         plat::Handler cancelHandler, QWidget* parent)
     : TProgramTableWindow(QStringLiteral("frmTable") + word + QStringLiteral("ManeuverabilityClasses"), caption, 0,
                           QSize(617, 713), parent),
       m_word(word), m_askBeforeSaving(askBeforeSaving)
@@ -33,8 +34,8 @@ TManeuverabilityTableWindow::TManeuverabilityTableWindow(const QString& word, co
         memClass[i]->OnChange = [this, i] { TableChange(i); };
     }
     m_scroll->setWidget(inner);
-    plat::onClick(m_ok, [this] { okClick(); });
-    plat::onClick(m_cancel, [this] { Close(); });
+    plat::onClick(m_ok, std::move(okHandler));
+    plat::onClick(m_cancel, std::move(cancelHandler));
 }
 
 void TManeuverabilityTableWindow::okClick()

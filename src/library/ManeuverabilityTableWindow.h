@@ -36,7 +36,9 @@ public:
 protected:
     // word: "Water" or "Air". askBeforeSaving: OK asks whether to save the
     // changed table (the air table does; the water table saves unasked).
-    TManeuverabilityTableWindow(const QString& word, const QString& caption, bool askBeforeSaving, QWidget* parent);
+    // okHandler and cancelHandler: the window's named handlers of its buttons.
+    TManeuverabilityTableWindow(const QString& word, const QString& caption, bool askBeforeSaving,
+                                plat::Handler okHandler, plat::Handler cancelHandler, QWidget* parent);
     // OK: saves the edits, then closes; a failed save keeps the window open.
     void okClick();
     QPushButton* m_ok;

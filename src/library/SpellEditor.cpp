@@ -8,6 +8,7 @@ TSpellEditor::TSpellEditor(const QString& componentName, const QString& captionP
     : TRecordEditor(componentName, QStringLiteral("cmdLoadSpell"), QStringLiteral("spell"), parent),
       m_captionPrefix(captionPrefix)
 {
+    setChangeHandler([this] { SpellChange(); });
 }
 
 void TSpellEditor::openingControls(plat::TComboBox* classList, plat::TEdit* name, plat::TMemo* description)

@@ -8,7 +8,9 @@
 
 TfrmLoadCreature::TfrmLoadCreature(QWidget* parent)
     : TRecordLoadDialog(QStringLiteral("frmLoadCreature"), QStringLiteral("LOAD CREATURE"),
-                        QStringLiteral("Load creature:"), QStringLiteral("LoadCreature"), QSize(467, 409), parent)
+                        QStringLiteral("Load creature:"), QStringLiteral("LoadCreature"), QSize(467, 409), parent,
+                        {[this] { lstLoadCreatureClick(); }, [this] { lstLoadCreatureDblClick(); },
+                         [this] { btnLoadCreatureOKClick(); }, [this] { btnLoadCreatureCancelClick(); }})
 {
     lblLoadCreature = Label;
     lstLoadCreature = List;

@@ -259,3 +259,55 @@ TEST(EquipmentMonitor, FirstOrderIsByNameWithoutTheExtension)
         EXPECT_TRUE(app.prompts.shown.isEmpty());
     }
 }
+
+// Every header button sorts by its own column: each is bound to the named
+// handler of its click, which sorts by that column's key.
+TEST(EquipmentMonitor, EveryHeaderButtonSortsByItsColumn)
+{
+    struct Case {
+        const char* system;
+        QList<QPair<const char*, const char*>> buttons;  // button, key
+    };
+    const Case cases[] = {
+        {"Tavorin",
+         {{"btnEquipmentMonitorValueLabel", "Value"}, {"btnEquipmentMonitorWeightLabel", "Weight"},
+          {"btnEquipmentMonitorSizeLabel", "Size"}, {"btnEquipmentMonitorACLabel", "AC"},
+          {"btnEquipmentMonitorHitPointsLabel", "HitPoints"}, {"btnEquipmentMonitorSavingThrowLabel", "SavingThrow"},
+          {"btnEquipmentMonitorWeaponTypeLabel", "WeaponType"}, {"btnEquipmentMonitorWeaponSpeedLabel", "Speed"},
+          {"btnEquipmentMonitorArmorRatingLabel", "ACRating"}, {"btnEquipmentMonitorArmorPointsLabel", "ACPoints"},
+          {"btnEquipmentMonitorMaxWeightLabel", "MaxWeight"}, {"btnEquipmentMonitorNameLabel", "Name"}}},
+        {"GURPS",
+         {{"btnGURPSEquipmentMonitorValueLabel", "Value"}, {"btnGURPSEquipmentMonitorWeightLabel", "Weight"},
+          {"btnGURPSEquipmentMonitorTLLabel", "TL"}, {"btnGURPSEquipmentMonitorSizeLabel", "Size"},
+          {"btnGURPSEquipmentMonitorLCLabel", "LC"}, {"btnGURPSEquipmentMonitorWeaponTypeLabel", "WeaponType"},
+          {"btnGURPSEquipmentMonitorSTLabel", "Strength"}, {"btnGURPSEquipmentMonitoReachLabel", "Reach"},
+          {"btnGURPSEquipmentMonitorAccuracyLabel", "Accuracy"}, {"btnGURPSEquipmentMonitorWeaponParry", "Parry"},
+          {"btnGURPSEquipmentMonitorRangeLabel", "Range"}, {"btnGURPSEquipmentMonitorRateOfFireLabel", "RoF"},
+          {"btnGURPSEquipmentMonitorBulkLabel", "Bulk"}, {"btnGURPSEquipmentMonitorArmorLocationLabel", "ArmorLocation"},
+          {"btnGURPSEquipmentMonitorArmorDRLabel", "ArmorDR"}, {"btnGURPSEquipmentMonitorMaxWeightLabel", "MaxWeight"},
+          {"btnGURPSEquipmentMonitorNameLabel", "Name"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        MonitorApp app(c.system);
+        const bool gurps = QString(c.system) == "GURPS";
+        app.write("Equipment/Normal/Rope.equ", gurps ? gurpsItem("Rope", "Normal") : builtinItem("Rope", "Normal"));
+        app.frm->cmdEquipmentMonitor->trigger();
+        auto* m = app.window<eqwin::TEquipmentMonitor>();
+        ASSERT_NE(m, nullptr);
+        // Every sort button of the header is in the table.
+        int sortButtons = 0;
+        for (const eqwin::MonitorColumn& col : m->columns()) sortButtons += col.key ? 1 : 0;
+        EXPECT_EQ(sortButtons, c.buttons.size());
+        for (const auto& [button, key] : c.buttons) {
+            auto* b = m->findChild<QPushButton*>(QLatin1String(button));
+            ASSERT_NE(b, nullptr) << button;
+            QTest::mouseClick(b, Qt::LeftButton);
+            EXPECT_EQ(m->SortState.text, QString(key) + "_A") << button;
+        }
+        QTest::mouseClick(m->findChild<QPushButton*>(gurps ? "btnGURPSEquipmentMonitorExit" : "btnEquipmentMonitorExit"),
+                          Qt::LeftButton);
+        app.settle();
+        EXPECT_TRUE(app.windows<eqwin::TEquipmentMonitor>().isEmpty());
+    }
+}
