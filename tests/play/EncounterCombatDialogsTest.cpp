@@ -228,7 +228,9 @@ TEST_F(EncounterDialogTest, ANumberPastedPastTheKeyFilterOrReadFromTheFileIsHeld
     const QString range = "Number appearing must be between 1 and 100.";
     struct Case {
         QString pasted, message;
-    } cases[] = {{"0", range}, {"-3", range}, {"000", range}, {"-2147483648", range}, {"1 0", "Number appearing must be a round number."}};
+    } cases[] = {{"0", range},           {"-3", range},
+                 {"000", range},         {"-2147483648", range},
+                 {"1 0", "Number appearing must be a round number."}};
     for (const Case& c : cases) {
         prompts.clear();
         show("Orc", [&](TfrmEncounter* e) {
