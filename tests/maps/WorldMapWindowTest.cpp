@@ -1,7 +1,9 @@
 // The world map window: opening, drawing, the pointer, keys, scroll bars,
 // the preview, the terrain search and descriptions, and its openers.
 #include "WorldTestData.h"
+#include "LocationTestData.h"
 #include "maps/Form_FindTerrain.h"
+#include "maps/Form_LoadLocation.h"
 #include "maps/Form_LoadWorld.h"
 #include "maps/Form_TerrainDescription.h"
 #include "maps/Form_WorldMap.h"
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QScrollArea>
@@ -629,6 +632,62 @@ TEST_F(WorldMapTest, WorldsMenuTestsTheTilesetThenOpensTheChosenWorld)
     prompts.onModal<TfrmLoadWorld>([](TfrmLoadWorld* d) { d->btnLoadWorldCancel->click(); });
     frm->cmdLoadWorld->trigger();
     EXPECT_TRUE(frm->childForms().isEmpty());
+}
+
+TEST_F(WorldMapTest, ADoubleClickChoosesOnlyWhatOKChooses)
+{
+    // Worlds and locations alike: Bare lacks its description file.
+    writeWorld(pf, "Erdan", 30, 20);
+    writeWorld(pf, "Bare", 30, 20);
+    QFile::remove(pf.file("Worlds/Bare/Bare.002"));
+    loctest::writeTileset(pf);
+    loctest::writeMap(pf, "Road", loctest::makeMap(30, 20));
+    loctest::writeMap(pf, "Bare", loctest::makeMap(30, 20));
+    QFile::remove(pf.file("Locations/Bare/Bare.002"));
+    start();
+
+    struct Case {
+        const char* what;
+        QAction* TfrmOrvane::*menu;
+        QString good, missing, opened;
+    };
+    const Case cases[] = {
+        {"world", &TfrmOrvane::cmdLoadWorld, "Erdan", "World description file is missing. Cannot load world.",
+         "WORLD MAP - Erdan (30h x 20v)"},
+        {"location", &TfrmOrvane::cmdLoadLocation, "Road",
+         "Location description file is missing. Cannot load Location.", "LOCATION MAP - Road (30h x 20v)"},
+    };
+    for (const Case& c : cases) {
+        prompts.clear();
+        bool stayedOpen = false;
+        // A user's double-click: a click, then the second press and its release.
+        const auto doubleClick = [](QListWidget* list, const QString& entry) {
+            const QPoint at = list->visualItemRect(list->findItems(entry, Qt::MatchExactly).first()).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+        };
+        const auto drive = [&](maps::TMapChooser* d) {
+            auto* list = d->findChild<QListWidget*>(QString("lst") + (c.menu == &TfrmOrvane::cmdLoadWorld
+                                                                          ? "LoadWorld"
+                                                                          : "LoadLocation"));
+            ASSERT_NE(list, nullptr);
+            doubleClick(list, "Bare");
+            stayedOpen = d->isVisible();
+            EXPECT_EQ(prompts.texts("message"), QStringList({c.missing})) << c.what;
+            doubleClick(list, c.good);
+            EXPECT_FALSE(d->isVisible()) << c.what;
+            EXPECT_EQ(d->SelectedName, c.good);
+        };
+        if (c.menu == &TfrmOrvane::cmdLoadWorld) prompts.onModal<TfrmLoadWorld>(drive);
+        else prompts.onModal<TfrmLoadLocation>(drive);
+        (frm.get()->*c.menu)->trigger();
+        EXPECT_TRUE(stayedOpen) << c.what;
+        ASSERT_EQ(frm->childForms().size(), 1) << c.what;
+        EXPECT_EQ(frm->childForms().first()->windowTitle(), c.opened) << c.what;
+        frm->closeAllChildren();
+        settle();
+    }
 }
 
 TEST_F(WorldMapTest, SwitchMapIsOnWhileBothMapsAreOpen)
