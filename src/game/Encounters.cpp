@@ -67,9 +67,9 @@ QString numberAppearing(const QString& maxText, const std::function<int(int)>& d
     return QString::number(die(most));
 }
 
-QString tooManyAppearingMessage()
+QString numberAppearingRangeMessage()
 {
-    return QStringLiteral("Number appearing must not be more than %1.").arg(kMostAppearing);
+    return QStringLiteral("Number appearing must be between %1 and %2.").arg(kLeastAppearing).arg(kMostAppearing);
 }
 
 QString proposedGroupName(int groupCounter)

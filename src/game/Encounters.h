@@ -37,11 +37,14 @@ QString maxAppearingText(const QString& appFolder, const QString& ruleSystem, co
 // number throws the conversion error.
 QString numberAppearing(const QString& maxText, const std::function<int(int)>& die);
 
-// The most members an encounter creates: the group window builds a panel of
-// its own for every member, and a hundred is as many as it shows at ease.
+// The fewest and the most members an encounter creates: an encounter makes
+// at least one creature, and the group window builds a panel of its own for
+// every member, a hundred being as many as it shows at ease.
+constexpr int kLeastAppearing = 1;
 constexpr int kMostAppearing = 100;
-// "Number appearing must not be more than 100."
-QString tooManyAppearingMessage();
+inline bool numberAppearingAllowed(int count) { return count >= kLeastAppearing && count <= kMostAppearing; }
+// "Number appearing must be between 1 and 100."
+QString numberAppearingRangeMessage();
 
 // "New Group <n>" with n = GroupCounter + 1.
 QString proposedGroupName(int groupCounter);

@@ -1,7 +1,7 @@
 #pragma once
 // LOAD LOCATION: lists the locations (sub-folders of Locations) and shows the
 // description and preview picture of the one clicked. A location without a
-// description file cannot be chosen with OK.
+// description file cannot be chosen.
 #include "maps/MapChooser.h"
 
 class TfrmLoadLocation : public maps::TMapChooser {

@@ -1,7 +1,7 @@
 #pragma once
 // LOAD WORLD: lists the worlds (sub-folders of Worlds) and shows the
 // description and preview picture of the one clicked. A world without a
-// description file cannot be chosen with OK.
+// description file cannot be chosen.
 #include "maps/MapChooser.h"
 
 class TfrmLoadWorld : public maps::TMapChooser {

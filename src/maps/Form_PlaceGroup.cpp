@@ -21,37 +21,27 @@ TfrmPlaceGroup::TfrmPlaceGroup(QWidget* parent)
 
 void TfrmPlaceGroup::FormShow()
 {
+    // Only what is chosen at this showing is placed.
+    SelectedGroup.clear();
+    SelectedTokenSet.clear();
     fillGroups();
-    TokenSets = worldq::worldTokenSets(AppFolder);
-    buildRows(TokenSets, [this](const QString& set) { return worldq::tokenPath(AppFolder, set, 1); }, true);
-    m_groupChosen = false;
-    btnPlaceGroupOK->setEnabled(false);
-}
-
-void TfrmPlaceGroup::SelectRow(int n)
-{
-    if (n < 0 || n >= TokenSets.size()) return;
-    highlight(n);
-    SelectedTokenSet = TokenSets.at(n);
-    btnPlaceGroupOK->setEnabled(true);
+    // The sets in the order of their bitmap files.
+    buildRows(worldq::worldTokenSets(AppFolder),
+              [this](const QString& set) { return worldq::tokenPath(AppFolder, set, 1); }, true);
 }
 
 void TfrmPlaceGroup::lstPlaceGroupGroupsClick()
 {
     if (lstPlaceGroupGroups->ItemIndex() < 0) return;
     SelectedGroup = lstPlaceGroupGroups->SelectedText();
-    m_groupChosen = true;
-    // A group goes on the map with a token: without any set offered there
-    // is nothing to choose, and OK stays off.
-    if (TokenSets.isEmpty()) return;
-    SelectRow(0);
+    holderChosen();
 }
 
 void TfrmPlaceGroup::btnPlaceGroupOKClick()
 {
-    // A token row clicked without a group chosen at this showing places
-    // nothing.
-    if (!m_groupChosen) SelectedGroup.clear();
+    // Only a group chosen at this showing is placed: the result of an
+    // earlier showing may name a group since gone.
+    if (!isHolderChosen()) SelectedGroup.clear();
     FormClose();
     Close();
 }

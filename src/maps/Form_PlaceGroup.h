@@ -1,6 +1,7 @@
 #pragma once
 // PLACE GROUP: picks a loaded group and the world token set that stands for
-// it on the map. One row per offered token set (three 40 x 40 bitmaps).
+// it on the map. One row per offered token set (three 40 x 40 bitmaps). OK
+// is on only while a group of this showing and a token set are chosen.
 #include "maps/PlacingDialog.h"
 
 class TfrmPlaceGroup : public maps::TPlacingDialog {
@@ -12,14 +13,13 @@ public:
 
     QScrollArea* scrPlaceGroupGroups;
     // The offered token sets, in row order.
-    QStringList TokenSets;
+    const QStringList& TokenSets = rowTokens();
 
     void FormShow() override;
     void lstPlaceGroupGroupsClick() override;
-    void SelectRow(int n) override;
     void btnPlaceGroupOKClick() override;
     void btnPlaceGroupCancelClick() override;
 
-private:
-    bool m_groupChosen = false;
+protected:
+    void tokenChosen(const QString& token) override { SelectedTokenSet = token; }
 };

@@ -31,24 +31,16 @@ TfrmPlaceGroupMember::TfrmPlaceGroupMember(QWidget* parent)
 
 void TfrmPlaceGroupMember::FormShow()
 {
+    // Only what is chosen at this showing is placed.
+    SelectedGroup.clear();
+    SelectedMember.clear();
+    SelectedToken.clear();
     fillGroups();
     lstPlaceGroupMembers->clear();
 
     const QString folder = plat::path(AppFolder, QStringLiteral("Tokens"), QStringLiteral("Locations"));
-    Tokens = plat::listNames(folder, QStringLiteral(".bmp"));
-    buildRows(Tokens, [&folder](const QString& token) { return plat::path(folder, token + QStringLiteral(".bmp")); },
-              false);
-    m_memberChosen = false;
-    btnPlaceGroupOK->setEnabled(false);
-}
-
-void TfrmPlaceGroupMember::SelectRow(int n)
-{
-    if (n < 0 || n >= Tokens.size()) return;
-    highlight(n);
-    SelectedToken = Tokens.at(n);
-    // A token alone places nobody: OK waits for a member.
-    btnPlaceGroupOK->setEnabled(m_memberChosen);
+    buildRows(plat::listNames(folder, QStringLiteral(".bmp")),
+              [&folder](const QString& token) { return plat::path(folder, token + QStringLiteral(".bmp")); }, false);
 }
 
 void TfrmPlaceGroupMember::lstPlaceGroupGroupsClick()
@@ -56,7 +48,7 @@ void TfrmPlaceGroupMember::lstPlaceGroupGroupsClick()
     if (lstPlaceGroupGroups->ItemIndex() < 0) return;
     SelectedGroup = lstPlaceGroupGroups->SelectedText();
     // A member chosen before belongs to the group chosen before.
-    m_memberChosen = false;
+    holderForgotten();
     lstPlaceGroupMembers->clear();
     if (LoadedGroups)
         for (const Group& g : *LoadedGroups)
@@ -65,25 +57,20 @@ void TfrmPlaceGroupMember::lstPlaceGroupGroupsClick()
                 break;
             }
     if (lstPlaceGroupMembers->count() > 0) lstPlaceGroupMembers->setItemIndex(0);
-    btnPlaceGroupOK->setEnabled(false);
 }
 
 void TfrmPlaceGroupMember::lstPlaceGroupMembersClick()
 {
     if (lstPlaceGroupMembers->ItemIndex() < 0) return;
     SelectedMember = lstPlaceGroupMembers->SelectedText();
-    m_memberChosen = true;
-    // A member goes on the map with a token: with no token bitmap there is
-    // nothing to choose, and OK stays off.
-    if (Tokens.isEmpty()) return;
-    SelectRow(0);
+    holderChosen();
 }
 
 void TfrmPlaceGroupMember::btnPlaceGroupOKClick()
 {
     // Only a member chosen at this showing is placed: the results of an
     // earlier showing may name a member of another group or one since gone.
-    if (!m_memberChosen) {
+    if (!isHolderChosen()) {
         SelectedGroup.clear();
         SelectedMember.clear();
     }

@@ -18,15 +18,14 @@ public:
     plat::TListBox* lstPlaceGroupMembers;
     QScrollArea* scrPlaceGroupMembers;
     // The offered tokens, in row order.
-    QStringList Tokens;
+    const QStringList& Tokens = rowTokens();
 
     void FormShow() override;
     void lstPlaceGroupGroupsClick() override;
     void lstPlaceGroupMembersClick();
-    void SelectRow(int n) override;
     void btnPlaceGroupOKClick() override;
     void btnPlaceGroupCancelClick() override;
 
-private:
-    bool m_memberChosen = false;
+protected:
+    void tokenChosen(const QString& token) override { SelectedToken = token; }
 };

@@ -99,8 +99,10 @@ void TMapChooser::listClick()
 
 void TMapChooser::listDblClick()
 {
-    Cancelled = false;
-    Close();
+    // The double-click's first click has run listClick on the entry: OK
+    // says whether it can be chosen, and a map without its description
+    // cannot be opened this way either.
+    if (m_ok->isEnabled()) okClick();
 }
 
 void TMapChooser::okClick()

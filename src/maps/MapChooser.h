@@ -1,9 +1,9 @@
 #pragma once
 // The map choosers LOAD WORLD and LOAD LOCATION: a list of the map folders,
 // the description and preview picture of the one clicked. A map without a
-// description file cannot be chosen with OK: clicking one turns OK off and
-// empties the preview. The two differ only in their
-// names, their folder and where a map's description and picture lie.
+// description file cannot be chosen, neither with OK nor with a double-click:
+// clicking one turns OK off and empties the preview. The two differ only in
+// their names, their folder and where a map's description and picture lie.
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 

@@ -92,7 +92,29 @@ void TPlacingDialog::buildRows(const QStringList& tokens, const std::function<QS
             w->installEventFilter(new ClickFilter(w, [this, n] { SelectRow(n); }));
     }
     m_rowsArea->setWidget(m_rows);
+    m_tokens = tokens;
     highlight(-1);
+    holderForgotten();
+}
+
+void TPlacingDialog::SelectRow(int n)
+{
+    if (n < 0 || n >= m_tokens.size()) return;
+    highlight(n);
+    tokenChosen(m_tokens.at(n));
+    btnPlaceGroupOK->setEnabled(m_holderChosen);
+}
+
+void TPlacingDialog::holderChosen()
+{
+    m_holderChosen = true;
+    if (!m_tokens.isEmpty()) SelectRow(0);
+}
+
+void TPlacingDialog::holderForgotten()
+{
+    m_holderChosen = false;
+    btnPlaceGroupOK->setEnabled(false);
 }
 
 QWidget* TPlacingDialog::tokenPanel(int n) const

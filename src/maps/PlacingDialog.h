@@ -30,8 +30,10 @@ public:
     QPushButton* btnPlaceGroupCancel;
 
     virtual void lstPlaceGroupGroupsClick() = 0;
-    // A click on row n's panel, image or label.
-    virtual void SelectRow(int n) = 0;
+    // A click on row n's panel, image or label: the row is highlighted and
+    // its token chosen. A token alone places nothing: OK is on only while
+    // what the token is for (the group, or the member) is chosen too.
+    void SelectRow(int n);
     virtual void btnPlaceGroupOKClick() = 0;
     virtual void btnPlaceGroupCancelClick() = 0;
     // Frees the token rows.
@@ -52,16 +54,30 @@ protected:
     void fillGroups();
     // One row per token, the picture of each from picturePath; with
     // `hints` each panel carries its token's name as its tooltip. No row
-    // is highlighted afterwards.
+    // is highlighted afterwards, nothing is chosen and OK is off.
     void buildRows(const QStringList& tokens, const std::function<QString(const QString&)>& picturePath, bool hints);
     // Highlights row n alone; -1 highlights none.
     void highlight(int n);
+    // The tokens of the rows, in row order.
+    const QStringList& rowTokens() const { return m_tokens; }
+    // Row n's token was chosen: the dialog keeps it as its result.
+    virtual void tokenChosen(const QString& token) = 0;
+
+    // What a token is for (the group, or the member) was chosen: the first
+    // row is chosen with it and OK turns on. With no token offered there is
+    // nothing to place it with, and OK stays off.
+    void holderChosen();
+    // A new choice begins (another group was clicked): OK is off until it is made.
+    void holderForgotten();
+    bool isHolderChosen() const { return m_holderChosen; }
 
     QScrollArea* m_rowsArea;
 
 private:
     QString m_rowsName;
     QWidget* m_rows = nullptr;
+    QStringList m_tokens;
+    bool m_holderChosen = false;
 };
 
 } // namespace maps

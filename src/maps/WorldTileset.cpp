@@ -44,13 +44,29 @@ QString WorldTilesets::load(const QString& appFolder, const QStringList& setName
     clear();
     QString refusal;
     for (int n = 1; n <= 4; ++n) {
+        const QString layerFile = QStringLiteral("Layer%1.cfg").arg(n);
+        const auto fileOf = [&](const QString& set) {
+            return plat::path(appFolder, QStringLiteral("Tilesets - Worlds"), set, layerFile);
+        };
+        const auto labelOf = [&](const QString& set) {
+            return QStringLiteral("Tilesets - Worlds\\%1\\%2").arg(set, layerFile);
+        };
         for (const QString& set : setNames) {
-            const QString layerFile = QStringLiteral("Layer%1.cfg").arg(n);
-            const QString file = plat::path(appFolder, QStringLiteral("Tilesets - Worlds"), set, layerFile);
+            const QString file = fileOf(set);
             if (!plat::fileExists(file)) continue;
             const QStringList lines = plat::readLines(file);
-            if (refusal.isEmpty())
-                refusal = checkLayerFile(lines, QStringLiteral("Tilesets - Worlds\\%1\\%2").arg(set, layerFile));
+            if (refusal.isEmpty()) {
+                refusal = checkLayerFile(lines, labelOf(set));
+                // The start-up copy's fault came from its source: the
+                // source is the file to mend.
+                const QString source = fileOf(kCurrentWorldTileset);
+                if (!refusal.isEmpty() && set.compare(kOlderWorldTileset, Qt::CaseInsensitive) == 0
+                    && plat::fileExists(source)) {
+                    const QString sourceRefusal =
+                        checkLayerFile(plat::readLines(source), labelOf(kCurrentWorldTileset));
+                    if (!sourceRefusal.isEmpty()) refusal = sourceRefusal;
+                }
+            }
             addLayerFile(n, lines);
         }
     }

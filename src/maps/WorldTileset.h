@@ -50,7 +50,9 @@ public:
     // Reads Layer1.cfg to Layer4.cfg of every set (sub-folder names of
     // "Tilesets - Worlds", in order) that has them. Returns the refusal of
     // the first file that checkLayerFile refuses (its entries are read all
-    // the same); empty when every file is sound.
+    // the same); empty when every file is sound. A refused layer file of
+    // the start-up copy (below) whose source holds the fault too is refused
+    // naming the source, the file whose mending lasts.
     QString load(const QString& appFolder, const QStringList& setNames);
     // Why a layer file cannot serve, naming `label` and the line; empty when
     // it can. Positions 4 to 7 of every entry hold whole numbers within
@@ -76,6 +78,13 @@ private:
 
 // The sub-folders of "Tilesets - Worlds" in alphabetical order.
 QStringList worldTilesetNames(const QString& appFolder);
+
+// Every start of the program writes each layer file of the older world
+// tileset as a copy of the same-named file of the current one, line for line
+// (only the set's name in the tile paths changes). What is mended in such a
+// copy is lost at the next start.
+inline const QString kCurrentWorldTileset = QStringLiteral("Tavorin 2.x");
+inline const QString kOlderWorldTileset = QStringLiteral("Tavorin 1.x - Vessick");
 
 namespace worldtiles {
 

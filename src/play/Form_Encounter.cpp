@@ -121,11 +121,16 @@ void TfrmEncounter::btnEncounterGenerateClick()
     int count = 0;
     if (!Cancelled && !plat::TryStrToInt(edtEncounterNumAppearing->Text(), count)) {
         plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("Number appearing must be a round number."));
+        edtEncounterNumAppearing->setFocus();
         Cancelled = true;
     }
-    // The new group's window builds a panel for every member.
-    if (!Cancelled && count > encounters::kMostAppearing) {
-        plat::ShowMessage(QStringLiteral("ERROR"), encounters::tooManyAppearingMessage());
+    // The key filter keeps zeros and signs out of typing, but a pasted text
+    // or a creature file's line passes it: an encounter of no creature would
+    // make an empty group, and the new group's window builds a panel for
+    // every member.
+    if (!Cancelled && !encounters::numberAppearingAllowed(count)) {
+        plat::ShowMessage(QStringLiteral("ERROR"), encounters::numberAppearingRangeMessage());
+        edtEncounterNumAppearing->setFocus();
         Cancelled = true;
     }
     if (!Cancelled) Close();

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -242,6 +243,49 @@ TEST_F(WorldGroupsTest, CancelOrATokenWithoutAGroupPlacesNothing)
     popup(map, 5, 5, map->cmdPlaceGroup);
     EXPECT_EQ(group(0).X, 2);
     EXPECT_EQ(map->WorldHexagons.at(5, 5).Groups, "");
+}
+
+TEST_F(WorldGroupsTest, PlacementOKWaitsForAGroupAndATokenSet)
+{
+    frm->Game.LoadedGroups << newGroup("Wolves") << newGroup("Scouts");
+    TfrmWorldMap* map = open();
+    prompts.onModal<TfrmPlaceGroup>([](TfrmPlaceGroup* d) {
+        auto ok = [d] { return d->btnPlaceGroupOK->isEnabled(); };
+        auto token = [d](int n) {
+            QTest::mouseClick(d->findChild<QLabel*>(QString("lbl_Tokens%1").arg(n)), Qt::LeftButton);
+        };
+        // A token set alone: OK stays off, and pressing it does nothing.
+        token(1);
+        EXPECT_EQ(d->SelectedTokenSet, "Tavorin - Red");
+        EXPECT_FALSE(ok());
+        QTest::mouseClick(d->btnPlaceGroupOK, Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible());
+        // A group chosen with the keyboard: OK on, the first set chosen with it.
+        d->lstPlaceGroupGroups->setFocus();
+        QTest::keyClick(d->lstPlaceGroupGroups, Qt::Key_Down);
+        EXPECT_EQ(d->SelectedGroup, "Wolves");
+        EXPECT_TRUE(ok());
+        EXPECT_EQ(d->SelectedTokenSet, "Tavorin - Blue");
+        token(1);
+        EXPECT_TRUE(ok());
+        QTest::mouseClick(d->btnPlaceGroupOK, Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible());
+    });
+    popup(map, 5, 5, map->cmdPlaceGroup);
+    EXPECT_EQ(map->WorldHexagons.at(5, 5).Groups, "Wolves?");
+    EXPECT_EQ(group(0).TokenSet, "Tavorin - Red");
+
+    // Without any token set a group has nothing to stand for it: OK stays off.
+    QDir(pf.file("Tokens/Worlds")).removeRecursively();
+    pf.mkdir("Tokens/Worlds");
+    prompts.onModal<TfrmPlaceGroup>([](TfrmPlaceGroup* d) {
+        EXPECT_TRUE(d->TokenSets.isEmpty());
+        clickItem(d->lstPlaceGroupGroups, "Scouts");
+        EXPECT_FALSE(d->btnPlaceGroupOK->isEnabled());
+        QTest::mouseClick(d->btnPlaceGroupCancel, Qt::LeftButton);
+    });
+    popup(map, 6, 6, map->cmdPlaceGroup);
+    EXPECT_EQ(group(1).WorldName, "");
 }
 
 TEST_F(WorldGroupsTest, RemovingTheOnlyGroupOrOneOfThree)

@@ -1,7 +1,9 @@
 // The world map window: opening, drawing, the pointer, keys, scroll bars,
 // the preview, the terrain search and descriptions, and its openers.
 #include "WorldTestData.h"
+#include "LocationTestData.h"
 #include "maps/Form_FindTerrain.h"
+#include "maps/Form_LoadLocation.h"
 #include "maps/Form_LoadWorld.h"
 #include "maps/Form_TerrainDescription.h"
 #include "maps/Form_WorldMap.h"
@@ -16,7 +18,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QScrollArea>
@@ -235,6 +240,85 @@ TEST_F(WorldMapTest, AFailedOpenNamesFileAndLineAndClosesTheWindow)
         EXPECT_TRUE(frm->childForms().isEmpty()) << c.what;
         EXPECT_TRUE(frm->cmdLoadWorld->isEnabled()) << c.what;
         EXPECT_FALSE(frm->frmProgressBar->isVisible()) << c.what;
+    }
+}
+
+TEST_F(WorldMapTest, ATilesetFaultNamesTheFileWhoseMendingLasts)
+{
+    // Every start writes the older set's layer files as copies of the
+    // current set's. A fault is mended where the refusal says, and the
+    // program started again: the world opens from then on.
+    const QString current = "Tilesets - Worlds/Tavorin 2.x/";
+    const QString older = "Tilesets - Worlds/Tavorin 1.x - Vessick/";
+    const QString coastal = "Tilesets - Worlds/Coastal/";
+    const auto spoil = [&](const QString& file, int line) {
+        QStringList lines = pf.read(file);
+        lines[line - 1] = "fast";
+        pf.write(file, lines);
+    };
+    // WORLDS > Load..., Erdan chosen with the mouse, OK.
+    const auto loadErdan = [&] {
+        prompts.clear();
+        prompts.onModal<TfrmLoadWorld>([](TfrmLoadWorld* d) {
+            const QRect r = d->lstLoadWorld->visualItemRect(d->lstLoadWorld->item(d->lstLoadWorld->indexOf("Erdan")));
+            QTest::mouseClick(d->lstLoadWorld->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseClick(d->btnLoadWorldOK, Qt::LeftButton);
+        });
+        frm->cmdLoadWorld->trigger();
+        return frm->childForms().size() == 1;
+    };
+    const auto restart = [&] {
+        frm.reset();
+        start();
+    };
+    // Mends the file and line the refusal names.
+    const auto mendNamed = [&](const QString& message) {
+        const QRegularExpression named(R"(\((Tilesets - Worlds\\[^,]+), line (\d+)\)\.$)");
+        const QRegularExpressionMatch m = named.match(message);
+        if (!m.hasMatch()) return QString();
+        const QString file = m.captured(1).replace('\\', '/');
+        QStringList lines = pf.read(file);
+        lines[m.captured(2).toInt() - 1] = "5";
+        pf.write(file, lines);
+        return file;
+    };
+
+    struct Case {
+        const char* what;
+        std::function<void()> spoilBeforeStart, spoilAfterStart;
+        QString named;
+    };
+    const QList<Case> cases = {
+        // A fault of the current set reaches its copy at start: the
+        // current set's file is named, not the copy read first.
+        {"copied fault", [&] { spoil(current + "Layer2.cfg", 11); }, {}, current + "Layer2.cfg"},
+        {"copied fault of layer 4", [&] { spoil(current + "Layer4.cfg", 7); }, {}, current + "Layer4.cfg"},
+        // A set that no start writes is named itself.
+        {"own set",
+         [&] { pf.write(coastal + "Layer3.cfg", {"Coastal\\Well.bmp", "Well", "clNavy", "0", "0", "fast", "0"}); },
+         {}, coastal + "Layer3.cfg"},
+        // The copy spoiled after the start, its source sound: the copy is at
+        // fault until the next start replaces it.
+        {"copy spoiled since the start", {}, [&] { spoil(older + "Layer1.cfg", 12); }, older + "Layer1.cfg"},
+    };
+    writeWorld(pf, "Erdan", 30, 20);
+    for (const Case& c : cases) {
+        writeTileset(pf);
+        QDir(pf.file(older)).removeRecursively();
+        QDir(pf.file(coastal)).removeRecursively();
+        pf.mkdir(older);
+        if (c.spoilBeforeStart) c.spoilBeforeStart();
+        restart();
+        ASSERT_TRUE(pf.exists(older + "Layer1.cfg")) << c.what;  // the start wrote the copies
+        if (c.spoilAfterStart) c.spoilAfterStart();
+        EXPECT_FALSE(loadErdan()) << c.what;
+        ASSERT_EQ(prompts.texts("message").size(), 1) << c.what;
+        const QString message = prompts.texts("message").first();
+        EXPECT_TRUE(message.startsWith("The world \"Erdan\" could not be opened: 'fast' is not a valid integer value"))
+            << c.what << ": " << message.toStdString();
+        EXPECT_EQ(mendNamed(message).toStdString(), c.named.toStdString()) << c.what << ": " << message.toStdString();
+        restart();
+        EXPECT_TRUE(loadErdan()) << c.what << ": " << prompts.last().toStdString();
     }
 }
 
@@ -548,6 +632,62 @@ TEST_F(WorldMapTest, WorldsMenuTestsTheTilesetThenOpensTheChosenWorld)
     prompts.onModal<TfrmLoadWorld>([](TfrmLoadWorld* d) { d->btnLoadWorldCancel->click(); });
     frm->cmdLoadWorld->trigger();
     EXPECT_TRUE(frm->childForms().isEmpty());
+}
+
+TEST_F(WorldMapTest, ADoubleClickChoosesOnlyWhatOKChooses)
+{
+    // Worlds and locations alike: Bare lacks its description file.
+    writeWorld(pf, "Erdan", 30, 20);
+    writeWorld(pf, "Bare", 30, 20);
+    QFile::remove(pf.file("Worlds/Bare/Bare.002"));
+    loctest::writeTileset(pf);
+    loctest::writeMap(pf, "Road", loctest::makeMap(30, 20));
+    loctest::writeMap(pf, "Bare", loctest::makeMap(30, 20));
+    QFile::remove(pf.file("Locations/Bare/Bare.002"));
+    start();
+
+    struct Case {
+        const char* what;
+        QAction* TfrmOrvane::*menu;
+        QString good, missing, opened;
+    };
+    const Case cases[] = {
+        {"world", &TfrmOrvane::cmdLoadWorld, "Erdan", "World description file is missing. Cannot load world.",
+         "WORLD MAP - Erdan (30h x 20v)"},
+        {"location", &TfrmOrvane::cmdLoadLocation, "Road",
+         "Location description file is missing. Cannot load Location.", "LOCATION MAP - Road (30h x 20v)"},
+    };
+    for (const Case& c : cases) {
+        prompts.clear();
+        bool stayedOpen = false;
+        // A user's double-click: a click, then the second press and its release.
+        const auto doubleClick = [](QListWidget* list, const QString& entry) {
+            const QPoint at = list->visualItemRect(list->findItems(entry, Qt::MatchExactly).first()).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+        };
+        const auto drive = [&](maps::TMapChooser* d) {
+            auto* list = d->findChild<QListWidget*>(QString("lst") + (c.menu == &TfrmOrvane::cmdLoadWorld
+                                                                          ? "LoadWorld"
+                                                                          : "LoadLocation"));
+            ASSERT_NE(list, nullptr);
+            doubleClick(list, "Bare");
+            stayedOpen = d->isVisible();
+            EXPECT_EQ(prompts.texts("message"), QStringList({c.missing})) << c.what;
+            doubleClick(list, c.good);
+            EXPECT_FALSE(d->isVisible()) << c.what;
+            EXPECT_EQ(d->SelectedName, c.good);
+        };
+        if (c.menu == &TfrmOrvane::cmdLoadWorld) prompts.onModal<TfrmLoadWorld>(drive);
+        else prompts.onModal<TfrmLoadLocation>(drive);
+        (frm.get()->*c.menu)->trigger();
+        EXPECT_TRUE(stayedOpen) << c.what;
+        ASSERT_EQ(frm->childForms().size(), 1) << c.what;
+        EXPECT_EQ(frm->childForms().first()->windowTitle(), c.opened) << c.what;
+        frm->closeAllChildren();
+        settle();
+    }
 }
 
 TEST_F(WorldMapTest, SwitchMapIsOnWhileBothMapsAreOpen)

@@ -7,6 +7,8 @@
 #include "play/Form_ManageExperience.h"
 #include "play/Form_MoraleCheck.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 
 using namespace grouptest;
@@ -26,6 +28,16 @@ void retypeEdit(QLineEdit* e, const QString& text)
     e->selectAll();
     QTest::keyClick(e, Qt::Key_Backspace);
     if (!text.isEmpty()) QTest::keyClicks(e, text);
+}
+
+// Makes the shown dialog the active window, so that clicks move the focus as
+// they do for the user. (The offscreen platform keeps a hidden dialog as its
+// focus window, so showing it again does not activate it.)
+void activate(QWidget* w)
+{
+    w->activateWindow();
+    if (!w->isActiveWindow()) QApplication::setActiveWindow(w);
+    ASSERT_TRUE(w->isActiveWindow());
 }
 
 // A creature file of the built-in layout with a most appearing line.
@@ -153,9 +165,9 @@ TEST_F(EncounterDialogTest, GenerateKeepsTheDialogOpenUntilTheValuesAreSound)
         {"   ", "3", "Group name must be inserted."},
         {"Raiders", "", "Number appearing must be a round number."},
         // The new group's window shows at most a hundred members.
-        {"Raiders", "111", "Number appearing must not be more than 100."},
+        {"Raiders", "111", "Number appearing must be between 1 and 100."},
         {"Raiders", "99999999999", "Number appearing must be a round number."},
-        {"Raiders", "2147483647", "Number appearing must not be more than 100."},
+        {"Raiders", "2147483647", "Number appearing must be between 1 and 100."},
     };
     for (const Case& c : cases) {
         prompts.clear();
@@ -206,6 +218,58 @@ TEST_F(EncounterDialogTest, GenerateKeepsTheDialogOpenUntilTheValuesAreSound)
     EXPECT_FALSE(d.Cancelled);
     EXPECT_EQ(d.NumberAppearing(), 100);
     EXPECT_TRUE(prompts.texts("message").isEmpty());
+}
+
+TEST_F(EncounterDialogTest, ANumberPastedPastTheKeyFilterOrReadFromTheFileIsHeldToOneToAHundred)
+{
+    // The key filter drops 0 and the minus sign as they are typed; a paste
+    // brings them in all the same, and a creature file may hold a 0.
+    pf.write("Data/Tavorin/Creatures/Nobody.mon", creature("Nobody", "0"));
+    const QString range = "Number appearing must be between 1 and 100.";
+    struct Case {
+        QString pasted, message;
+    } cases[] = {{"0", range},           {"-3", range},
+                 {"000", range},         {"-2147483648", range},
+                 {"1 0", "Number appearing must be a round number."}};
+    for (const Case& c : cases) {
+        prompts.clear();
+        show("Orc", [&](TfrmEncounter* e) {
+            activate(e);
+            QApplication::clipboard()->setText(c.pasted);
+            e->edtEncounterNumAppearing->setFocus();
+            e->edtEncounterNumAppearing->selectAll();
+            QTest::keySequence(e->edtEncounterNumAppearing, QKeySequence::Paste);
+            ASSERT_EQ(e->edtEncounterNumAppearing->text(), c.pasted);
+            // Away to the group name, then Generate with the mouse.
+            QTest::mouseClick(e->edtEncounterGroupName, Qt::LeftButton);
+            ASSERT_TRUE(e->edtEncounterGroupName->hasFocus());
+            QTest::mouseClick(e->btnEncounterGenerate, Qt::LeftButton);
+            EXPECT_TRUE(e->isVisible()) << c.pasted.toStdString();
+            EXPECT_TRUE(e->Cancelled);
+            EXPECT_EQ(prompts.texts("message"), QStringList({c.message})) << c.pasted.toStdString();
+            EXPECT_EQ(prompts.titles("message"), QStringList({"ERROR"}));
+            // The number is there to mend.
+            EXPECT_TRUE(e->edtEncounterNumAppearing->hasFocus());
+            retypeEdit(e->edtEncounterNumAppearing, "2");
+            QTest::mouseClick(e->btnEncounterGenerate, Qt::LeftButton);
+            EXPECT_FALSE(e->isVisible());
+        });
+        EXPECT_FALSE(d.Cancelled);
+        EXPECT_EQ(d.NumberAppearing(), 2);
+    }
+
+    // A creature whose most appearing is 0, chosen in the combo: its 0 is
+    // shown as the file holds it and refused by Generate.
+    prompts.clear();
+    show("Orc", [&](TfrmEncounter* e) {
+        retypeEdit(e->cmbEncounterCreature->lineEdit(), "Nobody");
+        EXPECT_EQ(e->edtEncounterNumAppearing->text(), "0");
+        QTest::mouseClick(e->btnEncounterGenerate, Qt::LeftButton);
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_EQ(prompts.texts("message"), QStringList({range}));
+        e->btnEncounterCancel->click();
+    });
+    EXPECT_TRUE(d.Cancelled);
 }
 
 // ---- From the group window ------------------------------------------------------
