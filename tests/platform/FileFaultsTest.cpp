@@ -285,14 +285,6 @@ struct RealFault {
     QString reason;
 };
 
-template <class Fault, class... Args>
-std::shared_ptr<void> made(QString& whyNot, Args&&... args)
-{
-    auto fault = std::make_shared<Fault>(std::forward<Args>(args)...);
-    whyNot = fault->whyNot();
-    return fault->active() && whyNot.isEmpty() ? fault : nullptr;
-}
-
 // Every way of writing, small files and large, over an old target: each
 // fails with the system's reason, and the old target and everything else on
 // disk stay as they were, with nothing left beside the target.
@@ -331,7 +323,7 @@ TEST(FileFaults, AFileSizeLimitRefusingTheBytesLeavesTheOldFileAndSaysWhy)
         const std::string what = "a file size limit of " + std::to_string(limit) + " bytes";
         expectEveryWriterRefused({what.c_str(),
                                   [=](ProgramFolder&, QString& whyNot) {
-                                      return made<realfaults::FileSizeLimit>(whyNot, limit);
+                                      return realfaults::made<realfaults::FileSizeLimit>(whyNot, limit);
                                   },
                                   realfaults::FileSizeLimit::reason()},
                                  sizes.mid(limit < 1024 ? 0 : 1));
@@ -342,7 +334,7 @@ TEST(FileFaults, AFullFileSystemRefusingTheBytesLeavesTheOldFileAndSaysWhy)
 {
     expectEveryWriterRefused({"a full file system",
                               [](ProgramFolder& pf, QString& whyNot) {
-                                  return made<realfaults::FullFileSystem>(whyNot, pf.file("Games"));
+                                  return realfaults::made<realfaults::FullFileSystem>(whyNot, pf.file("Games"));
                               },
                               realfaults::FullFileSystem::reason()},
                              {4, 64 * 1024});

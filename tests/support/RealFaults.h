@@ -8,8 +8,10 @@
 // (no superuser for a mount, a file system without an immutable flag) says
 // why in whyNot(), so the test can be skipped with that message.
 #include <QByteArray>
-#include <QMap>
 #include <QString>
+
+#include <memory>
+#include <utility>
 
 #include <sys/resource.h>
 
@@ -80,6 +82,16 @@ private:
     bool m_immutable = false;
     QString m_whyNot;
 };
+
+// Makes one of the faults above and hands it over to be held while it
+// lasts; none when it cannot be made here, and then whyNot says why.
+template <class Fault, class... Args>
+std::shared_ptr<void> made(QString& whyNot, Args&&... args)
+{
+    auto fault = std::make_shared<Fault>(std::forward<Args>(args)...);
+    whyNot = fault->whyNot();
+    return fault->active() && whyNot.isEmpty() ? fault : nullptr;
+}
 
 // Sets or clears the system's immutable flag, which even the superuser
 // cannot write past; false where the file system has no such flag or the
