@@ -7,6 +7,7 @@
 #include "library/SectionTable.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
+#include "platform/FileWrite.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
@@ -276,24 +277,21 @@ bool TEquipmentEditor::SaveEquipment()
     }
     // The picture goes first: a record is never left without the picture it
     // was saved with, and a picture without its record is harmless. When the
-    // record then cannot be written the picture is put back as it was.
+    // record then cannot be written the picture is put back as it was (which
+    // needs no room on a disk that has just filled up).
     const QString picture = equipment::picturePath(AppFolder, RuleSystem, word, name);
     const QByteArray bytes = m_picture->jpegBytes();
-    const bool pictureWasThere = plat::fileExists(picture);
-    const QByteArray oldPictureBytes = pictureWasThere ? plat::readBytes(picture) : QByteArray();
-    const bool writesPicture = !bytes.isEmpty() && !(pictureWasThere && oldPictureBytes == bytes);
+    const bool writesPicture = !bytes.isEmpty() && !(plat::fileExists(picture) && plat::readBytes(picture) == bytes);
+    plat::FileReplacement pictureWrite;
     if (writesPicture) {
-        const plat::FileResult written = plat::writeBytes(picture, bytes);
+        const plat::FileResult written = pictureWrite.write(picture, bytes);
         if (!written) {
             plat::ShowMessage(kError, lib::writeFailedMessage(picture, written));
             return false;
         }
     }
     if (!lib::writeRecordLines(target, m_layout.write(fixed, lib::descriptionLines(m_description)))) {
-        if (writesPicture) {
-            if (pictureWasThere) plat::writeBytes(picture, oldPictureBytes);
-            else plat::deleteFile(picture);
-        }
+        pictureWrite.undo();
         return false;
     }
 

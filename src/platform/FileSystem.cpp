@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 #include "platform/FileFaults.h"
+#include "platform/FileWrite.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -61,56 +61,20 @@ FileResult lockedFile(const QString& resolvedPath)
     return FileResult::failedWith(seamError(resolvedPath));
 }
 
-// Asks the system whether the file may be written (or created in its
-// folder), so that a refusal carries the system's reason ("Operation not
-// permitted", "Read-only file system") rather than the toolkit's own words.
-FileResult systemAllowsWriting(const QString& p)
-{
-    const QByteArray file = QFile::encodeName(p);
-    if (::access(file.constData(), F_OK) == 0) {
-        if (::access(file.constData(), W_OK) != 0) return FileResult::failedWith(errno);
-    }
-    const QByteArray folder = QFile::encodeName(folderOf(p));
-    if (!folder.isEmpty() && ::access(folder.constData(), W_OK | X_OK) != 0) return FileResult::failedWith(errno);
-    return {};
-}
-
 // Renames one file with the system's own call, so that a failure carries
-// its reason; a move to another disk falls back to the toolkit's copy.
+// its reason. A move to another disk is a copy whose every byte was written,
+// then the delete of the source; when the source cannot be deleted the copy
+// goes again, so the move is done whole or not at all.
 FileResult renameBySystem(const QString& src, const QString& dst)
 {
     if (::rename(QFile::encodeName(src).constData(), QFile::encodeName(dst).constData()) == 0) return {};
     const int error = errno;
-    if (error == EXDEV && QFile::rename(src, dst)) return {};
-    return FileResult::failedWith(error);
-}
-
-// Writes bytes to the resolved path through a file beside it that replaces
-// the target only once every byte is on disk, so a failed or interrupted
-// write leaves the old file whole (or no file where there was none).
-FileResult writeWhole(const QString& p, const QByteArray& bytes)
-{
-    if (QFileInfo(p).isDir()) return FileResult::failedWith(EISDIR);
-    if (lockedBySeam(p)) return lockedFile(p);
-    if (FileResult allowed = systemAllowsWriting(p); !allowed) return allowed;
-    QSaveFile f(p);
-    if (!f.open(QIODevice::WriteOnly)) return FileResult::failed(f.errorString());
-    FileFaults* faults = FileFaults::active();
-    const qint64 room = faults ? faults->take(bytes.size()) : bytes.size();
-    if (room < bytes.size()) {
-        // The disk filled up part way: what was written is thrown away.
-        f.write(bytes.constData(), room);
-        f.cancelWriting();
-        return FileResult::failedWith(ENOSPC);
-    }
-    if (f.write(bytes) != bytes.size()) {
-        const QString reason = f.errorString();
-        f.cancelWriting();
-        return FileResult::failed(reason);
-    }
-    if (!f.commit()) return FileResult::failed(f.errorString());
-    if (faults) faults->written << p;
-    return {};
+    if (error != EXDEV) return FileResult::failedWith(error);
+    if (FileResult copied = copyFile(src, dst, false); !copied) return copied;
+    if (::unlink(QFile::encodeName(src).constData()) == 0) return {};
+    const int kept = errno;
+    ::unlink(QFile::encodeName(dst).constData());
+    return FileResult::failedWith(kept);
 }
 
 // Renames a file onto dst in one step, replacing a file already there, so

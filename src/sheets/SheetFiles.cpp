@@ -20,21 +20,13 @@ QString writeFailure(const QString& path, const QString& reason)
 
 plat::FileResult PictureWrite::write(const QString& path, const QByteArray& picture)
 {
-    m_path = path;
-    m_written = false;
     if (picture.isEmpty()) return {};
-    m_hadOld = plat::fileExists(path);
-    m_old = m_hadOld ? plat::readBytes(path) : QByteArray();
-    const plat::FileResult r = plat::writeBytes(path, picture);
-    m_written = r.ok();
-    return r;
+    return m_replacement.write(path, picture);
 }
 
-void PictureWrite::undo() const
+plat::FileResult PictureWrite::undo()
 {
-    if (!m_written) return;
-    if (m_hadOld) plat::writeBytes(m_path, m_old);
-    else plat::deleteFile(m_path);
+    return m_replacement.undo();
 }
 
 bool writeRecordAndPicture(const QString& recordPath, const QStringList& lines, const QString& picturePath,

@@ -2,6 +2,7 @@
 // Writing a record sheet's files so that a failure can be told with its
 // reason: atomically (the old file stays whole when the write fails).
 #include "platform/FileSystem.h"
+#include "platform/FileWrite.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,17 +13,16 @@ namespace sheets {
 // The picture half of saving a record with its picture: writes the new
 // picture, and when the record then cannot be written, undo() puts back what
 // was there (the old picture, or no file), so a failed save replaces neither.
+// Putting it back needs no room on the disk: a disk that filled up while the
+// record was written cannot keep the old picture from coming back.
 // An empty picture leaves the file as it is.
 class PictureWrite {
 public:
     plat::FileResult write(const QString& path, const QByteArray& picture);
-    void undo() const;
+    plat::FileResult undo();
 
 private:
-    QString m_path;
-    QByteArray m_old;
-    bool m_written = false;
-    bool m_hadOld = false;
+    plat::FileReplacement m_replacement;
 };
 
 // Writes the bytes to the file; empty on success, else why it failed.

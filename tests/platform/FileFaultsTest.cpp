@@ -2,23 +2,19 @@
 // folder in the way: nothing is half done, and each failure gives its reason.
 #include "platform/FileFaults.h"
 #include "platform/FileSystem.h"
+#include "platform/FileWrite.h"
 #include "platform/TextFile.h"
 #include "sheets/SheetFiles.h"
 #include "support/Fixture.h"
+#include "support/RealFaults.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <functional>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 using namespace plat;
 
@@ -68,31 +64,6 @@ TEST(FileFaults, ACopyIsDoneOnlyWhenEveryByteWasWritten)
                   c.targetThere || c.done ? QStringList({"Aerin.chr"}) : QStringList())
             << c.what;
     }
-}
-
-TEST(FileFaults, ARealShortWriteLeavesTheTargetAsItWas)
-{
-    // A file size limit makes the system itself refuse the bytes past it, as a
-    // full disk does; the signal it raises is ignored so the write just fails.
-    ProgramFolder pf;
-    pf.writeBytes("Old/Big.chr", QByteArray(64 * 1024, 'b'));
-    pf.writeBytes("New/Big.chr", kOldTarget);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const FileResult copied = copyFile(pf.file("Old/Big.chr"), pf.file("New/Big.chr"));
-    const FileResult written = writeBytes(pf.file("New/Big.chr"), QByteArray(64 * 1024, 'w'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-    EXPECT_FALSE(copied.ok());
-    EXPECT_FALSE(copied.reason().isEmpty());
-    EXPECT_FALSE(written.ok());
-    EXPECT_EQ(pf.bytes("New/Big.chr"), kOldTarget);
-    EXPECT_EQ(pf.bytes("Old/Big.chr"), QByteArray(64 * 1024, 'b'));
-    EXPECT_EQ(QDir(pf.file("New")).entryList(QDir::Files | QDir::Hidden), QStringList({"Big.chr"}));
 }
 
 TEST(FileFaults, EachFailedWriteSaysWhy)
@@ -196,41 +167,31 @@ TEST(FileFaults, ACopyKeepsTheSourcesTime)
 
 namespace {
 
-// One way of writing a file as the program's callers do.
+// One way of writing a file as the program's callers do: the content, or a
+// copy of the source file that holds it.
 struct Writer {
     const char* what;
-    std::function<FileResult(const QString& target, const QString& source)> write;
+    std::function<FileResult(const QString& target, const QString& source, const QByteArray& content)> write;
+    FileResult operator()(const QString& target, const QString& source) const
+    {
+        return write(target, source, plat::readBytes(source));
+    }
 };
 
 const QList<Writer>& writers()
 {
     static const QList<Writer> all = {
-        {"text lines", [](const QString& t, const QString&) { return writeLines(t, {"v2.07", "1", "Wardens"}); }},
-        {"bytes", [](const QString& t, const QString&) { return writeBytes(t, QByteArray(40, 'b')); }},
-        {"a copy", [](const QString& t, const QString& s) { return copyFile(s, t); }},
+        {"text lines",
+         [](const QString& t, const QString&, const QByteArray& c) { return writeLines(t, decodeLines(c)); }},
+        {"bytes", [](const QString& t, const QString&, const QByteArray& c) { return writeBytes(t, c); }},
+        {"a copy", [](const QString& t, const QString& s, const QByteArray&) { return copyFile(s, t); }},
         {"a sheet's file",
-         [](const QString& t, const QString&) {
-             const QString reason = sheets::writeFile(t, "Aerin\r\n");
+         [](const QString& t, const QString&, const QByteArray& c) {
+             const QString reason = sheets::writeFile(t, c);
              return reason.isEmpty() ? FileResult() : FileResult::failed(reason);
          }},
     };
     return all;
-}
-
-// Sets or clears the system's immutable flag, which even the superuser
-// cannot write past; false where the file system has no such flag.
-bool setImmutable(const QString& path, bool on)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (ok) {
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return ok;
 }
 
 } // namespace
@@ -259,7 +220,7 @@ TEST(FileFaults, EveryWayOfWritingFailsWithTheSystemsReason)
             FileFaults seam;
             fault.arrange(pf, seam);
             const auto before = pf.snapshot();
-            const FileResult r = w.write(pf.file("Games/EVENING.gam"), pf.file("Source.gam"));
+            const FileResult r = w(pf.file("Games/EVENING.gam"), pf.file("Source.gam"));
             EXPECT_FALSE(r.ok());
             EXPECT_EQ(r.reason(), systemReason(fault.error)) << r.reason().toStdString();
             EXPECT_EQ(pf.snapshot(), before);
@@ -289,27 +250,140 @@ TEST(FileFaults, AFileTheSystemWillNotLetChangeIsToldInTheSystemsWords)
     pf.write("Source.gam", {"v2.07", "1", "Wardens"});
     const QString file = pf.file("Games/Evening.gam");
     const QString folder = pf.file("Sealed");
-    if (!setImmutable(file, true)) GTEST_SKIP() << "the file system has no immutable flag";
-    const bool folderSealed = setImmutable(folder, true);
+    if (!realfaults::setImmutable(file, true)) GTEST_SKIP() << "the file system has no immutable flag";
+    const bool folderSealed = realfaults::setImmutable(folder, true);
     struct Cleanup {
         QString file, folder;
         ~Cleanup()
         {
-            setImmutable(file, false);
-            setImmutable(folder, false);
+            realfaults::setImmutable(file, false);
+            realfaults::setImmutable(folder, false);
         }
     } cleanup{file, folder};
     const auto before = pf.snapshot();
     for (const Writer& w : writers()) {
         SCOPED_TRACE(w.what);
-        const FileResult replaced = w.write(file, pf.file("Source.gam"));
+        const FileResult replaced = w(file, pf.file("Source.gam"));
         EXPECT_EQ(replaced.reason(), systemReason(EPERM));
         if (folderSealed) {
-            EXPECT_EQ(w.write(pf.file("Sealed/New.gam"), pf.file("Source.gam")).reason(), systemReason(EPERM));
-            EXPECT_EQ(w.write(pf.file("Sealed/Old.gam"), pf.file("Source.gam")).reason(), systemReason(EPERM));
+            EXPECT_EQ(w(pf.file("Sealed/New.gam"), pf.file("Source.gam")).reason(), systemReason(EPERM));
+            EXPECT_EQ(w(pf.file("Sealed/Old.gam"), pf.file("Source.gam")).reason(), systemReason(EPERM));
         }
     }
     EXPECT_EQ(renameFile(file, pf.file("Games/Morning.gam")).reason(), systemReason(EPERM));
     EXPECT_EQ(deleteFile(file).reason(), systemReason(EPERM));
+    EXPECT_EQ(pf.snapshot(), before);
+}
+
+namespace {
+
+// A real refusal of the bytes by the system, made once the files are in
+// place; none when it cannot be made here (whyNot says why).
+struct RealFault {
+    const char* what;
+    std::function<std::shared_ptr<void>(ProgramFolder&, QString& whyNot)> make;
+    QString reason;
+};
+
+// Every way of writing, small files and large, over an old target: each
+// fails with the system's reason, and the old target and everything else on
+// disk stay as they were, with nothing left beside the target.
+void expectEveryWriterRefused(const RealFault& fault, const QList<qsizetype>& sizes)
+{
+    for (const qsizetype size : sizes) {
+        const QByteArray content = QByteArray("v2.07\r\n") + QByteArray(size, 'g') + "\r\n";
+        for (const Writer& w : writers()) {
+            SCOPED_TRACE(std::string(w.what) + ", " + fault.what + ", " + std::to_string(size) + " bytes");
+            ProgramFolder pf;
+            pf.write("Games/Evening.gam", {"v2.07", "0"});
+            pf.writeBytes("Source.gam", content);
+            QString whyNot;
+            std::shared_ptr<void> made = fault.make(pf, whyNot);
+            if (!made) GTEST_SKIP() << whyNot.toStdString();
+            const auto before = pf.snapshot();
+            const FileResult r = w(pf.file("Games/EVENING.gam"), pf.file("Source.gam"));
+            const auto after = pf.snapshot();
+            made.reset();
+            EXPECT_FALSE(r.ok());
+            EXPECT_EQ(r.reason(), fault.reason) << r.reason().toStdString();
+            EXPECT_EQ(after, before);
+        }
+    }
+}
+
+} // namespace
+
+TEST(FileFaults, AFileSizeLimitRefusingTheBytesLeavesTheOldFileAndSaysWhy)
+{
+    // The limit lets the system itself refuse the bytes past it, as a disk
+    // that fills up part way does: after the file was opened, during the
+    // write or when buffered bytes are flushed.
+    const QList<qsizetype> sizes = {4, 2000, 64 * 1024};
+    for (const long long limit : {0LL, 4LL, 1024LL}) {
+        const std::string what = "a file size limit of " + std::to_string(limit) + " bytes";
+        expectEveryWriterRefused({what.c_str(),
+                                  [=](ProgramFolder&, QString& whyNot) {
+                                      return realfaults::made<realfaults::FileSizeLimit>(whyNot, limit);
+                                  },
+                                  realfaults::FileSizeLimit::reason()},
+                                 sizes.mid(limit < 1024 ? 0 : 1));
+    }
+}
+
+TEST(FileFaults, AFullFileSystemRefusingTheBytesLeavesTheOldFileAndSaysWhy)
+{
+    expectEveryWriterRefused({"a full file system",
+                              [](ProgramFolder& pf, QString& whyNot) {
+                                  return realfaults::made<realfaults::FullFileSystem>(whyNot, pf.file("Games"));
+                              },
+                              realfaults::FullFileSystem::reason()},
+                             {4, 64 * 1024});
+}
+
+TEST(FileFaults, AReplacementIsTakenBackWithoutNeedingRoomOnTheDisk)
+{
+    // The first file of a save of two was replaced, then the disk refused the
+    // second: the first comes back as it was, although the disk has no room
+    // for its old bytes any more.
+    struct Case { const char* what; bool oldThere; };
+    for (const Case& c : {Case{"an old file replaced", true}, Case{"a new file", false}}) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder pf;
+        if (c.oldThere) pf.writeBytes("Characters/Aerin.jpg", QByteArray(8 * 1024, 'o'));
+        pf.write("Characters/Aerin.chr", {"Aerin"});
+        const auto before = pf.snapshot();
+        realfaults::FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.active()) << limit.whyNot().toStdString();
+        {
+            FileReplacement picture;
+            ASSERT_TRUE(picture.write(pf.file("characters/AERIN.jpg"), QByteArray(100, 'n')));
+            EXPECT_EQ(pf.bytes("Characters/Aerin.jpg"), QByteArray(100, 'n'));
+            EXPECT_EQ(writeBytes(pf.file("Characters/Aerin.chr"), QByteArray(2048, 'r')).reason(),
+                      realfaults::FileSizeLimit::reason());
+            EXPECT_TRUE(picture.undo());
+        }
+        EXPECT_EQ(pf.snapshot(), before);
+    }
+    // Kept, the replacement leaves nothing beside the file.
+    ProgramFolder pf;
+    pf.writeBytes("Characters/Aerin.jpg", QByteArray(8 * 1024, 'o'));
+    {
+        FileReplacement picture;
+        ASSERT_TRUE(picture.write(pf.file("Characters/Aerin.jpg"), QByteArray(100, 'n')));
+    }
+    EXPECT_EQ(pf.snapshot().keys(), QStringList({"Characters/", "Characters/Aerin.jpg"}));
+    EXPECT_EQ(pf.bytes("Characters/Aerin.jpg"), QByteArray(100, 'n'));
+}
+
+TEST(FileFaults, AMoveToAFullDiskLeavesTheFileWhereItWas)
+{
+    ProgramFolder pf;
+    pf.write("Groups/Wardens.grp", {"Character", "Aerin", "Elf"});
+    pf.mkdir("Elsewhere");
+    realfaults::FullFileSystem full(pf.file("Elsewhere"));
+    if (!full.active() || !full.whyNot().isEmpty()) GTEST_SKIP() << full.whyNot().toStdString();
+    const auto before = pf.snapshot();
+    const FileResult moved = renameFile(pf.file("Groups/Wardens.grp"), pf.file("Elsewhere/Wardens.grp"));
+    EXPECT_EQ(moved.reason(), realfaults::FullFileSystem::reason());
     EXPECT_EQ(pf.snapshot(), before);
 }

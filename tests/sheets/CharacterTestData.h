@@ -1,5 +1,6 @@
 #pragma once
 // Character files and a started main window for the character sheet tests.
+#include "support/Printers.h"
 #include "game/MemberPlayValues.h"
 #include "library/EquipmentFile.h"
 #include "library/EditorPatternHarness.h"
@@ -11,12 +12,6 @@
 #include <QTest>
 
 namespace cf = characterfile;
-
-// Texts in test failures read as texts.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 // The helpers live in a namespace of their own: other sheets' test headers
 // define helpers of the same names, and inline twins would be merged at link time.

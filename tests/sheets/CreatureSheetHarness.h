@@ -2,6 +2,7 @@
 // A shown main window on a temporary program folder with creature records,
 // and the user's actions on the creature sheets: typing, leaving a field,
 // dragging one row onto another.
+#include "support/Printers.h"
 #include "library/EditorPatternHarness.h"
 #include "sheets/ColouredTabSheet.h"
 #include "sheets/CreatureFile.h"
@@ -15,12 +16,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 struct CreatureApp : LibraryApp {
     explicit CreatureApp(const QString& system = QStringLiteral("Tavorin")) : LibraryApp(system)

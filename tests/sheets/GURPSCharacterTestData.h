@@ -1,6 +1,7 @@
 #pragma once
 // Fixtures of the GURPS character tests: a small GURPS library in a temporary
 // program folder and character files, written by literal line numbers.
+#include "support/Printers.h"
 #include "sheets/GURPSCharacterFile.h"
 #include "support/Fixture.h"
 
@@ -8,12 +9,6 @@
 #include <QStringList>
 
 #include <ostream>
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace gurpstest {
 

@@ -1,7 +1,8 @@
 // The writers of group play and of the world calendar, driven from their
-// windows with a folder standing where the file goes (or the disk full while
-// a file is replaced): every file on disk stays as it was, one ERROR names
-// the file and the system's reason, and the window that tried stays open.
+// windows with a folder standing where the file goes, or a disk that refuses
+// the bytes while a file is written: every file on disk stays as it was, one
+// ERROR names the file and the system's reason (no SUCCESS), and the window
+// that tried stays open.
 #include "game/GameTestData.h"
 #include "maps/Form_CalendarEvent.h"
 #include "maps/Form_WorldCalendar.h"
@@ -16,11 +17,13 @@
 #include "shell/Form_Orvane.h"
 #include "shell/Form_SaveGame.h"
 #include "shell/MapOpeners.h"
+#include "support/RealFaults.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
@@ -128,13 +131,39 @@ struct App {
     }
 };
 
+// A disk that refuses the bytes of a save, made just before it: the file
+// layer's seam (which fails before the file is opened), a file size limit
+// (the system refuses the bytes past it, as a disk that fills up part way
+// does), or a full file system on the folder of the file (superuser only).
+struct DiskFault {
+    const char* what;
+    int error;
+    // `folder`: the folder of the file to be written. Returns what holds the
+    // fault; none when it cannot be made here (whyNot says why).
+    std::function<std::shared_ptr<void>(plat::FileFaults&, const QString& folder, QString& whyNot)> make;
+};
+
+const DiskFault kSeamFull{"the seam's full disk", ENOSPC,
+                          [](plat::FileFaults& faults, const QString&, QString&) {
+                              faults.diskFull(4);
+                              return std::make_shared<int>(0);
+                          }};
+const DiskFault kFileSizeLimit{"a file size limit", EFBIG, [](plat::FileFaults&, const QString&, QString& whyNot) {
+                                   return realfaults::made<realfaults::FileSizeLimit>(whyNot, 4);
+                               }};
+const DiskFault kFullFileSystem{"a full file system", ENOSPC,
+                                [](plat::FileFaults&, const QString& folder, QString& whyNot) {
+                                    return realfaults::made<realfaults::FullFileSystem>(whyNot, folder);
+                                }};
+
 struct Case {
     const char* what;
     QString file;  // the file that cannot be written
-    int error;     // its reason
+    int error;     // its reason; 0 for a save on a disk that refuses the bytes (the disk fault's)
     // Opens the window, puts the fault in place and saves as the user does;
-    // checks inside modal windows that they stay open.
-    std::function<void(App&, plat::FileFaults&, const std::function<void()>& arm)> run;
+    // checks inside modal windows that they stay open. A save on a refusing
+    // disk calls `breakDisk` where the disk fails.
+    std::function<void(App&, const std::function<void()>& breakDisk, const std::function<void()>& arm)> run;
     // The window that tried is still open afterwards.
     std::function<bool(App&)> stillOpen = [](App&) { return true; };
 };
@@ -145,7 +174,7 @@ QList<Case> cases()
     const auto groupOpen = [](App& app) { return app.groupWindow() != nullptr; };
 
     out << Case{"the group file, saved from the group window", kGroups + "Wardens.grp", EISDIR,
-                [](App& app, plat::FileFaults&, const std::function<void()>& arm) {
+                [](App& app, const std::function<void()>&, const std::function<void()>& arm) {
                     TfrmGroup* w = app.loadWardens();
                     ASSERT_NE(w, nullptr);
                     app.folderInTheWay(kGroups + "Wardens.grp");
@@ -153,38 +182,46 @@ QList<Case> cases()
                     QTest::mouseClick(w->spdGroupSave, Qt::LeftButton);
                 },
                 groupOpen};
-    out << Case{"the group file replaced on a full disk", kGroups + "Wardens.grp", ENOSPC,
-                [](App& app, plat::FileFaults& faults, const std::function<void()>& arm) {
+    out << Case{"the group file replaced", kGroups + "Wardens.grp", 0,
+                [](App& app, const std::function<void()>& breakDisk, const std::function<void()>& arm) {
                     TfrmGroup* w = app.loadWardens();
                     ASSERT_NE(w, nullptr);
-                    faults.diskFull(4);
+                    breakDisk();
                     arm();
                     app.prompts.yes();  // overwrite the saved group
                     QTest::mouseClick(w->spdGroupSave, Qt::LeftButton);
                 },
                 groupOpen};
+    const auto notes = [](App& app, const std::function<void()>& fault, const std::function<void()>& arm) {
+        TfrmGroup* w = app.loadWardens();
+        ASSERT_NE(w, nullptr);
+        fault();
+        arm();
+        app.prompts.onModal<TfrmGroupNotes>([&app](TfrmGroupNotes* d) {
+            d->memGroupNotes->setFocus();
+            QTest::keyClicks(d->memGroupNotes, "Paid him.");
+            QTest::mouseClick(d->btnGroupNotesOK, Qt::LeftButton);
+            // The notes stay in the dialog after the failure; a second OK
+            // closes it without another message.
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_TRUE(d->memGroupNotes->Text().contains("Paid him.")) << d->memGroupNotes->Text().toStdString();
+            EXPECT_EQ(app.prompts.titles("message"), QStringList({"ERROR"}));
+            QTest::mouseClick(d->btnGroupNotesOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(w->spdGroupNotes, Qt::LeftButton);
+    };
     out << Case{"the group notes, from the group window", kGroups + "Wardens.txt", EISDIR,
-                [](App& app, plat::FileFaults&, const std::function<void()>& arm) {
-                    TfrmGroup* w = app.loadWardens();
-                    ASSERT_NE(w, nullptr);
-                    app.folderInTheWay(kGroups + "Wardens.txt");
-                    arm();
-                    app.prompts.onModal<TfrmGroupNotes>([&app](TfrmGroupNotes* d) {
-                        d->memGroupNotes->setFocus();
-                        QTest::keyClicks(d->memGroupNotes, "Paid him.");
-                        QTest::mouseClick(d->btnGroupNotesOK, Qt::LeftButton);
-                        // The notes stay in the dialog after the failure;
-                        // a second OK closes it without another message.
-                        EXPECT_TRUE(d->isVisible());
-                        EXPECT_EQ(d->memGroupNotes->Text(), "Paid him.");
-                        EXPECT_EQ(app.prompts.titles("message"), QStringList({"ERROR"}));
-                        QTest::mouseClick(d->btnGroupNotesOK, Qt::LeftButton);
-                    });
-                    QTest::mouseClick(w->spdGroupNotes, Qt::LeftButton);
+                [=](App& app, const std::function<void()>&, const std::function<void()>& arm) {
+                    notes(app, [&app] { app.folderInTheWay(kGroups + "Wardens.txt"); }, arm);
+                },
+                groupOpen};
+    out << Case{"the group notes replaced", kGroups + "Wardens.txt", 0,
+                [=](App& app, const std::function<void()>& breakDisk, const std::function<void()>& arm) {
+                    notes(app, breakDisk, arm);
                 },
                 groupOpen};
     out << Case{"the group file renamed onto a folder", kGroups + "Keepers.grp", EISDIR,
-                [](App& app, plat::FileFaults&, const std::function<void()>& arm) {
+                [](App& app, const std::function<void()>&, const std::function<void()>& arm) {
                     app.pf.mkdir(kGroups + "Keepers.grp");
                     QFile::remove(app.pf.file(kGroups + "Wardens.txt"));
                     TfrmGroup* w = app.loadWardens();
@@ -194,12 +231,12 @@ QList<Case> cases()
                     QTest::mouseClick(w->spdRenameGroup, Qt::LeftButton);
                 },
                 groupOpen};
-    out << Case{"a saved game replaced on a full disk", "Data/Tavorin/Games/Evening.gam", ENOSPC,
-                [](App& app, plat::FileFaults& faults, const std::function<void()>& arm) {
+    out << Case{"a saved game replaced", "Data/Tavorin/Games/Evening.gam", 0,
+                [](App& app, const std::function<void()>& breakDisk, const std::function<void()>& arm) {
                     app.pf.write("Data/Tavorin/Games/Evening.gam", {"v2.07", "0"});
                     TfrmGroup* w = app.loadWardens();
                     ASSERT_NE(w, nullptr);
-                    faults.diskFull(10);
+                    breakDisk();
                     arm();
                     app.prompts.onModal<TfrmSaveGame>([&app](TfrmSaveGame* d) {
                         QTest::keyClicks(d->edtSaveGame, "Evening");
@@ -211,7 +248,7 @@ QList<Case> cases()
                 [](App& app) { return app.groupWindow() != nullptr && app.frm->Game.LoadedGroups.size() == 1; }};
 
     out << Case{"a saved game whose folder is a file", "Data/Tavorin/Games/Evening.gam", ENOTDIR,
-                [](App& app, plat::FileFaults&, const std::function<void()>& arm) {
+                [](App& app, const std::function<void()>&, const std::function<void()>& arm) {
                     QDir(app.pf.file("Data/Tavorin/Games")).removeRecursively();
                     app.pf.write("Data/Tavorin/Games", {"not a folder"});
                     ASSERT_NE(app.loadWardens(), nullptr);
@@ -224,68 +261,119 @@ QList<Case> cases()
                 },
                 groupOpen};
 
-    // The world calendar's event editor: a folder where the event goes.
+    // The world calendar's event editor.
+    const auto newEvent = [](App& app, const std::function<void()>& fault, const std::function<void()>& arm) {
+        app.withCalendar([&](TfrmWorldCalendar* d) {
+            fault();
+            arm();
+            app.prompts.onModal<TfrmCalendarEvent>([&](TfrmCalendarEvent* e) {
+                QTest::keyClicks(e->edtCalendarEvent, "Market");
+                e->memCalendarEvent->setFocus();
+                QTest::keyClicks(e->memCalendarEvent, "Stalls on the square.");
+                app.prompts.yes();
+                QTest::mouseClick(e->btnCalendarEventOK, Qt::LeftButton);
+                EXPECT_TRUE(e->isVisible());
+                EXPECT_EQ(e->memCalendarEvent->Text(), "Stalls on the square.");
+                QTest::mouseClick(e->btnCalendarEventCancel, Qt::LeftButton);
+            });
+            QTest::mouseClick(d->dayCell(5), Qt::LeftButton, {}, QPoint(5, 5));
+            EXPECT_TRUE(d->isVisible());
+            QTest::mouseClick(d->btnWorldCalendarExit, Qt::LeftButton);
+        });
+    };
     out << Case{"a new event of a day", kEvents + "00030205 - Market.evt", EISDIR,
-                [](App& app, plat::FileFaults&, const std::function<void()>& arm) {
-                    app.folderInTheWay(kEvents + "00030205 - Market.evt");
-                    app.withCalendar([&](TfrmWorldCalendar* d) {
-                        arm();
-                        app.prompts.onModal<TfrmCalendarEvent>([&](TfrmCalendarEvent* e) {
-                            QTest::keyClicks(e->edtCalendarEvent, "Market");
-                            e->memCalendarEvent->setFocus();
-                            QTest::keyClicks(e->memCalendarEvent, "Stalls on the square.");
-                            app.prompts.yes();
-                            QTest::mouseClick(e->btnCalendarEventOK, Qt::LeftButton);
-                            EXPECT_TRUE(e->isVisible());
-                            EXPECT_EQ(e->memCalendarEvent->Text(), "Stalls on the square.");
-                            QTest::mouseClick(e->btnCalendarEventCancel, Qt::LeftButton);
-                        });
-                        QTest::mouseClick(d->dayCell(5), Qt::LeftButton, {}, QPoint(5, 5));
-                        EXPECT_TRUE(d->isVisible());
-                        QTest::mouseClick(d->btnWorldCalendarExit, Qt::LeftButton);
-                    });
+                [=](App& app, const std::function<void()>&, const std::function<void()>& arm) {
+                    newEvent(app, [&app] { app.folderInTheWay(kEvents + "00030205 - Market.evt"); }, arm);
+                }};
+    out << Case{"a new event of a day written", kEvents + "00030205 - Market.evt", 0,
+                [=](App& app, const std::function<void()>& breakDisk, const std::function<void()>& arm) {
+                    newEvent(app, breakDisk, arm);
                 }};
     out << Case{"an event made recurrent", kRecurrent + "00120105 - Fair.evt", EISDIR,
-                [](App& app, plat::FileFaults&, const std::function<void()>& arm) {
+                [](App& app, const std::function<void()>&, const std::function<void()>& arm) {
                     app.folderInTheWay(kRecurrent + "00120105 - Fair.evt");
                     app.editFair([] {}, arm, [](TfrmCalendarEvent* e) {
                         QTest::mouseClick(e->chkRecurrentEvent, Qt::LeftButton);
                     });
                 }};
-    out << Case{"an event edited on a full disk", kEvents + "00120105 - Fair.evt", ENOSPC,
-                [](App& app, plat::FileFaults& faults, const std::function<void()>& arm) {
-                    app.editFair([&] { faults.diskFull(3); }, arm, [](TfrmCalendarEvent* e) {
+    out << Case{"an event made recurrent, written", kRecurrent + "00120105 - Fair.evt", 0,
+                [](App& app, const std::function<void()>& breakDisk, const std::function<void()>& arm) {
+                    app.editFair(breakDisk, arm, [](TfrmCalendarEvent* e) {
+                        QTest::mouseClick(e->chkRecurrentEvent, Qt::LeftButton);
+                    });
+                }};
+    out << Case{"an event edited", kEvents + "00120105 - Fair.evt", 0,
+                [](App& app, const std::function<void()>& breakDisk, const std::function<void()>& arm) {
+                    app.editFair(breakDisk, arm, [](TfrmCalendarEvent* e) {
                         e->memCalendarEvent->setFocus();
                         e->memCalendarEvent->moveCursor(QTextCursor::End);
                         QTest::keyClicks(e->memCalendarEvent, " Bring coins.");
                     });
                 }};
+    // A new name moves the event: the old file goes only once the new one
+    // is whole.
+    out << Case{"an event renamed", kEvents + "00120105 - Spring Fair.evt", 0,
+                [](App& app, const std::function<void()>& breakDisk, const std::function<void()>& arm) {
+                    app.editFair(breakDisk, arm, [](TfrmCalendarEvent* e) {
+                        e->edtCalendarEvent->setFocus();
+                        e->edtCalendarEvent->home(false);
+                        QTest::keyClicks(e->edtCalendarEvent, "Spring ");
+                        QTest::keyClick(e->edtCalendarEvent, Qt::Key_Tab);
+                    });
+                }};
     return out;
 }
 
-} // namespace
-
-TEST(PlayWriteFailures, EveryWriterKeepsTheOldFilesAndNamesTheFileAndTheReason)
+// Runs the cases of one kind: those with their own fault, or those saved on
+// a disk that refuses the bytes (each file's folder then gets the fault).
+void expectEveryWriterKeepsTheOldFiles(const DiskFault* disk)
 {
     for (const Case& c : cases()) {
-        SCOPED_TRACE(c.what);
+        if ((c.error == 0) != (disk != nullptr)) continue;
+        SCOPED_TRACE(std::string(c.what) + (disk ? std::string(", ") + disk->what : std::string()));
         App app;
         plat::FileFaults faults;
+        std::shared_ptr<void> diskFault;
+        QString whyNot;
+        const auto breakDisk = [&] {
+            diskFault = disk->make(faults, QFileInfo(app.pf.file(c.file)).path(), whyNot);
+        };
         QMap<QString, QByteArray> before;
         // Taken once the window is open and the fault in place, just before the save.
         const auto arm = [&] {
             before = app.pf.snapshot();
             app.prompts.clear();
         };
-        c.run(app, faults, arm);
+        c.run(app, breakDisk, arm);
+        if (disk && !diskFault) GTEST_SKIP() << whyNot.toStdString();
+        const auto after = app.pf.snapshot();
+        diskFault.reset();
         faults.diskHasRoom();
         ASSERT_FALSE(before.isEmpty());
-        EXPECT_EQ(app.pf.snapshot(), before);
+        EXPECT_EQ(after, before);
         EXPECT_EQ(app.prompts.titles("message"), QStringList({"ERROR"}));
         const QString message = app.prompts.texts("message").value(0);
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(app.pf.file(c.file)))) << message.toStdString();
-        EXPECT_TRUE(message.contains("(" + reason(c.error) + ")")) << message.toStdString();
+        EXPECT_TRUE(message.contains("(" + reason(disk ? disk->error : c.error) + ")")) << message.toStdString();
         EXPECT_TRUE(c.stillOpen(app));
         EXPECT_EQ(app.prompts.unanswered, 0);
     }
+}
+
+} // namespace
+
+TEST(PlayWriteFailures, EveryWriterKeepsTheOldFilesAndNamesTheFileAndTheReason)
+{
+    expectEveryWriterKeepsTheOldFiles(nullptr);
+    expectEveryWriterKeepsTheOldFiles(&kSeamFull);
+}
+
+TEST(PlayWriteFailures, AFileSizeLimitRefusingTheBytesChangesNoFile)
+{
+    expectEveryWriterKeepsTheOldFiles(&kFileSizeLimit);
+}
+
+TEST(PlayWriteFailures, AFullFileSystemChangesNoFile)
+{
+    expectEveryWriterKeepsTheOldFiles(&kFullFileSystem);
 }

@@ -21,12 +21,18 @@
 #include "library/SpellFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
+#include "platform/Picture.h"
 #include "play/Form_GroupNotes.h"
 #include "shell/Form_NameGenerator.h"
+#include "sheets/CharacterTestData.h"
+#include "sheets/CreatureSheetHarness.h"
+#include "sheets/GURPSCharacterTestData.h"
 #include "shell/Form_SaveGame.h"
+#include "support/RealFaults.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -423,4 +429,175 @@ TEST(WriteFailures, EveryWriterKeepsTheOldFilesAndNamesTheFileAndTheReason)
         EXPECT_TRUE(c.stillOpen(app));
         EXPECT_EQ(app.prompts.unanswered, 0);
     }
+}
+
+namespace {
+
+// A window that saves a record with its picture (the four record sheets,
+// opened through the main menu, and the two equipment editors), with the
+// record and the picture in one folder.
+struct Sheet {
+    const char* system;
+    QString folder; // of the record and its picture, below the data folder
+    QString name;
+    QString ext;
+    std::function<QStringList(const QString& name)> record;
+    std::function<void(App&, const QString& name)> open;
+    const char* window;  // its component name
+    const char* field;   // an edit the user types into
+    const char* picture; // its picture box
+    const char* ok;
+};
+
+// Characters > Load... or Creatures > Load..., the record chosen with a click, then OK.
+std::function<void(App&, const QString&)> throughMenu(QAction* TfrmOrvane::*entry)
+{
+    return [entry](App& app, const QString& name) {
+        app.prompts.onModal<QDialog>([&](QDialog* d) {
+            auto* list = d->findChildren<plat::TListBox*>().value(0);
+            ASSERT_NE(list, nullptr);
+            clickItem(list, name);
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                if (b->objectName().endsWith("OK")) QTest::mouseClick(b, Qt::LeftButton);
+        });
+        (app.frm.get()->*entry)->trigger();
+    };
+}
+
+// A description that makes an equipment record larger than its picture.
+const QStringList kLongDescription(40, QStringLiteral("A canvas tent for four, with poles and pegs."));
+
+QList<Sheet> sheetKinds()
+{
+    return {
+        {"Tavorin", "Characters/", "Aron", ".chr",
+         [](const QString& n) { return chartest::validCharacter(n).toLines(); },
+         throughMenu(&TfrmOrvane::cmdLoadCharacter), "frmCharacter", "edtCharacterRace", "imgCharacter",
+         "btnCharacterOK"},
+        {"GURPS", "Characters/", "Ilsa Marrow", ".chr", [](const QString& n) { return gurpstest::characterFile(n); },
+         throughMenu(&TfrmOrvane::cmdLoadCharacter), "frmGURPSCharacter", "edtGURPSCharacterAge", "imgGURPSCharacter",
+         "btnGURPSCharacterOK"},
+        {"Tavorin", "Creatures/", "Marsh Wolf", ".mon",
+         [](const QString& n) { return creatureLines(creaturefile::FixedLines, validCreature(n)); },
+         throughMenu(&TfrmOrvane::cmdLoadCreature), "frmCreature", "edtCreatureDiet", "imgCreature", "btnCreatureOK"},
+        {"GURPS", "Creatures/", "Marsh Wolf", ".mon",
+         [](const QString& n) { return creatureLines(gurpscreaturefile::FixedLines, validGURPSCreature(n)); },
+         throughMenu(&TfrmOrvane::cmdLoadCreature), "frmGURPSCreature", "edtGURPSCreatureDiet", "imgGURPSCreature",
+         "btnGURPSCreatureOK"},
+        {"Tavorin", "Equipment/Normal/", "Tent", ".equ",
+         [](const QString& n) { return builtinItem(n, "Normal") + kLongDescription; },
+         [](App& app, const QString& n) { openEquipment<TfrmEquipment>(app, n, "Normal"); }, "frmEquipment",
+         "edtEquipmentWeight", "imgEquipment", "btnEquipmentOK"},
+        {"GURPS", "Equipment/Normal/", "Tent", ".equ",
+         [](const QString& n) { return gurpsItem(n, "Normal") + kLongDescription; },
+         [](App& app, const QString& n) { openEquipment<TfrmGURPSEquipment>(app, n, "Normal"); }, "frmGURPSEquipment",
+         "edtGURPSEquipmentWeight", "imgGURPSEquipment", "btnGURPSEquipmentOK"},
+    };
+}
+
+// A picture whose JPEG takes many kilobytes: the old picture, larger than
+// the new one the user chooses.
+QByteArray largeJpeg()
+{
+    QImage img(96, 96, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (y * 53) % 256));
+    return plat::encodeJpeg(img);
+}
+
+// A disk that refuses the bytes of the save, made once the sheet is open.
+struct SheetFault {
+    const char* what;
+    // Returns what holds the fault (none when it cannot be made here, and
+    // whyNot says why) and which of the two files the system refuses first.
+    std::function<std::shared_ptr<void>(const QString& folder, qint64 newPicture, QString& whyNot)> make;
+    bool pictureRefused; // else the picture fits and the record is refused
+    QString reason;
+};
+
+// Opens the window, types into it, chooses a new picture, makes the fault
+// and saves with OK: neither the record nor the picture is replaced, one
+// ERROR names the refused file and the system's reason, and the window
+// stays open.
+void expectSheetSavesRefused(const SheetFault& fault)
+{
+    for (const Sheet& k : sheetKinds()) {
+        SCOPED_TRACE(std::string(k.window) + ", " + fault.what);
+        App app(QLatin1String(k.system));
+        app.frm->resize(1300, 1000);
+        app.frm->show();
+        if (QLatin1String(k.system) == QLatin1String("GURPS")) gurpstest::writeLibrary(app.pf);
+        plat::setDecimalSeparator(QLatin1Char('.'));
+        app.pf.writeBytes("Graphics/NoImage_Large.jpg", jpegOf(Qt::gray));
+        app.pf.writeBytes("Graphics/NoImage_Small.jpg", jpegOf(Qt::gray));
+        const QString record = app.data(k.folder + k.name + k.ext);
+        const QString picture = app.data(k.folder + k.name + ".jpg");
+        app.pf.write(record, k.record(k.name));
+        app.pf.writeBytes(picture, largeJpeg());
+        const QByteArray chosen = jpegOf(Qt::red);
+        app.pf.writeBytes("chosen.jpg", chosen);
+
+        k.open(app, k.name);
+        plat::TMdiChild* sheet = app.child(k.window);
+        ASSERT_NE(sheet, nullptr) << app.prompts.last().toStdString();
+        auto* field = sheet->findChild<QLineEdit*>(k.field);
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, "41");
+        QTest::keyClick(field, Qt::Key_Tab);
+        app.prompts.pictures << app.pf.file("chosen.jpg");
+        QTest::mouseDClick(sheet->findChild<QWidget*>(k.picture), Qt::LeftButton);
+
+        QString whyNot;
+        std::shared_ptr<void> disk = fault.make(QFileInfo(app.pf.file(record)).path(), chosen.size(), whyNot);
+        if (!disk) GTEST_SKIP() << whyNot.toStdString();
+        ASSERT_LT(chosen.size(), app.pf.bytes(record).size());
+        const auto before = app.pf.snapshot();
+        app.prompts.clear();
+        app.prompts.yes();
+        app.press(k.window, k.ok);
+        app.settle();
+        const auto after = app.pf.snapshot();
+        disk.reset();
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(app.prompts.titles("message"), QStringList({"ERROR"}));
+        const QString message = app.prompts.texts("message").value(0);
+        const QString refused = app.pf.file(fault.pictureRefused ? picture : record);
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(refused))) << message.toStdString();
+        EXPECT_TRUE(message.contains(fault.reason)) << message.toStdString();
+        EXPECT_NE(app.child(k.window), nullptr);
+        EXPECT_EQ(app.prompts.unanswered, 0);
+    }
+}
+
+} // namespace
+
+TEST(WriteFailures, ASheetSaveOnADiskThatRefusesTheBytesReplacesNeitherFile)
+{
+    const SheetFault faults[] = {
+        {"a file size limit below the picture",
+         [](const QString&, qint64, QString& whyNot) {
+             return realfaults::made<realfaults::FileSizeLimit>(whyNot, 16);
+         },
+         true, realfaults::FileSizeLimit::reason()},
+        // The new picture is written; the record is refused, and the old
+        // picture, larger than the limit, comes back all the same.
+        {"a file size limit between the picture and the record",
+         [](const QString&, qint64 newPicture, QString& whyNot) {
+             return realfaults::made<realfaults::FileSizeLimit>(whyNot, newPicture + 1);
+         },
+         false, realfaults::FileSizeLimit::reason()},
+    };
+    for (const SheetFault& f : faults) expectSheetSavesRefused(f);
+}
+
+TEST(WriteFailures, ASheetSaveOnAFullFileSystemReplacesNeitherFile)
+{
+    expectSheetSavesRefused({"a full file system",
+                             [](const QString& folder, qint64, QString& whyNot) {
+                                 return realfaults::made<realfaults::FullFileSystem>(whyNot, folder);
+                             },
+                             true, realfaults::FullFileSystem::reason()});
 }

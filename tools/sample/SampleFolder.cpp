@@ -1,8 +1,8 @@
 #include "Sample.h"
 #include "platform/TextFile.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -58,7 +58,11 @@ void SampleFolder::picture(const QString& rel, const QImage& image) const
     const QString p = m_root + rel;
     QDir().mkpath(QFileInfo(p).path());
     const bool jpeg = rel.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive);
-    if (image.save(p, jpeg ? "JPG" : "BMP", jpeg ? 90 : -1)) {
+    // Encoded in memory, then written as every file is: whole or not at all.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.save(&buffer, jpeg ? "JPG" : "BMP", jpeg ? 90 : -1) && plat::writeBytes(p, encoded)) {
         m_added.insert(rel);
         ++m_written;
     }

@@ -1,0 +1,47 @@
+#pragma once
+// Writing a whole file so that a failure never leaves it empty or cut: the
+// bytes go into a hidden file beside the target, every write's count, the
+// sync to the disk and the close are checked, and only then does that file
+// take the target's name in one step. A write the system refuses part way
+// ("No space left on device", "File too large") leaves the old file
+// byte-identical, or no file where there was none, and says why.
+#include "platform/FileSystem.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace plat {
+
+// Writes bytes to a path already resolved (Paths.h). The file keeps the
+// permissions of the one it replaces. The fault seam (FileFaults) is asked
+// first.
+FileResult writeWhole(const QString& resolvedPath, const QByteArray& bytes);
+
+// Replaces a file so that the replacement can be taken back, for a save of
+// two files as one (a record and its picture): when the second cannot be
+// written, the first is put back as it was. The old file is kept aside under
+// a second, hidden name of the same file, so keeping it needs no room on a
+// full disk, until the replacement is undone or this object goes.
+class FileReplacement {
+public:
+    FileReplacement() = default;
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // Writes the bytes as writeBytes does, keeping the old file aside.
+    FileResult write(const QString& path, const QByteArray& bytes);
+    // Puts the old file back, or removes the new one where there was none.
+    // Does nothing when nothing was written.
+    FileResult undo();
+
+private:
+    void dropKept();
+    QString m_path;       // the resolved target, once written
+    QString m_kept;       // the old file's second name; empty when none
+    QByteArray m_oldBytes;  // the old bytes where no second name could be made
+    bool m_hadOld = false;
+    bool m_written = false;
+};
+
+} // namespace plat

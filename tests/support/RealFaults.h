@@ -1,0 +1,101 @@
+#pragma once
+// Real failures of the system, for tests of what the program does when a
+// write, a rename or a delete is refused: not the file layer's fault seam
+// (FileFaults), which fails an operation before the file is opened, but the
+// system refusing the bytes themselves.
+//
+// Each one is undone when it goes out of scope. One that cannot be made here
+// (no superuser for a mount, a file system without an immutable flag) says
+// why in whyNot(), so the test can be skipped with that message.
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <utility>
+
+#include <sys/resource.h>
+
+namespace realfaults {
+
+// A file size limit for this process: the system refuses to write a byte
+// past `bytes` into any file (write() fails with "File too large"; the
+// signal it raises is ignored while the limit holds), as a disk that fills
+// up part way refuses the rest. Needs no privileges.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool active() const { return m_active; }
+    QString whyNot() const { return m_whyNot; }
+    // The system's reason for a write it refuses: "File too large".
+    static QString reason();
+
+private:
+    rlimit m_saved{};
+    void (*m_previousHandler)(int) = nullptr;
+    bool m_active = false;
+    QString m_whyNot;
+};
+
+// A full file system standing in for a folder: a small tmpfs is mounted
+// over the folder, the folder's files (and sub-folders) are put on it, and
+// the rest of it is filled with a hidden file, so that the next byte written
+// there fails with "No space left on device". Needs the superuser; the
+// folder's own files reappear unchanged when it is unmounted.
+class FullFileSystem {
+public:
+    explicit FullFileSystem(const QString& folder);
+    ~FullFileSystem();
+    FullFileSystem(const FullFileSystem&) = delete;
+    FullFileSystem& operator=(const FullFileSystem&) = delete;
+    bool active() const { return m_active; }
+    QString whyNot() const { return m_whyNot; }
+    // The system's reason for a write that does not fit: "No space left on device".
+    static QString reason();
+
+private:
+    QString m_folder;
+    bool m_active = false;
+    QString m_whyNot;
+};
+
+// A file that cannot be deleted, renamed or replaced for real: its folder
+// made read-only when the tests do not run as the superuser (who ignores
+// permissions), else the file given the system's immutable flag.
+class SealedFile {
+public:
+    explicit SealedFile(const QString& file);
+    ~SealedFile();
+    SealedFile(const SealedFile&) = delete;
+    SealedFile& operator=(const SealedFile&) = delete;
+    bool active() const { return m_error != 0; }
+    QString whyNot() const { return m_whyNot; }
+    // The system's reason for refusing to delete the file.
+    QString reason() const;
+
+private:
+    QString m_file;
+    QString m_folder;
+    int m_error = 0;  // errno of the refusal; 0 when not sealed
+    bool m_immutable = false;
+    QString m_whyNot;
+};
+
+// Makes one of the faults above and hands it over to be held while it
+// lasts; none when it cannot be made here, and then whyNot says why.
+template <class Fault, class... Args>
+std::shared_ptr<void> made(QString& whyNot, Args&&... args)
+{
+    auto fault = std::make_shared<Fault>(std::forward<Args>(args)...);
+    whyNot = fault->whyNot();
+    return fault->active() && whyNot.isEmpty() ? fault : nullptr;
+}
+
+// Sets or clears the system's immutable flag, which even the superuser
+// cannot write past; false where the file system has no such flag or the
+// process may not set it.
+bool setImmutable(const QString& path, bool on);
+
+} // namespace realfaults
