@@ -1,9 +1,9 @@
 #include "game/GameFile.h"
 #include "platform/FileSystem.h"
+#include "platform/LineError.h"
+#include "platform/LineIndex.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
-#include "platform/LineIndex.h"
-#include "sheets/RecordLines.h"
 
 #include <QDir>
 #include <QHash>
@@ -287,7 +287,7 @@ public:
     const QString& error() const { return m_error; }
     void fail(int n, const QString& message)
     {
-        if (ok()) m_error = failureAt(message, m_path, n);
+        if (ok()) m_error = plat::lineError(m_path, n, message);
     }
     // Lines left from the next one to the end of the file.
     int linesLeft() const { return std::max(0, m_lines.count() - m_next + 1); }
@@ -297,7 +297,7 @@ public:
     {
         const int n = m_next++;
         if (n > m_lines.count()) {
-            fail(n, QStringLiteral("The file ends before this line"));
+            fail(n, QStringLiteral("the file ends before this line"));
             return {};
         }
         return m_lines.bytes(n - 1);

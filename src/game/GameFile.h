@@ -53,7 +53,9 @@ struct ReadResult {
 };
 
 // Reads the lines of a game file (either form); `path` names it in errors;
-// token sets are checked against the token bitmaps below appFolder.
+// token sets are checked against the token bitmaps below appFolder. A value
+// that does not convert and a count the file cannot hold refuse the file:
+// "<path>, line <n>: <why>".
 ReadResult parse(const QStringList& lines, const QString& appFolder, const QString& path = QString());
 // Reads a game file; a missing file is a failure.
 ReadResult read(const QString& path, const QString& appFolder);

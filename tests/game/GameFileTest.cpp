@@ -222,7 +222,8 @@ TEST(GameFile, BrokenFilesFailWithTheLine)
         lines[c.index] = c.value;
         const auto read = gamefile::parse(lines, pf.root(), "Games/Broken.gam");
         EXPECT_FALSE(read.ok) << c.index;
-        EXPECT_TRUE(read.error.contains(QString("line %1 of").arg(c.index + 1))) << read.error.toStdString();
+        EXPECT_TRUE(read.error.startsWith(QString("Games/Broken.gam, line %1: ").arg(c.index + 1)))
+            << read.error.toStdString();
         EXPECT_TRUE(read.game.LoadedGroups.isEmpty());
     }
     // A file cut short fails; a missing file fails.
@@ -265,8 +266,9 @@ TEST(GameFile, FileCutShortIsRefusedAtTheFirstMissingLine)
         const auto read = gamefile::read(path, pf.root());
         EXPECT_FALSE(read.ok);
         EXPECT_EQ(read.game, SavedGame());
-        EXPECT_TRUE(read.error.contains(QString("line %1 of").arg(c.kept + 1))) << read.error.toStdString();
-        EXPECT_TRUE(read.error.contains(QDir::toNativeSeparators(path))) << read.error.toStdString();
+        EXPECT_EQ(read.error, QString("%1, line %2: the file ends before this line")
+                                  .arg(QDir::toNativeSeparators(path))
+                                  .arg(c.kept + 1));
     }
     // The whole file, and one with a line more than it needs, load.
     pf.write("Data/Tavorin/Games/Cut.gam", whole);
@@ -282,5 +284,5 @@ TEST(GameFile, FileCutShortIsRefusedAtTheFirstMissingLine)
     pf.write("Data/Tavorin/Games/Cut.gam", older.mid(0, 555));
     const auto cut = gamefile::read(path, pf.root());
     EXPECT_FALSE(cut.ok);
-    EXPECT_TRUE(cut.error.contains("line 556 of")) << cut.error.toStdString();
+    EXPECT_TRUE(cut.error.startsWith(QDir::toNativeSeparators(path) + ", line 556: ")) << cut.error.toStdString();
 }
