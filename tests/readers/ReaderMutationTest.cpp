@@ -58,7 +58,8 @@ enum class Names {
     // first line it lacks.
     Damage,
     // The damaged line or one after it; a file cut short reads the lines it
-    // lacks as empty and is refused at the first of them converted.
+    // lacks as empty and is refused at the first of them converted. The
+    // member fillers, which read through the sheets' record lines.
     DamageOrLaterField,
     // A line of the layout: the program asks for a number on lines that hold
     // text by design (the equipment monitor here sorts every column every
@@ -83,13 +84,15 @@ Refusals refusal(const QString& error)
     return error.isEmpty() ? Refusals() : Refusals{error};
 }
 
-// The line a refusal names for `file`: "<file>, line <n>: ..." as the readers
-// say it, or "(line <n> of <file>)" as the sheets' record lines do. 0 when it
-// names neither.
-int namedLine(const QString& text, const QString& file)
+// The line a refusal names for `file`: "<file>, line <n>: ...", or, where
+// `recordLines`, also "(line <n> of <file>)" as the sheets' record lines (the
+// member fillers) say it. 0 when it names neither.
+int namedLine(const QString& text, const QString& file, bool recordLines = false)
 {
     const QString name = QRegularExpression::escape(QDir::toNativeSeparators(file));
-    for (const QString& pattern : {name + QStringLiteral(", line (\\d+): "), QStringLiteral("\\(line (\\d+) of ") + name + "\\)"}) {
+    QStringList patterns{name + QStringLiteral(", line (\\d+): ")};
+    if (recordLines) patterns << QStringLiteral("\\(line (\\d+) of ") + name + QStringLiteral("\\)");
+    for (const QString& pattern : patterns) {
         const QRegularExpressionMatch m = QRegularExpression(pattern).match(text);
         if (m.hasMatch()) return m.captured(1).toInt();
     }
@@ -102,7 +105,7 @@ void expectNamesFileAndLine(const Refusals& refusals, const Reader& r, const QSt
     const QString file = r.byName ? plat::fileNameOf(path) : path;
     const int lines = int(plat::decodeLines(m.bytes).size());
     for (const QString& text : refusals) {
-        const int line = namedLine(text, file);
+        const int line = namedLine(text, file, r.names == Names::DamageOrLaterField);
         EXPECT_GE(line, r.names == Names::AnyField ? 1 : std::max(1, m.line)) << text.toStdString();
         if (r.names == Names::Damage) {
             EXPECT_LE(line, lines + 1) << text.toStdString();
@@ -143,7 +146,7 @@ Refusals fill(void (*filler)(GroupMember&, RecordLines&), const QStringList& lin
     GroupMember m;
     filler(m, file);
     if (file.ok()) return {};
-    EXPECT_EQ(namedLine(file.error(), path), file.errorLine()) << file.error().toStdString();
+    EXPECT_EQ(namedLine(file.error(), path, true), file.errorLine()) << file.error().toStdString();
     return refusal(file.error());
 }
 
