@@ -4,6 +4,7 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 
 namespace groupclock {
@@ -167,9 +168,11 @@ StepResult step(const Calendar& cal, ClockTime& t, ClockStep which)
 void applyRoundToMembers(QVector<GroupMember>& members)
 {
     for (GroupMember& m : members) {
-        if (m.Stun > 0)
+        // The sums stay within a whole number: a value at its edge stays there.
+        if (m.Stun > 0 && m.Stun < INT_MAX)
             ++m.Stun;
-        m.CurrentShield = std::min(m.TotalShield, m.CurrentShield + m.ShieldRegeneration);
+        const qint64 shield = std::min<qint64>(m.TotalShield, qint64(m.CurrentShield) + m.ShieldRegeneration);
+        m.CurrentShield = int(std::max<qint64>(shield, INT_MIN));
         m.DistanceThisRound = 0;
     }
 }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <climits>
 #include <gtest/gtest.h>
 
 using namespace gametest;
@@ -211,4 +212,28 @@ TEST(GameDate, AGroupOnAShorterCalendarIsSavedWithADateItsGameLoadsAgain)
     ASSERT_EQ(app.frm->Game.LoadedGroups.size(), 1);
     const Group& back = app.frm->Game.LoadedGroups[0];
     EXPECT_EQ(groupclock::fromGroup(back), (ClockTime{30, 12, 1021, 23, 59, 10}));
+}
+
+TEST(GameDate, ARoundStepKeepsMemberValuesAtTheEdgeOfAWholeNumber)
+{
+    App app;
+    app.pf.mkdir("Worlds/Orlen");
+    app.pf.write(kCalendar, orlenReckoning());
+    // The game file holds whole numbers at their edge; a round adds to them.
+    app.pf.write("Data/Tavorin/Games/Edge.gam", gamefile::format(gameWith([](Group& g) {
+                     GroupMember& m = g.Members[0];
+                     m.Stun = INT_MAX;
+                     m.TotalShield = INT_MAX;
+                     m.CurrentShield = INT_MAX - 1;
+                     m.ShieldRegeneration = INT_MAX;
+                 })));
+    app.loadGame("Edge");
+    TfrmGroup* window = app.groupWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->spnGroupRound->Value(), 4);
+    QTest::mouseClick(window->spnGroupRound->upButton(), Qt::LeftButton);
+    EXPECT_EQ(window->spnGroupRound->Value(), 5);
+    const GroupMember& m = app.frm->Game.LoadedGroups[0].Members[0];
+    EXPECT_EQ(m.Stun, INT_MAX);
+    EXPECT_EQ(m.CurrentShield, INT_MAX);
 }
