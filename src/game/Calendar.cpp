@@ -1,5 +1,6 @@
 #include "game/Calendar.h"
 
+#include "platform/LineError.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -57,7 +58,7 @@ struct Reader {
     }
     bool fail(int lineIndex, const QString& why)
     {
-        error = QStringLiteral("%1, line %2: %3").arg(fileName).arg(lineIndex + 1).arg(why);
+        error = plat::lineError(fileName, lineIndex + 1, why);
         return false;
     }
     // A whole number from `least` to `most`.

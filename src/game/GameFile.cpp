@@ -1,9 +1,11 @@
 #include "game/GameFile.h"
+#include "game/Calendar.h"
+#include "game/GroupClock.h"
 #include "platform/FileSystem.h"
+#include "platform/LineError.h"
+#include "platform/LineIndex.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
-#include "platform/LineIndex.h"
-#include "sheets/RecordLines.h"
 
 #include <QDir>
 #include <QHash>
@@ -12,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace gamefile {
 
@@ -273,12 +276,33 @@ struct TokenLookups {
     }
 };
 
+// The calendars the groups name, each read once per load: none when the
+// file is missing or refused (the group window says why when it opens).
+struct CalendarLookups {
+    QString appFolder;
+    QHash<QString, std::optional<Calendar>> read;
+    const Calendar* of(const QString& name)
+    {
+        auto it = read.constFind(name);
+        if (it == read.cend()) {
+            std::optional<Calendar> found;
+            const QString file = appFolder.isEmpty() ? QString() : calendarfile::filePath(appFolder, name);
+            if (!file.isEmpty() && plat::fileExists(file)) {
+                calendarfile::Result r = calendarfile::read(file);
+                if (r.ok) found = std::move(r.calendar);
+            }
+            it = read.insert(name, std::move(found));
+        }
+        return it->has_value() ? &**it : nullptr;
+    }
+};
+
 // Reads the file's lines in order, keeping the line number for errors. A
 // line the counts require that the file does not have fails the read.
 class Cursor {
 public:
     Cursor(const plat::LineIndex& lines, const QString& path, const QString& appFolder)
-        : m_lines(lines), m_path(path), tokens{appFolder, {}, {}}
+        : m_lines(lines), m_path(path), tokens{appFolder, {}, {}}, calendars{appFolder, {}}
     {
     }
     int lineNumber() const { return m_next; }
@@ -287,7 +311,7 @@ public:
     const QString& error() const { return m_error; }
     void fail(int n, const QString& message)
     {
-        if (ok()) m_error = failureAt(message, m_path, n);
+        if (ok()) m_error = plat::lineError(m_path, n, message);
     }
     // Lines left from the next one to the end of the file.
     int linesLeft() const { return std::max(0, m_lines.count() - m_next + 1); }
@@ -297,7 +321,7 @@ public:
     {
         const int n = m_next++;
         if (n > m_lines.count()) {
-            fail(n, QStringLiteral("The file ends before this line"));
+            fail(n, QStringLiteral("the file ends before this line"));
             return {};
         }
         return m_lines.bytes(n - 1);
@@ -359,6 +383,7 @@ private:
 
 public:
     TokenLookups tokens;
+    CalendarLookups calendars;
 };
 
 // Fills the fields named by memberFields and groupFields from the cursor.
@@ -374,7 +399,16 @@ struct FieldReader {
 bool readGroup(Cursor& c, Group& g, int roundEventLines)
 {
     FieldReader fields{c};
+    const int first = c.lineNumber();
     groupFields(fields, g);
+    if (!c.ok()) return false;
+    // A date the clock cannot show would be shown and saved as another one.
+    const groupclock::DateFault fault =
+        groupclock::dateFault(groupclock::fromGroup(g), c.calendars.of(g.CalendarName), g.CalendarName);
+    if (fault) {
+        c.fail(first + DateLine - 1 + fault.field, fault.why);
+        return false;
+    }
     g.TokenSet = c.tokens.worldSet(g.TokenSet);
     for (int i = 0; i < roundEventLines; ++i) g.RoundEvents[i] = c.text();
     for (QString& e : g.MinuteEvents) e = c.text();

@@ -31,6 +31,9 @@ namespace gamefile {
 inline const QString Tag = QStringLiteral("v2.07");
 inline const QString PopulatedMarker = QStringLiteral("##POPULATED_LOCATIONS##");
 constexpr int GroupFieldLines = 32;
+// The line of Group.Day in a group block, the first of its six clock fields
+// (day, month, year, hour, minute, round).
+constexpr int DateLine = 11;
 constexpr int OlderRoundEventSlots = 6;
 constexpr int MemberBlockLines = 166;
 constexpr int GroupBlockLines = 222;  // without its members
@@ -53,7 +56,11 @@ struct ReadResult {
 };
 
 // Reads the lines of a game file (either form); `path` names it in errors;
-// token sets are checked against the token bitmaps below appFolder.
+// token sets are checked against the token bitmaps below appFolder. A value
+// that does not convert, a count the file cannot hold and a group date the
+// clock cannot show (outside its range, or outside the group's calendar when
+// that calendar below appFolder reads) refuse the file:
+// "<path>, line <n>: <why>".
 ReadResult parse(const QStringList& lines, const QString& appFolder, const QString& path = QString());
 // Reads a game file; a missing file is a failure.
 ReadResult read(const QString& path, const QString& appFolder);

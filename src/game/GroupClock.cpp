@@ -4,6 +4,8 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <climits>
+#include <iterator>
 
 namespace groupclock {
 
@@ -166,9 +168,11 @@ StepResult step(const Calendar& cal, ClockTime& t, ClockStep which)
 void applyRoundToMembers(QVector<GroupMember>& members)
 {
     for (GroupMember& m : members) {
-        if (m.Stun > 0)
+        // The sums stay within a whole number: a value at its edge stays there.
+        if (m.Stun > 0 && m.Stun < INT_MAX)
             ++m.Stun;
-        m.CurrentShield = std::min(m.TotalShield, m.CurrentShield + m.ShieldRegeneration);
+        const qint64 shield = std::min<qint64>(m.TotalShield, qint64(m.CurrentShield) + m.ShieldRegeneration);
+        m.CurrentShield = int(std::max<qint64>(shield, INT_MIN));
         m.DistanceThisRound = 0;
     }
 }
@@ -188,6 +192,43 @@ QString enterDate(const Calendar& cal, ClockTime& t, DateField field, const QStr
     case DateField::Year: t.Year = value; break;
     }
     t = clamped(cal, t);
+    return {};
+}
+
+DateFault dateFault(const ClockTime& t, const Calendar* cal, const QString& calendarName)
+{
+    struct Field {
+        int value;
+        const char* name;
+        int least, most;     // what the clock shows
+        int calendarMost;    // what the calendar holds; -1: no limit of its own
+        const char* inside;  // what of the calendar that limit is
+    };
+    const bool monthInside = !cal || (t.Month >= 1 && t.Month <= cal->monthCount());
+    const Field fields[] = {
+        {t.Day, "day", 1, kMostDays, cal && monthInside ? cal->daysOf(t.Month) : -1, "the days of month %1"},
+        {t.Month, "month", 1, kMostMonths, cal ? cal->monthCount() : -1, "the months"},
+        {t.Year, "year", kFirstYear, kLastYear, -1, ""},
+        {t.Hour, "hour", 0, kMostHours - 1, cal ? cal->HoursPerDay - 1 : -1, "the hours of a day"},
+        {t.Minute, "minute", 0, kMostMinutes - 1, cal ? cal->MinutesPerHour - 1 : -1, "the minutes of an hour"},
+        {t.Round, "round", 1, kMostRounds, cal ? cal->RoundsPerMinute : -1, "the rounds of a minute"},
+    };
+    for (int i = 0; i < int(std::size(fields)); ++i) {
+        const Field& f = fields[i];
+        const bool outsideClock = f.value < f.least || f.value > f.most;
+        const bool outsideCalendar = f.calendarMost >= 0 && f.value > f.calendarMost;
+        if (!outsideClock && !outsideCalendar) continue;
+        QString why = QStringLiteral("the %1 must be between %2 and %3")
+                          .arg(QLatin1String(f.name))
+                          .arg(f.least)
+                          .arg(outsideClock ? f.most : f.calendarMost);
+        if (!outsideClock) {
+            QString inside = QString::fromLatin1(f.inside);
+            if (inside.contains(QLatin1Char('%'))) inside = inside.arg(t.Month);
+            why += QStringLiteral(", ") + inside + QStringLiteral(" of the calendar \"%1\"").arg(calendarName);
+        }
+        return {i, why};
+    }
     return {};
 }
 

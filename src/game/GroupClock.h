@@ -59,6 +59,18 @@ void applyRoundToMembers(QVector<GroupMember>& members);
 enum class DateField { Day, Month, Year };
 QString enterDate(const Calendar& cal, ClockTime& t, DateField field, const QString& text);
 
+// Why a stored date is one the clock cannot show: a field outside the
+// clock's range (day and month 1 to 98, year 0 to 9999, hour and minute 0 to
+// 98, round 1 to 98) or, when the group's calendar is given, outside that
+// calendar. The fields are looked at in their order: day, month, year, hour,
+// minute, round (the day against its month only once the month is inside).
+struct DateFault {
+    int field = -1;  // 0 day ... 5 round; -1 when the clock shows the date
+    QString why;     // "the day must be between 1 and 30, ..."
+    explicit operator bool() const { return field >= 0; }
+};
+DateFault dateFault(const ClockTime& t, const Calendar* cal = nullptr, const QString& calendarName = QString());
+
 // "YYYYMMDD" and "YYYY-MM-DD" of the date.
 QString dateKey(const ClockTime& t);
 QString dateLabel(const ClockTime& t);

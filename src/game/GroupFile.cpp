@@ -1,5 +1,6 @@
 #include "game/GroupFile.h"
 #include "platform/FileSystem.h"
+#include "platform/LineError.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
@@ -35,9 +36,21 @@ Blocks parseBlocks(const QStringList& lines)
     if (text.count() % 3 != 0 && !blank(out.members.last())) {
         out.shortBlock = int(out.members.size());
         out.shortBlockLine = 3 * (out.shortBlock - 1) + 1;
+        out.firstMissingLine = text.count() + 1;
     }
     while (!out.members.isEmpty() && blank(out.members.last())) out.members.removeLast();
     return out;
+}
+
+QString shortBlockError(const Blocks& blocks, const QString& path)
+{
+    if (blocks.shortBlock <= 0) return QString();
+    return plat::lineError(path, blocks.firstMissingLine,
+                           QStringLiteral("the file ends inside member block %1 (lines %2 to %3); every member "
+                                          "takes three lines")
+                               .arg(blocks.shortBlock)
+                               .arg(blocks.shortBlockLine)
+                               .arg(blocks.shortBlockLine + 2));
 }
 
 QVector<GroupFileMember> parse(const QStringList& lines)

@@ -34,8 +34,13 @@ struct Blocks {
     QVector<GroupFileMember> members;  // as parse() gives them, a short block included
     int shortBlock = 0;      // its number, from 1; 0 when every block is whole
     int shortBlockLine = 0;  // the first line of that block, from 1
+    int firstMissingLine = 0;  // the first line of that block the file lacks
 };
 Blocks parseBlocks(const QStringList& lines);
+// The refusal of a file whose last block is short, naming the file and its
+// first missing line ("<path>, line <n>: the file ends inside member block
+// ..."); empty when every block is whole.
+QString shortBlockError(const Blocks& blocks, const QString& path);
 // The member names (second line of each block), in file order.
 QStringList memberNames(const QString& path);
 

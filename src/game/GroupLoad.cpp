@@ -39,12 +39,7 @@ GroupLoadResult loadGroupFile(const QString& appFolder, const QString& ruleSyste
     if (blocks.shortBlock > 0) {
         // The file ends inside a member's three lines: it was cut short, and a
         // member made of what is left would not be the one saved.
-        out.error = QStringLiteral("Cannot load group \"%1\": the group file %2 ends inside member block %3 "
-                                   "(lines %4 to %5); every member takes three lines.")
-                        .arg(groupName, QDir::toNativeSeparators(path))
-                        .arg(blocks.shortBlock)
-                        .arg(blocks.shortBlockLine)
-                        .arg(blocks.shortBlockLine + 2);
+        out.error = QStringLiteral("Cannot load group \"%1\": %2.").arg(groupName, groupfile::shortBlockError(blocks, path));
         return out;
     }
     for (const GroupFileMember& entry : blocks.members) {

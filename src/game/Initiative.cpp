@@ -1,5 +1,7 @@
 #include "game/Initiative.h"
+#include "platform/Errors.h"
 #include "platform/FileSystem.h"
+#include "platform/LineError.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -19,14 +21,39 @@ QString memberEntry(const QString& group, const QString& member)
     return group + QLatin1Char('\t') + member;
 }
 
-QString weaponSpeed(const QString& dataFolder, const QString& weaponInUse)
+namespace {
+
+// The weapon's equipment file; empty when there is none to read.
+QString weaponFile(const QString& dataFolder, const QString& weaponInUse)
 {
     const QString fileName = weaponInUse + QStringLiteral(".equ");
-    if (weaponInUse.isEmpty() || !plat::isSafeComponent(fileName)) return QStringLiteral("0");
+    if (weaponInUse.isEmpty() || !plat::isSafeComponent(fileName)) return QString();
     const QString file = plat::path(dataFolder, QStringLiteral("Equipment"), QStringLiteral("Weapon"), fileName);
-    if (!plat::fileExists(file)) return QStringLiteral("0");
-    const QString speed = plat::TextLines::read(file).line(WeaponSpeedLine);
+    return plat::fileExists(file) ? file : QString();
+}
+
+QString speedOf(const QString& file)
+{
+    const QString speed = file.isEmpty() ? QString() : plat::TextLines::read(file).line(WeaponSpeedLine);
     return speed.isEmpty() ? QStringLiteral("0") : speed;
+}
+
+} // namespace
+
+QString weaponSpeed(const QString& dataFolder, const QString& weaponInUse)
+{
+    return speedOf(weaponFile(dataFolder, weaponInUse));
+}
+
+int weaponSpeedValue(const QString& dataFolder, const QString& weaponInUse, QString& text)
+{
+    const QString file = weaponFile(dataFolder, weaponInUse);
+    text = speedOf(file);
+    int value = 0;
+    if (!plat::TryStrToInt(text, value))
+        throw plat::EConvertError(plat::lineError(file, WeaponSpeedLine + 1,
+                                                  QStringLiteral("'%1' is not a valid integer value").arg(text)));
+    return value;
 }
 
 qint64 partValue(const QString& text)
@@ -77,9 +104,10 @@ void settle(Groups& groups, const QList<MemberRef>& chosen, const QString& dataF
         p.base = QString::number(member.Initiative);
         p.modifier = QString::number(member.InitiativeModifier);
         p.dieRoll = QStringLiteral("0");
-        p.weaponSpeed = weaponSpeed(dataFolder, member.WeaponInUse);
         // A weapon speed that is not a whole number ends the run here.
-        const qint64 total = qint64(plat::StrToInt(p.weaponSpeed)) + member.Initiative + member.InitiativeModifier;
+        const qint64 total =
+            qint64(weaponSpeedValue(dataFolder, member.WeaponInUse, p.weaponSpeed)) + member.Initiative
+            + member.InitiativeModifier;
         p.finalValue = QString::number(total);
         const QString groupName = group.Name;
         const QString memberName = member.Name;

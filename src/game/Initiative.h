@@ -32,6 +32,10 @@ QString memberEntry(const QString& group, const QString& member);
 // Equipment/Weapon/<weapon>.equ below the data folder, "0" when the weapon is
 // empty, not a usable file name, its file is missing or the line is empty.
 QString weaponSpeed(const QString& dataFolder, const QString& weaponInUse);
+// The same as a whole number, its text put into `text`. A line that is not a
+// whole number throws the conversion error naming the file and the line:
+// "<file>, line 15: '<text>' is not a valid integer value".
+int weaponSpeedValue(const QString& dataFolder, const QString& weaponInUse, QString& text);
 
 // A part of the sum: its value, 0 while it is not a whole number.
 qint64 partValue(const QString& text);
@@ -76,7 +80,8 @@ using Settler = std::function<std::optional<QString>(const Pending&)>;
 // result; each chosen member's result becomes the confirmed final value (or
 // empty when cancelled), and each confirmed value is passed to onResult.
 // A weapon speed that is not a whole number stops the run with the
-// conversion error; members settled before keep their results.
+// conversion error of weaponSpeedValue; members settled before keep their
+// results.
 void settle(Groups& groups, const QList<MemberRef>& chosen, const QString& dataFolder, const Settler& settler,
             const std::function<void(const Result&)>& onResult);
 

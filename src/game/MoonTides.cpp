@@ -1,5 +1,6 @@
 #include "game/MoonTides.h"
 
+#include "platform/LineError.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -23,7 +24,7 @@ Result parse(const QStringList& lines, const QString& fileName)
     int next = 0;
     auto text = [&] { return next < lines.size() ? lines.at(next++) : (++next, QString()); };
     auto fail = [&](int at, const QString& why) {
-        r.error = QStringLiteral("%1, line %2: %3").arg(fileName).arg(at + 1).arg(why);
+        r.error = plat::lineError(fileName, at + 1, why);
         return false;
     };
     auto number = [&](int& value, int least) {

@@ -1,6 +1,7 @@
 #include "game/Weather.h"
 
 #include "platform/FileSystem.h"
+#include "platform/LineError.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -85,12 +86,11 @@ Options parseOptions(const QStringList& lines, const QString& fileName)
             continue;
         f.value = plat::StrToIntDef(f.text, 0);
         if (o.error.isEmpty() && (f.value < -kMostModifier || f.value > kMostModifier))
-            o.error = QStringLiteral("%1, line %2: the %3 must be between %4 and %5")
-                          .arg(fileName)
-                          .arg(f.line + 1)
-                          .arg(QLatin1String(f.what))
-                          .arg(-kMostModifier)
-                          .arg(kMostModifier);
+            o.error = plat::lineError(fileName, f.line + 1,
+                                      QStringLiteral("the %1 must be between %2 and %3")
+                                          .arg(QLatin1String(f.what))
+                                          .arg(-kMostModifier)
+                                          .arg(kMostModifier));
     }
     return o;
 }

@@ -4,6 +4,7 @@
 #include "library/GURPSEquipmentFile.h"
 #include "library/RecordListing.h"
 #include "platform/FileSystem.h"
+#include "platform/LineError.h"
 #include "platform/LineIndex.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -36,38 +37,61 @@ QString pair(const QString& a, const QString& b)
 
 namespace {
 
-// The rows of both layouts from any source of lines: at(n) is line n (from 1).
+// The file line of each field, in the order of the fields of each layout.
+constexpr int kBuiltinLines[Field::Count] = {
+    EquipmentLine::Name, EquipmentLine::Value, EquipmentLine::Weight, EquipmentLine::Size,
+    EquipmentLine::ArmorClass, EquipmentLine::HitPoints, EquipmentLine::SavingThrow, EquipmentLine::WeaponType,
+    EquipmentLine::Damage, EquipmentLine::CriticalHit, EquipmentLine::CriticalDamage, EquipmentLine::SpeedFactor,
+    EquipmentLine::RateOfFire1, EquipmentLine::RateOfFire2, EquipmentLine::Range, EquipmentLine::ArmorRating,
+    EquipmentLine::ArmorPoints, EquipmentLine::ArmorRegeneration, EquipmentLine::MovementGround,
+    EquipmentLine::MovementBurrow, EquipmentLine::MovementWater, EquipmentLine::MovementAir,
+    EquipmentLine::MaxWeight, EquipmentLine::WeightAffectsMovement};
+constexpr int kGURPSLines[GURPSField::Count] = {
+    GURPSEquipmentLine::Name, GURPSEquipmentLine::Value, GURPSEquipmentLine::Weight,
+    GURPSEquipmentLine::TechLevel, GURPSEquipmentLine::Size, GURPSEquipmentLine::LC,
+    GURPSEquipmentLine::WeaponType, GURPSEquipmentLine::Damage, GURPSEquipmentLine::Strength,
+    GURPSEquipmentLine::DamageType, GURPSEquipmentLine::Reach, GURPSEquipmentLine::Accuracy,
+    GURPSEquipmentLine::Parry, GURPSEquipmentLine::Range, GURPSEquipmentLine::RateOfFire,
+    GURPSEquipmentLine::Bulk, GURPSEquipmentLine::Shots, GURPSEquipmentLine::Recoil,
+    GURPSEquipmentLine::ArmorLocation, GURPSEquipmentLine::ArmorDR, GURPSEquipmentLine::MovementGround,
+    GURPSEquipmentLine::MovementBurrow, GURPSEquipmentLine::MovementWater, GURPSEquipmentLine::MovementAir,
+    GURPSEquipmentLine::MaxWeight, GURPSEquipmentLine::WeightAffectsMovement};
+
+// The row of either layout from any source of lines: at(n) is line n (from
+// 1). The movement rates show "0" for an empty line, the weight mark "Yes".
+template <int Count, class At>
+Row makeRow(const QString& fileName, At at, const int (&lines)[Count], int firstRate, int markField, bool gurps)
+{
+    Row r;
+    r.fileName = fileName;
+    r.gurpsLayout = gurps;
+    r.fields.reserve(Count);
+    for (int f = 0; f < Count; ++f) {
+        const QString text = at(lines[f]);
+        r.fields << (f == markField ? mark(text) : f >= firstRate && f < firstRate + 4 ? rate(text) : text);
+    }
+    return r;
+}
+
 template <class At>
 Row makeBuiltinRow(const QString& fileName, At at)
 {
-    using L = EquipmentLine;
-    Row r;
-    r.fileName = fileName;
-    r.fields = {at(L::Name), at(L::Value), at(L::Weight), at(L::Size), at(L::ArmorClass), at(L::HitPoints),
-                at(L::SavingThrow), at(L::WeaponType), at(L::Damage), at(L::CriticalHit), at(L::CriticalDamage),
-                at(L::SpeedFactor), at(L::RateOfFire1), at(L::RateOfFire2), at(L::Range), at(L::ArmorRating),
-                at(L::ArmorPoints), at(L::ArmorRegeneration), rate(at(L::MovementGround)),
-                rate(at(L::MovementBurrow)), rate(at(L::MovementWater)), rate(at(L::MovementAir)),
-                at(L::MaxWeight), mark(at(L::WeightAffectsMovement))};
-    return r;
+    return makeRow(fileName, at, kBuiltinLines, Field::GroundMovement, Field::WeightAffectsMovement, false);
 }
 
 template <class At>
 Row makeGURPSRow(const QString& fileName, At at)
 {
-    using L = GURPSEquipmentLine;
-    Row r;
-    r.fileName = fileName;
-    r.fields = {at(L::Name), at(L::Value), at(L::Weight), at(L::TechLevel), at(L::Size), at(L::LC),
-                at(L::WeaponType), at(L::Damage), at(L::Strength), at(L::DamageType), at(L::Reach),
-                at(L::Accuracy), at(L::Parry), at(L::Range), at(L::RateOfFire), at(L::Bulk), at(L::Shots),
-                at(L::Recoil), at(L::ArmorLocation), at(L::ArmorDR), rate(at(L::MovementGround)),
-                rate(at(L::MovementBurrow)), rate(at(L::MovementWater)), rate(at(L::MovementAir)),
-                at(L::MaxWeight), mark(at(L::WeightAffectsMovement))};
-    return r;
+    return makeRow(fileName, at, kGURPSLines, GURPSField::GroundMovement, GURPSField::WeightAffectsMovement, true);
 }
 
 } // namespace
+
+int lineOf(int field, bool gurpsLayout)
+{
+    if (gurpsLayout) return field >= 0 && field < GURPSField::Count ? kGURPSLines[field] : 0;
+    return field >= 0 && field < Field::Count ? kBuiltinLines[field] : 0;
+}
 
 Row builtinRow(const QString& fileName, const plat::TextLines& lines)
 {
@@ -199,7 +223,8 @@ QList<SortFailure> sortRows(QList<Row>& rows, int field, Compare kind, bool desc
         if (const std::optional<double> k = numericKey(r.fields[field], kind, error)) {
             good.append(Keyed{*k, std::move(r)});
         } else {
-            failures << SortFailure{r.fileName, error};
+            failures << SortFailure{r.fileName, plat::lineError(r.fileName + QStringLiteral(".equ"),
+                                                                lineOf(field, r.gurpsLayout), error)};
             bad << std::move(r);
         }
     }

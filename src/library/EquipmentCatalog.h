@@ -16,6 +16,7 @@ enum class Compare { Text, Whole, Real, ValueDigits };
 struct Row {
     QString fileName;    // the item's file name without ".equ"
     QStringList fields;  // the record's fields, each the text of one file line
+    bool gurpsLayout = false;
 };
 
 // Fields of the built-in monitor's record (lines of the built-in layout).
@@ -36,6 +37,9 @@ enum {
 };
 }
 
+// The line (from 1) of the file that a field of a row shows.
+int lineOf(int field, bool gurpsLayout);
+
 Row builtinRow(const QString& fileName, const plat::TextLines& lines);
 Row gurpsRow(const QString& fileName, const plat::TextLines& lines);
 // Every "*.equ" file of the category folder in the order of the items' names
@@ -54,7 +58,8 @@ QString movementCaption(const QString& ground, const QString& water, const QStri
 
 struct SortFailure {
     QString fileName;
-    QString message;  // "'<text>' is not a valid integer value" and the like
+    // "<file>.equ, line <n>: '<text>' is not a valid integer value" and the like
+    QString message;
 };
 
 // Orders the rows stably by one field. A key that does not convert fails for

@@ -273,7 +273,7 @@ void TEquipmentMonitor::sortBy(const QString& key)
     if (!failures.isEmpty()) {
         // The rows whose value does not convert stand last; say which they are.
         QStringList lines;
-        for (const catalog::SortFailure& f : failures) lines << f.fileName + QStringLiteral(".equ: ") + f.message;
+        for (const catalog::SortFailure& f : failures) lines << f.message;
         plat::prompts().errorBox(lines.join(QLatin1Char('\n')));
     }
 }

@@ -439,12 +439,9 @@ void TfrmGroup::FormClose()
         if (plat::TryStrToInt(text, v)) field = v;
     };
     if (HeaderFilled) {
-        g.Day = spnGroupDay->Value();
-        g.Month = spnGroupMonth->Value();
-        g.Year = spnGroupYear->Value();
-        g.Hour = spnGroupHour->Value();
-        g.Minute = spnGroupMinute->Value();
-        g.Round = spnGroupRound->Value();
+        // Without a calendar the clock did not run: the date stays as it was
+        // read, not as far as the spins could show it.
+        if (CalendarLoaded) groupclock::toGroup(clockTime(), g);
         g.IsLost = spdGroupIsLost->isChecked();
         g.OnGround = spdGroupOnGround->isChecked();
         g.OnWater = spdGroupOnWater->isChecked();

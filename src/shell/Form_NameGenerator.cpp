@@ -200,7 +200,7 @@ void TfrmNameGenerator::saveIndex(const QString& category)
 bool TfrmNameGenerator::checkType(const QString& type)
 {
     if (namefiles::isUsableType(type)) return true;
-    plat::ShowMessage(kError, namefiles::NameValidityMessage());
+    plat::ShowMessage(kError, namefiles::typeRefusal(AppFolder, g_currentNameCategory, type));
     return false;
 }
 

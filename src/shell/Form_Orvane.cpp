@@ -306,7 +306,10 @@ void TfrmOrvane::FormShow()
     datatree::rewriteOlderTileset(Game.AppFolder);
     datatree::migrateOldLayout(Game.AppFolder);
 
-    Game.RuleSystem = prefs::readRuleSystem(Game.AppFolder);
+    // A file that names no usable system is said, then the system is asked.
+    const prefs::RuleSystemRead kept = prefs::readRuleSystem(Game.AppFolder);
+    if (!kept.error.isEmpty()) plat::ShowMessage(QStringLiteral("ERROR"), kept.error);
+    Game.RuleSystem = kept.ruleSystem;
     if (Game.RuleSystem.isEmpty()) {
         TfrmRPGSystem* dlg = dialog<TfrmRPGSystem>();
         dlg->AppFolder = Game.AppFolder;

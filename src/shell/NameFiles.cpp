@@ -1,5 +1,6 @@
 #include "shell/NameFiles.h"
 #include "platform/FileSystem.h"
+#include "platform/LineError.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
@@ -37,6 +38,13 @@ bool isUsableType(const QString& type)
     for (NameList list : {NameList::Male, NameList::Female, NameList::Last})
         if (!plat::isSafeComponent(ListFileName(type, list))) return false;
     return true;
+}
+
+QString typeRefusal(const QString& appFolder, const QString& category, const QString& type)
+{
+    const QString index = IndexPath(appFolder, category);
+    const int at = int(plat::readLines(index).indexOf(type));
+    return at < 0 ? NameValidityMessage() : plat::lineError(index, at + 1, NameValidityMessage());
 }
 
 QString CategoryFolder(const QString& appFolder, const QString& category)

@@ -26,6 +26,10 @@ QString NameValidityMessage();
 // True when the type may name files: it passes NameValidity and each of its
 // three file names is one safe path component.
 bool isUsableType(const QString& type);
+// The refusal of a type that is not usable: the rule's message, after the
+// index file and its line when the category's index holds the type
+// ("<Index.dat>, line <n>: Name type must not contain ...").
+QString typeRefusal(const QString& appFolder, const QString& category, const QString& type);
 
 QString CategoryFolder(const QString& appFolder, const QString& category);
 QString IndexPath(const QString& appFolder, const QString& category);

@@ -1,5 +1,6 @@
 #include "shell/Preferences.h"
 #include "platform/FileSystem.h"
+#include "platform/LineError.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -10,12 +11,20 @@ QString configPath(const QString& appFolder)
     return plat::path(appFolder, QStringLiteral("Utilities"), QStringLiteral("Config.sys"));
 }
 
-QString readRuleSystem(const QString& appFolder)
+RuleSystemRead readRuleSystem(const QString& appFolder)
 {
+    RuleSystemRead r;
     const QString file = configPath(appFolder);
-    if (!plat::fileExists(file)) return QString();
+    if (!plat::fileExists(file)) return r;
     const QString identifier = plat::TextLines::read(file).line(0).mid(12);
-    return plat::isSafeComponent(identifier) ? identifier : QString();
+    if (plat::isSafeComponent(identifier))
+        r.ruleSystem = identifier;
+    else if (identifier.isEmpty())
+        r.error = plat::lineError(file, 1, QStringLiteral("no rule system follows \"RULE SYSTEM=\""));
+    else
+        r.error = plat::lineError(file, 1, QStringLiteral("the rule system \"%1\" cannot name a data folder")
+                                               .arg(identifier));
+    return r;
 }
 
 plat::FileResult writeRuleSystem(const QString& appFolder, const QString& ruleSystem)

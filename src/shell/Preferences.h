@@ -10,8 +10,13 @@ namespace prefs {
 QString configPath(const QString& appFolder);
 // The identifier kept in the file: its first line from the 13th character on.
 // Empty when the file is missing, or when the identifier is empty or not a
-// single safe path component (it names the data folder).
-QString readRuleSystem(const QString& appFolder);
+// single safe path component (it names the data folder); the latter is
+// refused naming the file and line: "<file>, line 1: ...".
+struct RuleSystemRead {
+    QString ruleSystem;
+    QString error;
+};
+RuleSystemRead readRuleSystem(const QString& appFolder);
 // Writes the one line; false when it could not be written (no Utilities folder).
 plat::FileResult writeRuleSystem(const QString& appFolder, const QString& ruleSystem);
 // Deletes the file so that the choice is asked again at the next start.

@@ -2,6 +2,7 @@
 #include "platform/TextFile.h"
 #include "game/GameFile.h"
 #include "game/GameTestData.h"
+#include "game/GroupClock.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -222,7 +223,8 @@ TEST(GameFile, BrokenFilesFailWithTheLine)
         lines[c.index] = c.value;
         const auto read = gamefile::parse(lines, pf.root(), "Games/Broken.gam");
         EXPECT_FALSE(read.ok) << c.index;
-        EXPECT_TRUE(read.error.contains(QString("line %1 of").arg(c.index + 1))) << read.error.toStdString();
+        EXPECT_TRUE(read.error.startsWith(QString("Games/Broken.gam, line %1: ").arg(c.index + 1)))
+            << read.error.toStdString();
         EXPECT_TRUE(read.game.LoadedGroups.isEmpty());
     }
     // A file cut short fails; a missing file fails.
@@ -265,8 +267,9 @@ TEST(GameFile, FileCutShortIsRefusedAtTheFirstMissingLine)
         const auto read = gamefile::read(path, pf.root());
         EXPECT_FALSE(read.ok);
         EXPECT_EQ(read.game, SavedGame());
-        EXPECT_TRUE(read.error.contains(QString("line %1 of").arg(c.kept + 1))) << read.error.toStdString();
-        EXPECT_TRUE(read.error.contains(QDir::toNativeSeparators(path))) << read.error.toStdString();
+        EXPECT_EQ(read.error, QString("%1, line %2: the file ends before this line")
+                                  .arg(QDir::toNativeSeparators(path))
+                                  .arg(c.kept + 1));
     }
     // The whole file, and one with a line more than it needs, load.
     pf.write("Data/Tavorin/Games/Cut.gam", whole);
@@ -282,5 +285,55 @@ TEST(GameFile, FileCutShortIsRefusedAtTheFirstMissingLine)
     pf.write("Data/Tavorin/Games/Cut.gam", older.mid(0, 555));
     const auto cut = gamefile::read(path, pf.root());
     EXPECT_FALSE(cut.ok);
-    EXPECT_TRUE(cut.error.contains("line 556 of")) << cut.error.toStdString();
+    EXPECT_TRUE(cut.error.startsWith(QDir::toNativeSeparators(path) + ", line 556: ")) << cut.error.toStdString();
+}
+
+TEST(GameFile, GroupDatesAreHeldToTheClockAndToTheGroupsCalendar)
+{
+    ProgramFolder pf;
+    writeTokens(pf);
+    // Ten months of 30 days but the third of 31; 20 hours of 50 minutes of
+    // 6 rounds.
+    QStringList cal{"Short Year", "10"};
+    for (int m = 1; m <= 10; ++m) cal << QString("M%1").arg(m) << (m == 3 ? "31" : "30");
+    cal << "0" << "1" << "Day" << "20" << "50" << "6" << "5" << "15";
+    struct Case {
+        ClockTime t;
+        bool calendar;  // the group names the calendar above, else one without a file
+        int line;       // 0: read
+    } cases[] = {
+        // The clock's own range: days and months 1 to 98, hours and minutes
+        // 0 to 98, rounds 1 to 98, years 0 to 9999.
+        {{98, 98, 9999, 98, 98, 98}, false, 0},
+        {{1, 1, 0, 0, 0, 1}, false, 0},
+        {{99, 1, 0, 0, 0, 1}, false, 13},
+        {{1, 99, 0, 0, 0, 1}, false, 14},
+        {{1, 1, 10000, 0, 0, 1}, false, 15},
+        {{1, 1, 0, 99, 0, 1}, false, 16},
+        {{1, 1, 0, 0, 99, 1}, false, 17},
+        {{1, 1, 0, 0, 0, 99}, false, 18},
+        {{1, 1, 0, 0, 0, 0}, false, 18},
+        // The calendar's: the day against its own month.
+        {{31, 3, 5, 19, 49, 6}, true, 0},
+        {{31, 4, 5, 0, 0, 1}, true, 13},
+        {{1, 11, 5, 0, 0, 1}, true, 14},
+        {{31, 11, 5, 0, 0, 1}, true, 14},  // the month is named, not the day
+        {{1, 1, 5, 20, 0, 1}, true, 16},
+        {{1, 1, 5, 0, 50, 1}, true, 17},
+        {{1, 1, 5, 0, 0, 7}, true, 18},
+    };
+    pf.write("Utilities/Calendars/Short Year.cal", cal);
+    for (const Case& c : cases) {
+        SavedGame game;
+        Group g = fullGroup("Wardens", 0);
+        g.CalendarName = c.calendar ? "Short Year" : "Long Year";
+        groupclock::toGroup(c.t, g);
+        game.LoadedGroups << g;
+        const auto read = gamefile::parse(gamefile::format(game), pf.root(), "Dates.gam");
+        SCOPED_TRACE(read.error.toStdString());
+        EXPECT_EQ(read.ok, c.line == 0);
+        if (c.line) {
+            EXPECT_TRUE(read.error.startsWith(QString("Dates.gam, line %1: ").arg(c.line)));
+        }
+    }
 }

@@ -87,7 +87,8 @@ TEST(EquipmentMonitorSort, AnUnreadableKeyFailsForItsOwnRowOnly)
         QList<Row> rows = rowsWith(Field::Value, c.keys);
         const QList<SortFailure> f = sortRows(rows, Field::Value, c.kind, c.descending);
         ASSERT_EQ(f.size(), 1) << c.what;
-        EXPECT_EQ(f[0].message, c.message) << c.what;
+        // The failed row stands last; its file and the value's line are named.
+        EXPECT_EQ(f[0].message, c.expected.last() + ".equ, line 2: " + c.message) << c.what;
         EXPECT_EQ(order(rows), c.expected) << c.what;
     }
 }

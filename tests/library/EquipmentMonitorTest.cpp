@@ -126,7 +126,7 @@ TEST(EquipmentMonitor, AnUnreadableNumberFailsForItsFileOnly)
     m->findChild<plat::TRadioButton*>("radEquipmentMonitorTransport")->setChecked(true);
     clickHeader(m, "btnEquipmentMonitorMaxWeightLabel");
     EXPECT_EQ(column(m, 0), QStringList({"Cart", "Wagon", "Raft"}));
-    EXPECT_EQ(app.prompts.texts("error"), QStringList{"Raft.equ: '12.5' is not a valid integer value"});
+    EXPECT_EQ(app.prompts.texts("error"), QStringList{"Raft.equ, line 29: '12.5' is not a valid integer value"});
     EXPECT_EQ(m->SortState.text, "MaxWeight_A");
     clickHeader(m, "btnEquipmentMonitorMaxWeightLabel");
     EXPECT_EQ(column(m, 0), QStringList({"Wagon", "Cart", "Raft"}));

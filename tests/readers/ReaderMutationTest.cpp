@@ -1,9 +1,11 @@
 // Every record reader fed seeded damage of a valid file: the file cut short
 // at each line, lines replaced by non-numbers, numbers out of range, names
 // with separators and bytes that are not UTF-8. Nothing may crash or trip a
-// sanitizer; a load that is refused leaves the running game as it was.
+// sanitizer; a reader that refuses names the file and the line the damage
+// made wrong; a load that is refused leaves the running game as it was.
 #include "../../tools/sample/SampleTableData.h"
 #include "Mutations.h"
+#include "RunningGame.h"
 #include "game/GameFile.h"
 #include "game/GameTestData.h"
 #include "game/GroupFile.h"
@@ -21,22 +23,17 @@
 #include "library/SkillFile.h"
 #include "library/SpellFile.h"
 #include "library/SpellSearch.h"
+#include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
-#include "platform/ScriptedPrompts.h"
-#include "play/Form_LoadGroup.h"
-#include "shell/Form_LoadGame.h"
-#include "shell/Form_Orvane.h"
 #include "shell/NameFiles.h"
 #include "shell/Preferences.h"
 
-#include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QListWidget>
-#include <QTest>
+#include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -50,14 +47,73 @@ using mutation::mutations;
 
 // One record reader: where its file lies, a valid file, the read of the
 // file's lines in memory (every mutation) and the read from the file itself
-// (a share of them, since writing files is what takes the time).
+// (a share of them, since writing files is what takes the time). Both give
+// what the reader refused, each refusal one message; none when it accepted
+// the file.
+using Refusals = QStringList;
+
+// Which line a refusal names.
+enum class Names {
+    // The damaged line or one after it; for a file cut short, at most the
+    // first line it lacks.
+    Damage,
+    // The damaged line or one after it; a file cut short reads the lines it
+    // lacks as empty and is refused at the first of them converted. The
+    // member fillers, which read through the sheets' record lines.
+    DamageOrLaterField,
+    // A line of the layout: the program asks for a number on lines that hold
+    // text by design (the equipment monitor here sorts every column every
+    // way), and a file cut short reads the lines it lacks as empty.
+    AnyField,
+};
+
 struct Reader {
     const char* name;
     QString file;  // relative to the program folder
     QStringList valid;
-    std::function<void(const QStringList& lines, const QString& path, const QString& appFolder)> parse;
-    std::function<void(const ProgramFolder&)> fromFile;
+    std::function<Refusals(const QStringList& lines, const QString& path, const QString& appFolder)> parse;
+    std::function<Refusals(const ProgramFolder&)> fromFile;
+    Names names = Names::Damage;
+    // The refusals name the file by its name alone (a list of one folder's
+    // files names each by its name), not by its path.
+    bool byName = false;
 };
+
+Refusals refusal(const QString& error)
+{
+    return error.isEmpty() ? Refusals() : Refusals{error};
+}
+
+// The line a refusal names for `file`: "<file>, line <n>: ...", or, where
+// `recordLines`, also "(line <n> of <file>)" as the sheets' record lines (the
+// member fillers) say it. 0 when it names neither.
+int namedLine(const QString& text, const QString& file, bool recordLines = false)
+{
+    const QString name = QRegularExpression::escape(QDir::toNativeSeparators(file));
+    QStringList patterns{name + QStringLiteral(", line (\\d+): ")};
+    if (recordLines) patterns << QStringLiteral("\\(line (\\d+) of ") + name + QStringLiteral("\\)");
+    for (const QString& pattern : patterns) {
+        const QRegularExpressionMatch m = QRegularExpression(pattern).match(text);
+        if (m.hasMatch()) return m.captured(1).toInt();
+    }
+    return 0;
+}
+
+// Every refusal names the file and a line the damage can have made wrong.
+void expectNamesFileAndLine(const Refusals& refusals, const Reader& r, const QString& path, const Mutation& m)
+{
+    const QString file = r.byName ? plat::fileNameOf(path) : path;
+    const int lines = int(plat::decodeLines(m.bytes).size());
+    for (const QString& text : refusals) {
+        const int line = namedLine(text, file, r.names == Names::DamageOrLaterField);
+        EXPECT_GE(line, r.names == Names::AnyField ? 1 : std::max(1, m.line)) << text.toStdString();
+        if (r.names == Names::Damage) {
+            EXPECT_LE(line, lines + 1) << text.toStdString();
+        } else {
+            EXPECT_LE(line, std::max<int>(lines + 1, int(r.valid.size()))) << text.toStdString();
+        }
+    }
+}
 
 QStringList numbered(int count, const QString& prefix)
 {
@@ -67,11 +123,12 @@ QStringList numbered(int count, const QString& prefix)
 }
 
 // A loaded group never holds a member filled from a file outside its folder.
-void checkGroupLoad(const GroupLoadResult& r, const QString& group)
+Refusals checkGroupLoad(const GroupLoadResult& r, const QString& group)
 {
     if (!r.ok) {
-        EXPECT_TRUE(r.error.contains(group)) << r.error.toStdString();
-        return;
+        EXPECT_TRUE(r.error.startsWith(QStringLiteral("Cannot load group \"%1\"").arg(group)))
+            << r.error.toStdString();
+        return refusal(r.error);
     }
     for (const GroupMember& m : r.group.Members) {
         const QString& fileName = m.isCharacter() ? m.Name : m.Race;
@@ -79,27 +136,40 @@ void checkGroupLoad(const GroupLoadResult& r, const QString& group)
             EXPECT_EQ(m.Level, 0) << fileName.toStdString();
         }
     }
+    return {};
 }
 
-// A filler that refuses names the file and the line, and fills only what it read.
-void fill(void (*filler)(GroupMember&, RecordLines&), const QStringList& lines, const QString& path)
+// A filler refuses at the line it kept.
+Refusals fill(void (*filler)(GroupMember&, RecordLines&), const QStringList& lines, const QString& path)
 {
     RecordLines file(path, plat::TextLines(lines));
     GroupMember m;
     filler(m, file);
-    if (!file.ok()) {
-        EXPECT_TRUE(file.error().contains(QDir::toNativeSeparators(path))) << file.error().toStdString();
-        EXPECT_GT(file.errorLine(), 0);
-    }
+    if (file.ok()) return {};
+    EXPECT_EQ(namedLine(file.error(), path, true), file.errorLine()) << file.error().toStdString();
+    return refusal(file.error());
+}
+
+// A reader of text only: what it reads is shown as it is, and checked where
+// it is used; it refuses nothing.
+template <class Read>
+auto textOnly(Read read)
+{
+    return [read](const QStringList& lines, const QString&, const QString&) {
+        read(lines);
+        return Refusals();
+    };
 }
 
 QList<Reader> readers()
 {
     const QString main = QStringLiteral("Data/Tavorin/Tables and Rules/Main/");
     auto wardens = [](const ProgramFolder& pf) {
-        checkGroupLoad(loadGroupFile(pf.root(), "Tavorin", "Wardens"), "Wardens");
+        return checkGroupLoad(loadGroupFile(pf.root(), "Tavorin", "Wardens"), "Wardens");
     };
-    auto coast = [](const ProgramFolder& pf) { checkGroupLoad(loadGroupFile(pf.root(), "GURPS", "Coast"), "Coast"); };
+    auto coast = [](const ProgramFolder& pf) {
+        return checkGroupLoad(loadGroupFile(pf.root(), "GURPS", "Coast"), "Coast");
+    };
     auto tl = [](const QStringList& l) { return plat::TextLines(l); };
     QList<Reader> out;
     out << Reader{"game file", "Data/Tavorin/Games/Game.gam",
@@ -114,8 +184,8 @@ QList<Reader> readers()
                       const auto r = gamefile::parse(lines, appFolder, path);
                       if (!r.ok) {
                           EXPECT_EQ(r.game, SavedGame());
-                          EXPECT_TRUE(r.error.contains(QDir::toNativeSeparators(path))) << r.error.toStdString();
                       }
+                      return refusal(r.error);
                   },
                   [](const ProgramFolder& pf) {
                       const QString path = pf.file("Data/Tavorin/Games/Game.gam");
@@ -123,39 +193,61 @@ QList<Reader> readers()
                       if (!r.ok) {
                           EXPECT_EQ(r.game, SavedGame());
                       }
+                      return refusal(r.error);
                   }};
     out << Reader{"group file", "Data/Tavorin/Groups/Wardens.grp",
                   {"Character", "Aerin", "Elf", "Creature", "Grey Fang", "Marsh Wolf"},
-                  [](const QStringList& lines, const QString&, const QString&) {
+                  [](const QStringList& lines, const QString& path, const QString&) {
                       const groupfile::Blocks b = groupfile::parseBlocks(lines);
                       if (b.shortBlock > 0) {
                           EXPECT_EQ(b.shortBlockLine, 3 * b.shortBlock - 2);
                       }
+                      return refusal(groupfile::shortBlockError(b, path));
                   },
                   wardens};
     out << Reader{"character file", "Data/Tavorin/Characters/Aerin.chr", recordLines(260, characterValues("Aerin")),
-                  [](const QStringList& l, const QString& path, const QString&) { fill(memberfill::fillCharacter, l, path); }, wardens};
+                  [](const QStringList& l, const QString& path, const QString&) { return fill(memberfill::fillCharacter, l, path); }, wardens,
+                  Names::DamageOrLaterField};
     out << Reader{"creature file", "Data/Tavorin/Creatures/Marsh Wolf.mon", recordLines(70, creatureValues("Marsh Wolf")),
-                  [](const QStringList& l, const QString& path, const QString&) { fill(memberfill::fillCreature, l, path); }, wardens};
+                  [](const QStringList& l, const QString& path, const QString&) { return fill(memberfill::fillCreature, l, path); }, wardens,
+                  Names::DamageOrLaterField};
     out << Reader{"GURPS character file", "Data/GURPS/Characters/Ilsa.chr", recordLines(422, gurpsCharacterValues()),
-                  [](const QStringList& l, const QString& path, const QString&) { fill(memberfill::fillGURPSCharacter, l, path); }, coast};
+                  [](const QStringList& l, const QString& path, const QString&) { return fill(memberfill::fillGURPSCharacter, l, path); }, coast,
+                  Names::DamageOrLaterField};
     out << Reader{"GURPS creature file", "Data/GURPS/Creatures/Rock Gull.mon",
                   recordLines(60, gurpsCreatureValues("Rock Gull")),
-                  [](const QStringList& l, const QString& path, const QString&) { fill(memberfill::fillGURPSCreature, l, path); }, coast};
+                  [](const QStringList& l, const QString& path, const QString&) { return fill(memberfill::fillGURPSCreature, l, path); }, coast,
+                  Names::DamageOrLaterField};
+    // Readers of text that the editors show and check: they refuse nothing.
     out << Reader{"skill file", "Data/Tavorin/Skills/Riding.ski", {"Riding", "3", "Dexterity", "One", "", "Three"},
-                  [tl](const QStringList& l, const QString&, const QString&) { SkillFile::read(tl(l)).write(); }, {}};
+                  textOnly([tl](const QStringList& l) { SkillFile::read(tl(l)).write(); }), {}};
     out << Reader{"GURPS skill file", "Data/GURPS/Skills/Riding.ski", {"Riding", "DX", "Average", "One", "Two"},
-                  [tl](const QStringList& l, const QString&, const QString&) { GURPSSkillFile::read(tl(l)).write(); }, {}};
+                  textOnly([tl](const QStringList& l) { GURPSSkillFile::read(tl(l)).write(); }), {}};
     out << Reader{"spell file", "Data/Tavorin/Spells/Mage/01/Fire - Spark.spe",
                   {"Mage", "Fire", "1", "Spark", "ignis parva", "1 round", "10 m", "1 target", "instant", "Text"},
-                  [tl](const QStringList& l, const QString&, const QString&) { SpellFile::read(tl(l)).write(); },
-                  [](const ProgramFolder& pf) { spellsearch::findAll(pf.file("Data/Tavorin"), "ignis parva"); }};
+                  textOnly([tl](const QStringList& l) { SpellFile::read(tl(l)).write(); }),
+                  [](const ProgramFolder& pf) {
+                      spellsearch::findAll(pf.file("Data/Tavorin"), "ignis parva");
+                      return Refusals();
+                  }};
     out << Reader{"GURPS spell file", "Data/GURPS/Spells/Mage/Fire/Spark.spe", numbered(14, "g"),
-                  [tl](const QStringList& l, const QString&, const QString&) { GURPSSpellFile::read(tl(l)).write(); }, {}};
+                  textOnly([tl](const QStringList& l) { GURPSSpellFile::read(tl(l)).write(); }), {}};
     out << Reader{"advantage file", "Data/GURPS/Advantages/Keen Eyes.adv", {"Keen Eyes", "Mental", "10", "Text"},
-                  [tl](const QStringList& l, const QString&, const QString&) { AdvantageFile::read(tl(l)).write(); }, {}};
+                  textOnly([tl](const QStringList& l) { AdvantageFile::read(tl(l)).write(); }), {}};
     out << Reader{"rule document", "Data/Tavorin/Tables and Rules/User/Notes.rul", {"Notes", "#RULE", "Text"},
-                  [tl](const QStringList& l, const QString&, const QString&) { RuleDocumentFile::read(tl(l)).write(); }, {}};
+                  textOnly([tl](const QStringList& l) { RuleDocumentFile::read(tl(l)).write(); }), {}};
+    // The equipment monitor sorts every column every way here; a key that
+    // does not convert is refused for its own file and line.
+    auto sortEveryWay = [](QList<catalog::Row> rows, int fields) {
+        Refusals out;
+        for (int f = 0; f < fields; ++f)
+            for (auto [kind, descending] : {std::pair{catalog::Compare::Whole, false},
+                                            std::pair{catalog::Compare::Real, true},
+                                            std::pair{catalog::Compare::ValueDigits, false}})
+                for (const catalog::SortFailure& failure : catalog::sortRows(rows, f, kind, descending))
+                    out << failure.message;
+        return out;
+    };
     out << Reader{"equipment file", "Data/Tavorin/Equipment/Transport/Cart.equ",
                   [] {
                       QStringList l = numbered(70, "");
@@ -163,19 +255,19 @@ QList<Reader> readers()
                       l[9] = "Transport";
                       return l;
                   }(),
-                  [tl](const QStringList& l, const QString&, const QString&) {
+                  [tl, sortEveryWay](const QStringList& l, const QString&, const QString&) {
                       EquipmentFile::fromLines(tl(l)).toLines();
                       transportLinesOf(tl(l), false);
                       weaponHintOf(tl(l), false);
                       QList<catalog::Row> rows{catalog::builtinRow("Cart", tl(l)), catalog::builtinRow("Cart", tl(l))};
                       for (catalog::Row& r : rows) catalog::builtinCaptions(r, true);
-                      for (int f = 0; f < catalog::Field::Count; ++f) {
-                          catalog::sortRows(rows, f, catalog::Compare::Whole, false);
-                          catalog::sortRows(rows, f, catalog::Compare::Real, true);
-                          catalog::sortRows(rows, f, catalog::Compare::ValueDigits, false);
-                      }
+                      return sortEveryWay(rows, catalog::Field::Count);
                   },
-                  [](const ProgramFolder& pf) { catalog::readCategory(pf.root(), "Tavorin", "Transport", false); }};
+                  [sortEveryWay](const ProgramFolder& pf) {
+                      return sortEveryWay(catalog::readCategory(pf.root(), "Tavorin", "Transport", false),
+                                          catalog::Field::Count);
+                  },
+                  Names::AnyField, true};
     out << Reader{"GURPS equipment file", "Data/GURPS/Equipment/Weapon/Spear.equ",
                   [] {
                       QStringList l = numbered(71, "");
@@ -183,43 +275,59 @@ QList<Reader> readers()
                       l[8] = "Weapon";
                       return l;
                   }(),
-                  [tl](const QStringList& l, const QString&, const QString&) {
+                  [tl, sortEveryWay](const QStringList& l, const QString&, const QString&) {
                       GURPSEquipmentFile::fromLines(tl(l)).toLines();
                       transportLinesOf(tl(l), true);
                       weaponHintOf(tl(l), true);
-                      catalog::gurpsCaptions(catalog::gurpsRow("Spear", tl(l)), true);
+                      const catalog::Row row = catalog::gurpsRow("Spear", tl(l));
+                      catalog::gurpsCaptions(row, true);
+                      return sortEveryWay({row, row}, catalog::GURPSField::Count);
                   },
-                  [](const ProgramFolder& pf) { catalog::readCategory(pf.root(), "GURPS", "Weapon", true); }};
-    out << Reader{"weapon speed", "Data/Tavorin/Equipment/Weapon/Club.equ", numbered(20, ""),
-                  [](const QStringList& l, const QString&, const QString&) { initiative::partValue(l.value(14)); },
+                  [sortEveryWay](const ProgramFolder& pf) {
+                      return sortEveryWay(catalog::readCategory(pf.root(), "GURPS", "Weapon", true),
+                                          catalog::GURPSField::Count);
+                  },
+                  Names::AnyField, true};
+    // The initiative command reads the speed of the weapon in use.
+    out << Reader{"weapon speed", "Data/Tavorin/Equipment/Weapon/Club.equ", numbered(20, ""), {},
                   [](const ProgramFolder& pf) {
-                      initiative::partValue(initiative::weaponSpeed(pf.file("Data/Tavorin"), "Club"));
+                      QString text;
+                      try {
+                          initiative::weaponSpeedValue(pf.file("Data/Tavorin"), "Club", text);
+                      } catch (const plat::EConvertError& e) {
+                          return refusal(e.message());
+                      }
+                      return Refusals();
                   }};
     out << Reader{"poison types table", main + PoisonTypesTable::FileName, sampletables::poisons(false).write(),
-                  [](const QStringList& l, const QString&, const QString&) { PoisonTypesTable::read(l).write(); },
-                  [main](const ProgramFolder& pf) { PoisonTypesTable::load(pf.file(main + PoisonTypesTable::FileName)); }};
+                  textOnly([](const QStringList& l) { PoisonTypesTable::read(l).write(); }),
+                  [main](const ProgramFolder& pf) {
+                      PoisonTypesTable::load(pf.file(main + PoisonTypesTable::FileName));
+                      return Refusals();
+                  }};
     out << Reader{"moon and tide table", main + MoonTideStrengthTable::FileName,
                   sampletables::tides().write("Moon and tides"),
-                  [](const QStringList& l, const QString&, const QString&) { MoonTideStrengthTable::read(l).write("Moon and tides"); },
-                  {}};
+                  textOnly([](const QStringList& l) { MoonTideStrengthTable::read(l).write("Moon and tides"); }), {}};
+    // The dimensions window checks its values when OK is pressed; the base
+    // prices are checked where the trade goods are priced.
     out << Reader{"dimensions table", main + DimensionsTable::FileName, sampletables::dimensions(false).write(),
-                  [](const QStringList& l, const QString&, const QString&) {
+                  textOnly([](const QStringList& l) {
                       const DimensionsTable t = DimensionsTable::read(l);
                       double v = 0;
                       for (int i = 0; i < DimensionsTable::Count; ++i) t.limit(i, v);
                       DimensionsTable::check(t.Values);
-                  },
+                  }),
                   {}};
     out << Reader{"base prices table", main + BasePricesTable::FileName, sampletables::basePrices(false).write(),
-                  [](const QStringList& l, const QString&, const QString&) {
+                  textOnly([](const QStringList& l) {
                       const BasePricesTable t = BasePricesTable::read(l);
                       int price = 0;
                       t.basePrice("Salt", price);
                       t.write();
-                  },
+                  }),
                   {}};
     out << Reader{"magic surges table", main + MagicSurgesTable::FileName, sampletables::surges().write(),
-                  [](const QStringList& l, const QString&, const QString&) { MagicSurgesTable::read(l).write(); }, {}};
+                  textOnly([](const QStringList& l) { MagicSurgesTable::read(l).write(); }), {}};
     out << Reader{"maneuverability table", main + "Water Maneuverability Class.tab",
                   [] {
                       maneuverability::Sections s;
@@ -227,17 +335,19 @@ QList<Reader> readers()
                       s[1] = {"b", ""};
                       return maneuverability::writeSections(s);
                   }(),
-                  [tl](const QStringList& l, const QString&, const QString&) {
+                  textOnly([tl](const QStringList& l) {
                       maneuverability::writeSections(maneuverability::readSections(tl(l)));
-                  },
+                  }),
                   {}};
-    out << Reader{"name index", "Utilities/Name Generator/Fantasy/Index.dat", {"Elvish", "Dwarvish"},
-                  [](const QStringList& l, const QString&, const QString&) {
-                      for (const QString& type : l) namefiles::isUsableType(type);
-                  },
+    // A type that cannot name its files is refused naming the index's line.
+    out << Reader{"name index", "Utilities/Name Generator/Fantasy/Index.dat", {"Elvish", "Dwarvish"}, {},
                   [](const ProgramFolder& pf) {
+                      Refusals out;
                       for (const QString& type : namefiles::readIndex(pf.root(), "Fantasy")) {
-                          if (!namefiles::isUsableType(type)) continue;
+                          if (!namefiles::isUsableType(type)) {
+                              out << namefiles::typeRefusal(pf.root(), "Fantasy", type);
+                              continue;
+                          }
                           const QStringList first = namefiles::readList(
                               namefiles::ListPath(pf.root(), "Fantasy", type, namefiles::NameList::Male));
                           const QStringList last = namefiles::readList(
@@ -246,14 +356,15 @@ QList<Reader> readers()
                               && !last.contains(QString()))
                               namefiles::generateName(first, last, true);
                       }
+                      return out;
                   }};
     out << Reader{"name list", "Utilities/Name Generator/Fantasy/Elvish - Male.nam", {"Aerin", "Belos", "Cael"},
-                  [](const QStringList& l, const QString&, const QString&) {
+                  textOnly([](const QStringList& l) {
                       if (!l.isEmpty() && !l.contains(QString())) namefiles::generateName(l, l, false);
-                  },
+                  }),
                   {}};
     out << Reader{"rule system", "Utilities/Config.sys", {"RULE SYSTEM=Tavorin"}, {},
-                  [](const ProgramFolder& pf) { prefs::readRuleSystem(pf.root()); }};
+                  [](const ProgramFolder& pf) { return refusal(prefs::readRuleSystem(pf.root()).error); }};
     return out;
 }
 
@@ -268,7 +379,7 @@ void layOut(const ProgramFolder& pf, const QList<Reader>& all)
 
 } // namespace
 
-TEST(ReaderMutation, DamagedFilesNeverCrashAndRefusalsKeepNothing)
+TEST(ReaderMutation, DamagedFilesNeverCrashAndRefusalsNameTheFileAndLine)
 {
     ProgramFolder pf;
     const QList<Reader> all = readers();
@@ -284,16 +395,26 @@ TEST(ReaderMutation, DamagedFilesNeverCrashAndRefusalsKeepNothing)
         for (int i = 0; i < list.size(); ++i) {
             const Mutation& m = list[i];
             SCOPED_TRACE(std::string(r.name) + ", " + m.what.toStdString());
-            if (r.parse) r.parse(plat::decodeLines(m.bytes), path, pf.root());
+            if (r.parse) expectNamesFileAndLine(r.parse(plat::decodeLines(m.bytes), path, pf.root()), r, path, m);
             // Through the file for a share of the mutations.
             if (r.fromFile && (i % 16 == 0 || !r.parse)) {
                 pf.writeBytes(r.file, m.bytes);
-                r.fromFile(pf);
+                expectNamesFileAndLine(r.fromFile(pf), r, path, m);
             }
             ++runs;
         }
+        // The valid file is read without a word (but where numbers are asked
+        // of its text lines).
         pf.write(r.file, r.valid);
-        if (r.fromFile) r.fromFile(pf);
+        const bool quiet = r.names != Names::AnyField;
+        if (r.parse) {
+            const Refusals said = r.parse(r.valid, path, pf.root());
+            EXPECT_TRUE(!quiet || said.isEmpty()) << r.name << ": " << said.join('\n').toStdString();
+        }
+        if (r.fromFile) {
+            const Refusals said = r.fromFile(pf);
+            EXPECT_TRUE(!quiet || said.isEmpty()) << r.name << ": " << said.join('\n').toStdString();
+        }
         if (qEnvironmentVariableIsSet("ORVANE_MUTATION_TIMES")) std::printf("%s: %lld ms\n", r.name, clock.restart());
     }
     EXPECT_GT(runs, 2000);
@@ -302,46 +423,16 @@ TEST(ReaderMutation, DamagedFilesNeverCrashAndRefusalsKeepNothing)
 namespace {
 
 // A started main window with a running game of one group.
-struct Running {
-    ProgramFolder pf;
-    plat::ScriptedPrompts prompts;
-    std::unique_ptr<TfrmOrvane> frm;
-
+struct Running : RunningGame {
     Running()
     {
         writeConfig(pf);
         layOut(pf, readers());
-        frm = std::make_unique<TfrmOrvane>(pf.root());
-        frm->FormShow();
+        start();
         prompts.type("Keep");
         frm->cmdNewGroup->trigger();
         // The new group opens its window; each load starts with none open.
         frm->closeAllChildren();
-    }
-    struct Snapshot {
-        Groups groups;
-        QStringList list;
-        QString listText;
-        int counter;
-        bool operator==(const Snapshot&) const = default;
-    };
-    Snapshot snapshot() const
-    {
-        return {frm->Game.LoadedGroups, frm->cmbGroupList->Items(), frm->cmbGroupList->Text(), frm->Game.GroupCounter};
-    }
-    // Chooses `entry` in a load dialog's list with the mouse and presses OK.
-    template <class D>
-    void choose(plat::TListBox* D::*list, QPushButton* D::*ok, const QString& entry)
-    {
-        prompts.onModal<D>([=](D* d) {
-            QListWidget* l = d->*list;
-            QListWidgetItem* item = nullptr;
-            for (int i = 0; i < l->count(); ++i)
-                if (l->item(i)->text().section('\t', 0, 0) == entry) item = l->item(i);
-            ASSERT_NE(item, nullptr) << entry.toStdString();
-            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(item).center());
-            QTest::mouseClick(d->*ok, Qt::LeftButton);
-        });
     }
 };
 
@@ -373,19 +464,20 @@ TEST(ReaderMutation, RefusedLoadsThroughTheMenusLeaveTheGameAsItWas)
             const auto before = app.snapshot();
             app.prompts.clear();
             if (t.game) {
-                app.choose(&TfrmLoadGame::lstLoadGame, &TfrmLoadGame::btnLoadGameOK, "Game");
-                app.frm->cmdLoadGame->trigger();
+                app.loadGame("Game");
             } else {
                 app.choose(&TfrmLoadGroup::lstLoadGroup, &TfrmLoadGroup::btnLoadGroupOK, "Wardens");
                 app.frm->cmdLoadGroup->trigger();
             }
             const QString prefix = t.game ? "Cannot load game" : "Cannot load group";
-            const bool wasRefused = std::any_of(app.prompts.shown.begin(), app.prompts.shown.end(), [&](const auto& s) {
+            const auto said = std::find_if(app.prompts.shown.begin(), app.prompts.shown.end(), [&](const auto& s) {
                 return s.title == "ERROR" && s.text.startsWith(prefix);
             });
-            if (wasRefused) {
+            if (said != app.prompts.shown.end()) {
                 ++refused;
                 EXPECT_EQ(app.snapshot(), before);
+                // The message names the damaged file and its line.
+                expectNamesFileAndLine({said->text}, *r, app.pf.file(r->file), m);
             }
             // Put the running game back to one group for the next load.
             app.frm->closeAllChildren();

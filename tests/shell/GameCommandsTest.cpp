@@ -231,9 +231,11 @@ TEST_F(GameFolder, GroupFileCutShortIsRefused)
         ASSERT_EQ(prompts.texts("message").size(), 1);
         EXPECT_EQ(prompts.titles("message").first(), "ERROR");
         const QString text = prompts.last();
-        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(pf.file("Data/Tavorin/Groups/Short.grp"))))
-            << text.toStdString();
-        EXPECT_TRUE(text.contains(c.block)) << text.toStdString();
+        EXPECT_EQ(text, QString("Cannot load group \"Short\": %1, line %2: the file ends inside %3; every member "
+                                "takes three lines.")
+                            .arg(QDir::toNativeSeparators(pf.file("Data/Tavorin/Groups/Short.grp")))
+                            .arg(c.lines.size() + 1)
+                            .arg(c.block));
     }
     // Trailing blank lines, whole or part of a block, are no member and no cut.
     pf.write("Data/Tavorin/Groups/Short.grp", {"Character", "Aerin", "Elf", "", ""});
@@ -358,8 +360,9 @@ TEST_F(GameFolder, FailedGameLoadLeavesTheGameAsItWas)
     EXPECT_EQ(snapshot(), before);
     const QString text = prompts.last();
     EXPECT_EQ(prompts.titles("message").last(), "ERROR");
-    EXPECT_TRUE(text.contains("Broken")) << text.toStdString();
-    EXPECT_TRUE(text.contains("line 13 of")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith("Cannot load game \"Broken\": "
+                                + QDir::toNativeSeparators(pf.file("Data/Tavorin/Games/Broken.gam")) + ", line 13: "))
+        << text.toStdString();
 }
 
 TEST_F(GameFolder, GameFileCutShortIsRefused)
@@ -384,8 +387,8 @@ TEST_F(GameFolder, GameFileCutShortIsRefused)
     EXPECT_EQ(snapshot(), before);
     ASSERT_EQ(prompts.titles("message"), QStringList({"ERROR"}));
     const QString text = prompts.last();
-    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(pf.file("Data/Tavorin/Games/Cut.gam")))) << text.toStdString();
-    EXPECT_TRUE(text.contains("line 393 of")) << text.toStdString();
+    EXPECT_EQ(text, "Cannot load game \"Cut\": " + QDir::toNativeSeparators(pf.file("Data/Tavorin/Games/Cut.gam"))
+                        + ", line 393: the file ends before this line");
 }
 
 TEST_F(GameFolder, SaveDialogChecksTheName)

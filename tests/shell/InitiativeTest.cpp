@@ -7,6 +7,7 @@
 #include "support/Fixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -218,7 +219,9 @@ TEST(Initiative, AWeaponSpeedThatIsNotANumberStopsTheRun)
     t.choose({"Band (North)\tAria", "New Group 1\tGoblin1", "New Group 1\tZora"});
     t.roll("4");
     t.frm->btnInitiative->click();
-    EXPECT_EQ(t.prompts.texts("error"), QStringList({"'fast' is not a valid integer value"}));
+    EXPECT_EQ(t.prompts.texts("error"),
+              QStringList({QDir::toNativeSeparators(t.pf.file("Data/Tavorin/Equipment/Weapon/Odd Blade.equ"))
+                           + ", line 15: 'fast' is not a valid integer value"}));
     EXPECT_EQ(t.prompts.unanswered, 0);
     // Aria was settled before and keeps her result and entry.
     EXPECT_EQ(t.at(0, 0).InitiativeResult, "10");

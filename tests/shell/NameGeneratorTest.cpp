@@ -263,8 +263,10 @@ TEST(NameGenerator, ATypeFromTheIndexThatCannotNameAFileIsNotLoaded)
     s.pf.write("Utilities/Name Generator/Sci-fi/Index.dat", {"..\\..\\Data"});
     s.prompts.clear();
     s.gen->pagNameGenerator->setCurrentIndex(2);
+    // The message names the index and the line that holds the type.
     EXPECT_EQ(s.prompts.texts(),
-              QStringList({"Name type must not contain the following characters: \\ / : * ? \" < > |"}));
+              QStringList({QDir::toNativeSeparators(s.pf.file("Utilities/Name Generator/Sci-fi/Index.dat"))
+                           + ", line 1: Name type must not contain the following characters: \\ / : * ? \" < > |"}));
     EXPECT_TRUE(s.gen->lstFirstName->Items().isEmpty());
     EXPECT_TRUE(s.gen->LoadedType().isEmpty());
     s.gen->edtFirstName->setText("Nova");

@@ -7,6 +7,7 @@
 #include "support/Fixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QToolButton>
 #include <QMenu>
 #include <QPushButton>
@@ -80,17 +81,26 @@ TEST(Startup, WithoutAUtilitiesFolderTheChoiceIsNotKept)
 
 TEST(Startup, PreferencesFileDecidesTheSystemAndItsControls)
 {
-    struct Case { QString line; bool dialog; QString system; bool builtInShown; bool advantagesShown; };
+    struct Case {
+        QString line;
+        bool dialog;
+        QString system;
+        bool builtInShown;
+        bool advantagesShown;
+        QString refusal;  // what is said of the file before the dialog asks
+    };
     const Case cases[] = {
-        {"RULE SYSTEM=GURPS", false, "GURPS", false, true},
-        {"RULE SYSTEM=Tavorin", false, "Tavorin", true, false},
+        {"RULE SYSTEM=GURPS", false, "GURPS", false, true, ""},
+        {"RULE SYSTEM=Tavorin", false, "Tavorin", true, false, ""},
         // Lower case: nothing is switched, every control stays as the form declares it.
-        {"RULE SYSTEM=tavorin", false, "tavorin", true, true},
-        // An empty or unsafe identifier counts as no preferences file.
-        {"RULE SYSTEM=", true, "Tavorin", true, false},
-        {"RULE", true, "Tavorin", true, false},
-        {"RULE SYSTEM=..", true, "Tavorin", true, false},
-        {"RULE SYSTEM=..\\..\\x", true, "Tavorin", true, false},
+        {"RULE SYSTEM=tavorin", false, "tavorin", true, true, ""},
+        // An empty or unsafe identifier is refused naming the file and line;
+        // the system is then asked as when there is no preferences file.
+        {"RULE SYSTEM=", true, "Tavorin", true, false, "no rule system follows \"RULE SYSTEM=\""},
+        {"RULE", true, "Tavorin", true, false, "no rule system follows \"RULE SYSTEM=\""},
+        {"RULE SYSTEM=..", true, "Tavorin", true, false, "the rule system \"..\" cannot name a data folder"},
+        {"RULE SYSTEM=..\\..\\x", true, "Tavorin", true, false,
+         "the rule system \"..\\..\\x\" cannot name a data folder"},
     };
     for (const Case& c : cases) {
         ProgramFolder pf;
@@ -99,6 +109,11 @@ TEST(Startup, PreferencesFileDecidesTheSystemAndItsControls)
         answerRuleSystem(prompts, "Tavorin");
         TfrmOrvane frm(pf.root());
         frm.FormShow();
+        EXPECT_EQ(prompts.texts("message"),
+                  c.refusal.isEmpty() ? QStringList()
+                                      : QStringList{QDir::toNativeSeparators(pf.file("Utilities/Config.sys"))
+                                                    + ", line 1: " + c.refusal})
+            << qPrintable(c.line);
         EXPECT_EQ(prompts.modal.isEmpty(), c.dialog) << qPrintable(c.line);
         EXPECT_EQ(frm.Game.RuleSystem, c.system) << qPrintable(c.line);
         EXPECT_EQ(frm.windowTitle(), caption(c.system));
