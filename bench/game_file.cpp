@@ -1,6 +1,7 @@
 // Loading and saving a game of 100 groups of 10 members (about 800 KB).
-// Loading is timed against reading the file's bytes, saving against an
-// atomic write of the same bytes, both baselines measured in the same run.
+// Loading is timed against reading the file's bytes, saving against the
+// toolkit's atomic write of the same bytes, both baselines measured in the
+// same run.
 #include "game/GameFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include "BenchRatio.h"
 
@@ -125,12 +127,28 @@ void BM_LoadGame(benchmark::State& state)
 }
 BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
 
+// The baseline of a save: the toolkit's own atomic write of the same bytes
+// (a file beside the target, synced, then renamed), which knows nothing of
+// the game.
 void BM_AtomicWriteOfTheBytes(benchmark::State& state)
+{
+    const QByteArray bytes = plat::readBytes(g_gameFile);
+    for (auto _ : state) {
+        QSaveFile f(g_saveFile);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+            state.SkipWithError("cannot write");
+    }
+}
+BENCHMARK(BM_AtomicWriteOfTheBytes)->Unit(benchmark::kMillisecond);
+
+// The file layer's whole-file write of the same bytes, which checks that
+// every byte reached the disk before the file is replaced.
+void BM_FileLayerWriteOfTheBytes(benchmark::State& state)
 {
     const QByteArray bytes = plat::readBytes(g_gameFile);
     for (auto _ : state) benchmark::DoNotOptimize(plat::writeBytes(g_saveFile, bytes));
 }
-BENCHMARK(BM_AtomicWriteOfTheBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileLayerWriteOfTheBytes)->Unit(benchmark::kMillisecond);
 
 void BM_SaveGame(benchmark::State& state)
 {
@@ -159,5 +177,7 @@ int main(int argc, char** argv)
         argc, argv,
         {{"BM_ReadGameFileBytes", "BM_LoadGame", "game load / reading the bytes"},
          {"BM_ReadGameFileLines", "BM_LoadGame", "game load / reading the lines"},
-         {"BM_AtomicWriteOfTheBytes", "BM_SaveGame", "game save / an atomic write of the bytes"}});
+         {"BM_AtomicWriteOfTheBytes", "BM_SaveGame", "game save / an atomic write of the bytes"},
+         {"BM_AtomicWriteOfTheBytes", "BM_FileLayerWriteOfTheBytes",
+          "the file layer's write / an atomic write of the bytes"}});
 }
