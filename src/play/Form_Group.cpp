@@ -311,9 +311,12 @@ void TfrmGroup::PreMDI()
                                           QStringLiteral("Transport"));
     flbGroup->clear();
     flbGroup->addItems(plat::listFiles(transports, QStringLiteral("*.equ")));
+    m_transportNames.clear();
+    for (const QString& file : flbGroup->Items()) m_transportNames << equipment::itemNameOf(file);
+    plat::sortNames(m_transportNames);
     cmbGroupTransport->clearAll();
     cmbGroupTransport->addItem(QString());
-    for (const QString& file : flbGroup->Items()) cmbGroupTransport->addItem(equipment::itemNameOf(file));
+    for (const QString& name : m_transportNames) cmbGroupTransport->addItem(name);
 
     // 3. Caption.
     const Group& g = group();

@@ -398,6 +398,9 @@ private:
     bool m_rateWanted = false;
     // Set while PreMDI writes the header.
     bool m_settingUp = false;
+    // The transport equipment's names, sorted once the extension is off:
+    // the entries after the empty one of the group's and every member's box.
+    QStringList m_transportNames;
     int m_scrollHeight = DesignedScrollHeight;
     // The window's own dialogs where the host keeps none.
     TfrmEncounter* m_encounter = nullptr;

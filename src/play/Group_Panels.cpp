@@ -4,7 +4,6 @@
 #include "play/Form_Group.h"
 #include "game/CurrentGame.h"
 #include "game/MemberFill.h"
-#include "library/EquipmentFile.h"
 #include "platform/WindowHelpers.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
@@ -238,7 +237,7 @@ void TfrmGroup::buildMemberPanel(int i)
     p.cmbMemberTransport->setObjectName(QStringLiteral("cmbMemberTransport") + n);
     p.cmbMemberTransport->setGeometry(9, 120, 208, 21);
     p.cmbMemberTransport->addItem(QString());
-    for (const QString& file : flbGroup->Items()) p.cmbMemberTransport->addItem(equipment::itemNameOf(file));
+    for (const QString& name : m_transportNames) p.cmbMemberTransport->addItem(name);
     p.lblMemberMovementRate =
         panelLabel(panel, QStringLiteral("lblMemberMovementRate") + n, QStringLiteral("Movement rate:"), 228, 105, 105);
     p.edtMemberMovementRate = panelEdit(panel, QStringLiteral("edtMemberMovementRate") + n, 228, 120, 33, true);

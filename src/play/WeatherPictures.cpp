@@ -1,6 +1,7 @@
 #include "play/WeatherPictures.h"
 #include "game/Weather.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -54,22 +55,18 @@ void flakes(QPainter& p, QRectF area, QColor colour, int count)
     }
 }
 
-} // namespace
+const QColor kSkies[] = {
+    {110, 170, 235}, {130, 175, 220}, {150, 190, 215}, {150, 160, 175}, {110, 120, 140},
+    {60, 60, 85},    {70, 80, 90},    {190, 195, 200}, {205, 215, 230}, {220, 228, 240},
+    {170, 200, 230}, {240, 190, 110}, {200, 160, 100}, {25, 25, 60},    {120, 140, 70}};
 
-QPixmap picture(int index)
+bool darkSky(int index) { return qGray(kSkies[index].rgb()) < 128; }
+
+// The drawing of kind `index` on an area of kArtWidth x kHeight.
+constexpr int kArtWidth = 80;
+
+void art(QPainter& p, int index)
 {
-    QPixmap pm(kWidth, kHeight);
-    if (index < 0 || index >= weather::kKindCount) {
-        pm.fill(QColor(200, 200, 200));
-        return pm;
-    }
-    static const QColor skies[] = {
-        {110, 170, 235}, {130, 175, 220}, {150, 190, 215}, {150, 160, 175}, {110, 120, 140},
-        {60, 60, 85},    {70, 80, 90},    {190, 195, 200}, {205, 215, 230}, {220, 228, 240},
-        {170, 200, 230}, {240, 190, 110}, {200, 160, 100}, {25, 25, 60},    {120, 140, 70}};
-    pm.fill(skies[index]);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
     const QRectF rain(4, 26, 70, 20);
     switch (index) {
     case 0: sun(p, {36, 24}, 10, QColor(255, 220, 60)); break;
@@ -139,12 +136,60 @@ QPixmap picture(int index)
         streaks(p, rain, QColor(180, 240, 40), -3, 7, 14);
         break;
     }
-    // The kind's name on the right, so the picture reads without a hint.
-    p.setPen(Qt::black);
-    QFont f = p.font();
-    f.setPixelSize(10);
-    p.setFont(f);
-    p.drawText(QRectF(74, 2, 36, 45), Qt::AlignCenter | Qt::TextWordWrap, weather::kinds().at(index));
+}
+
+} // namespace
+
+QRect labelBand()
+{
+    return QRect(0, kHeight - kLabelHeight, kWidth, kLabelHeight);
+}
+
+QFont labelFont(int index)
+{
+    QFont f;
+    f.setPixelSize(kLabelHeight - 2);
+    if (index < 0 || index >= weather::kKindCount) return f;
+    // Smaller until the whole name fits on the band's one line.
+    const QString name = weather::kinds().at(index);
+    while (f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance(name) > kWidth - 4) f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
+QColor labelColour(int index)
+{
+    return index >= 0 && index < weather::kKindCount && darkSky(index) ? Qt::white : Qt::black;
+}
+
+QPixmap picture(int index)
+{
+    QPixmap pm(kWidth, kHeight);
+    if (index < 0 || index >= weather::kKindCount) {
+        pm.fill(QColor(200, 200, 200));
+        return pm;
+    }
+    const QColor sky = kSkies[index];
+    pm.fill(sky);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The drawing above the band, scaled to its height and centred.
+    const QRect band = labelBand();
+    const double scale = double(band.top()) / kHeight;
+    p.save();
+    p.translate((kWidth - kArtWidth * scale) / 2, 0);
+    p.scale(scale, scale);
+    p.setClipRect(QRectF(0, 0, kArtWidth, kHeight));
+    art(p, index);
+    p.restore();
+    // The kind's name on a band of its own, whole, so the picture reads
+    // without a hint.
+    const QColor towards = darkSky(index) ? QColor(Qt::black) : QColor(Qt::white);
+    const auto mix = [](int a, int b) { return (a * 55 + b * 45) / 100; };
+    p.fillRect(band, QColor(mix(sky.red(), towards.red()), mix(sky.green(), towards.green()),
+                            mix(sky.blue(), towards.blue())));
+    p.setPen(labelColour(index));
+    p.setFont(labelFont(index));
+    p.drawText(band, Qt::AlignCenter | Qt::TextSingleLine, weather::kinds().at(index));
     return pm;
 }
 

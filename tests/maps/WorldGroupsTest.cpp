@@ -288,6 +288,22 @@ TEST_F(WorldGroupsTest, PlacementOKWaitsForAGroupAndATokenSet)
     EXPECT_EQ(group(1).WorldName, "");
 }
 
+TEST_F(WorldGroupsTest, TokenSetsKeepTheOrderOfTheirBitmapFiles)
+{
+    // Every third bitmap file names a set: "Tavorin - Red Dark1.bmp" comes
+    // before "Tavorin - Red1.bmp", and so do their sets.
+    for (int k = 1; k <= 3; ++k)
+        pf.writeBytes(QString("Tokens/Worlds/Tavorin - Red Dark%1.bmp").arg(k), hexBitmap(QColor(120, 0, 0)));
+    frm->Game.LoadedGroups << newGroup("Wolves");
+    TfrmWorldMap* map = open();
+    prompts.onModal<TfrmPlaceGroup>([](TfrmPlaceGroup* d) {
+        EXPECT_EQ(d->TokenSets, QStringList({"Tavorin - Blue", "Tavorin - Red Dark", "Tavorin - Red"}));
+        EXPECT_EQ(d->findChild<QLabel*>("lbl_Tokens1")->text(), "Tavorin - Red Dark");
+        QTest::mouseClick(d->btnPlaceGroupCancel, Qt::LeftButton);
+    });
+    popup(map, 5, 5, map->cmdPlaceGroup);
+}
+
 TEST_F(WorldGroupsTest, RemovingTheOnlyGroupOrOneOfThree)
 {
     frm->Game.LoadedGroups << placed("Wolves", 3, 3) << placed("Scouts", 3, 3, "Erdan", "Tavorin - Blue")

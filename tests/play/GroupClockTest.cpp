@@ -13,7 +13,12 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 using namespace grouptest;
 
@@ -566,6 +571,46 @@ TEST_F(GroupClockTest, ARollToAKindWithoutOptionsHidesTheHint)
     arrow(w->spnGroupMonth, true);
     ASSERT_EQ(w->cmbGroupWeather->Text(), "Foggy");
     EXPECT_EQ(w->cmbGroupWeather->toolTip(), foggyHint);
+}
+
+TEST(WeatherPictures, EachPictureWritesItsKindsNameWhole)
+{
+    // On the rendered picture: the name's ink, the pixels nearer the
+    // name's colour than the band's, spans the whole name and stays clear
+    // of the picture's edges.
+    const QRect band = weatherpictures::labelBand();
+    ASSERT_TRUE(QRect(0, 0, weatherpictures::kWidth, weatherpictures::kHeight).contains(band));
+    for (int i = 0; i < weather::kKindCount; ++i) {
+        const QString name = weather::kinds().at(i);
+        const QImage img = weatherpictures::picture(i).toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor ink = weatherpictures::labelColour(i);
+        const QColor ground = img.pixelColor(band.topLeft());
+        const auto distance = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (distance(c, ink) >= distance(c, ground)) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        ASSERT_GE(right, 0) << name.toStdString();
+        // Not cut at the picture's sides, nor at the band's top and bottom.
+        EXPECT_GT(left, 0) << name.toStdString();
+        EXPECT_LT(right, weatherpictures::kWidth - 1) << name.toStdString();
+        EXPECT_GT(top, band.top()) << name.toStdString();
+        EXPECT_LT(bottom, band.bottom()) << name.toStdString();
+        // As wide as the whole name in its font, on one line, and readable.
+        const QFont font = weatherpictures::labelFont(i);
+        EXPECT_GE(font.pixelSize(), 8) << name.toStdString();
+        EXPECT_NEAR(right - left + 1, QFontMetrics(font).horizontalAdvance(name), 3) << name.toStdString();
+        // The name stands out from its band.
+        EXPECT_GT(distance(ink, ground), 250) << name.toStdString();
+    }
 }
 
 TEST_F(GroupClockTest, TheWeatherBoxShowsEachKindAsItsPictureInRowsOfItsHeight)

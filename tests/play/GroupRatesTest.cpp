@@ -89,6 +89,38 @@ TEST_F(GroupWindowTest, TransportWithoutCapacityDoesNotDivideByZero)
     EXPECT_TRUE(prompts.texts("error").isEmpty());
 }
 
+TEST_F(GroupWindowTest, TransportBoxesListTheNamesInOrderWithoutTheirExtension)
+{
+    // "Wagon Large.equ" sorts before "Wagon.equ"; the names do the other way round.
+    pf.write("Data/Tavorin/Equipment/Transport/Wagon Large.equ",
+             lines(68, {{1, "Wagon Large"}, {3, "900"}, {23, "5"}, {29, "3000"}}));
+    pf.mkdir("Worlds/Orlen");
+    frame().worldMap("Orlen");
+    TfrmGroup* w = open(onWorld(loaded("Wardens")));
+    const QStringList names{"", "Rowing Boat", "Wagon", "Wagon Large"};
+    EXPECT_EQ(w->cmbGroupTransport->Items(), names);
+    auto* member = find<plat::TComboBox>("cmbMemberTransport0");
+    EXPECT_EQ(member->Items(), names);
+    EXPECT_EQ(find<plat::TComboBox>("cmbMemberTransport2")->Items(), names);
+
+    // Down twice from the empty entry, with the keyboard: the wagon.
+    member->setFocus();
+    QTest::keyClick(member, Qt::Key_Down);
+    QTest::keyClick(member, Qt::Key_Down);
+    EXPECT_EQ(member->Text(), "Wagon");
+    EXPECT_EQ(shown().Members[0].Transport, "Wagon");
+    EXPECT_EQ(shown().Members[0].TransportWeight, 400);
+    QTest::keyClick(member, Qt::Key_Down);
+    EXPECT_EQ(shown().Members[0].Transport, "Wagon Large");
+    EXPECT_EQ(shown().Members[0].TransportWeight, 900);
+    // The group's box the same way.
+    w->cmbGroupTransport->setFocus();
+    QTest::keyClick(w->cmbGroupTransport, Qt::Key_Down);
+    QTest::keyClick(w->cmbGroupTransport, Qt::Key_Down);
+    EXPECT_EQ(shown().Transport, "Wagon");
+    EXPECT_EQ(shown().TransportGroundRate, 9);
+}
+
 TEST_F(GroupWindowTest, MemberMediaAndTransport)
 {
     TfrmGroup* w = open(loaded("Wardens"));
