@@ -36,6 +36,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -93,6 +94,24 @@ void fill(void (*filler)(GroupMember&, RecordLines&), const QStringList& lines, 
     }
 }
 
+// A creature member filled through its record module: a refusal names the
+// file and the line that caused it, the first missing line of a file cut
+// short or else a line that differs from the valid file.
+void fillCreature(bool gurps, const QStringList& valid, const QStringList& lines, const QString& path)
+{
+    GroupMember m;
+    m.Kind = "Creature";
+    QString error;
+    const memberfill::Fill filled = memberfill::fillFromLines(m, RecordLines(path, plat::TextLines(lines)), gurps, error);
+    if (filled == memberfill::Fill::Done) return;
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
+    const QRegularExpressionMatch at = QRegularExpression(QStringLiteral("\\(line (\\d+) of ")).match(error);
+    ASSERT_TRUE(at.hasMatch()) << error.toStdString();
+    const int line = at.captured(1).toInt();
+    if (filled == memberfill::Fill::CutShort) EXPECT_EQ(line, lines.size() + 1) << error.toStdString();
+    else EXPECT_NE(lines.value(line - 1), valid.value(line - 1)) << error.toStdString();
+}
+
 QList<Reader> readers()
 {
     const QString main = QStringLiteral("Data/Tavorin/Tables and Rules/Main/");
@@ -135,13 +154,16 @@ QList<Reader> readers()
                   wardens};
     out << Reader{"character file", "Data/Tavorin/Characters/Aerin.chr", recordLines(260, characterValues("Aerin")),
                   [](const QStringList& l, const QString& path, const QString&) { fill(memberfill::fillCharacter, l, path); }, wardens};
-    out << Reader{"creature file", "Data/Tavorin/Creatures/Marsh Wolf.mon", recordLines(70, creatureValues("Marsh Wolf")),
-                  [](const QStringList& l, const QString& path, const QString&) { fill(memberfill::fillCreature, l, path); }, wardens};
+    const QStringList wolf = recordLines(500, creatureValues("Marsh Wolf"));
+    out << Reader{"creature file", "Data/Tavorin/Creatures/Marsh Wolf.mon", wolf,
+                  [wolf](const QStringList& l, const QString& path, const QString&) { fillCreature(false, wolf, l, path); },
+                  wardens};
     out << Reader{"GURPS character file", "Data/GURPS/Characters/Ilsa.chr", recordLines(422, gurpsCharacterValues()),
                   [](const QStringList& l, const QString& path, const QString&) { fill(memberfill::fillGURPSCharacter, l, path); }, coast};
-    out << Reader{"GURPS creature file", "Data/GURPS/Creatures/Rock Gull.mon",
-                  recordLines(60, gurpsCreatureValues("Rock Gull")),
-                  [](const QStringList& l, const QString& path, const QString&) { fill(memberfill::fillGURPSCreature, l, path); }, coast};
+    const QStringList gull = recordLines(695, gurpsCreatureValues("Rock Gull"));
+    out << Reader{"GURPS creature file", "Data/GURPS/Creatures/Rock Gull.mon", gull,
+                  [gull](const QStringList& l, const QString& path, const QString&) { fillCreature(true, gull, l, path); },
+                  coast};
     out << Reader{"skill file", "Data/Tavorin/Skills/Riding.ski", {"Riding", "3", "Dexterity", "One", "", "Three"},
                   [tl](const QStringList& l, const QString&, const QString&) { SkillFile::read(tl(l)).write(); }, {}};
     out << Reader{"GURPS skill file", "Data/GURPS/Skills/Riding.ski", {"Riding", "DX", "Average", "One", "Two"},
