@@ -130,7 +130,8 @@ GroupMember bareCreature(const QString& creature, const QString& name)
 bool fillRandomCreature(GroupMember& m, const QString& appFolder, const QString& ruleSystem, QString& error)
 {
     const QString creature = m.Race;
-    if (!memberfill::fillFromRecord(m, creaturePath(appFolder, ruleSystem, creature), isGURPS(ruleSystem), error))
+    if (memberfill::fillFromRecord(m, creaturePath(appFolder, ruleSystem, creature), isGURPS(ruleSystem), error)
+        != memberfill::Fill::Done)
         return false;
     if (isGURPS(ruleSystem)) {
         m.HitDice = 0;
@@ -151,6 +152,15 @@ QString missingCreatureMessage(const QString& creature)
 {
     return QStringLiteral("Cannot generate random creature \"") + creature
            + QStringLiteral("\". Such creature does not exist.");
+}
+
+QString creatureFileProblem(const QString& appFolder, const QString& ruleSystem, const QString& creature)
+{
+    const QString path = creaturePath(appFolder, ruleSystem, creature);
+    if (path.isEmpty() || !plat::fileExists(path)) return missingCreatureMessage(creature);
+    const RecordLines file = (isGURPS(ruleSystem) ? gurpscreaturefile::read : creaturefile::read)(path);
+    if (file.ok()) return QString();
+    return QStringLiteral("Cannot generate random creature \"%1\". %2.").arg(creature, file.error());
 }
 
 } // namespace encounters

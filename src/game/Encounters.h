@@ -79,5 +79,10 @@ bool fillRandomCreature(GroupMember& m, const QString& appFolder, const QString&
 
 // "Cannot generate random creature "<creature>". Such creature does not exist."
 QString missingCreatureMessage(const QString& creature);
+// Why the members of an encounter cannot be filled from the creature file:
+// the file is missing (missingCreatureMessage), or it ends before its fixed
+// lines (named with its first missing line); empty when it can. Either way
+// the encounter's members stay bare, and it is said once.
+QString creatureFileProblem(const QString& appFolder, const QString& ruleSystem, const QString& creature);
 
 } // namespace encounters

@@ -10,15 +10,25 @@
 bool fillMember(GroupMember& m, const QString& appFolder, const QString& ruleSystem, QStringList& missing,
                 QString& error)
 {
+    const QString kind = m.isCharacter() ? QStringLiteral("character") : QStringLiteral("creature");
+    const QString& name = m.isCharacter() ? m.Name : m.Race;
     // A name that is not one path component names no file.
     const QString path = memberfill::recordPath(appFolder, ruleSystem, m);
     if (path.isEmpty() || !plat::fileExists(path)) {
-        if (m.isCharacter())
-            missing << QStringLiteral("Cannot load character \"%1\". Such character does not exist.").arg(m.Name);
-        else
-            missing << QStringLiteral("Cannot load creature \"%1\". Such creature does not exist.").arg(m.Race);
-    } else if (!memberfill::fillFromRecord(m, path, ruleSystem == QLatin1String("GURPS"), error)) {
-        return false;
+        missing << QStringLiteral("Cannot load %1 \"%2\". Such %1 does not exist.").arg(kind, name);
+    } else {
+        QString problem;
+        switch (memberfill::fillFromRecord(m, path, ruleSystem == QLatin1String("GURPS"), problem)) {
+        case memberfill::Fill::Done:
+            break;
+        case memberfill::Fill::CutShort:
+            // A file cut short fills nothing, as a missing one.
+            missing << QStringLiteral("Cannot load %1 \"%2\". %3.").arg(kind, name, problem);
+            break;
+        case memberfill::Fill::Refused:
+            error = problem;
+            return false;
+        }
     }
     memberfill::resetPlayState(m);
     return true;

@@ -204,14 +204,28 @@ QString recordPath(const QString& appFolder, const QString& ruleSystem, const Gr
                            : creaturefile::filePath(appFolder, ruleSystem, name);
 }
 
-bool fillFromRecord(GroupMember& m, const QString& path, bool gurps, QString& error)
+const FixedLayout& recordLayout(const GroupMember& m, bool gurps)
 {
-    RecordLines file = RecordLines::read(path);
+    if (m.isCharacter()) return gurps ? gurpscharacterfile::kLayout : characterfile::kLayout;
+    return gurps ? gurpscreaturefile::kLayout : creaturefile::kLayout;
+}
+
+Fill fillFromLines(GroupMember& m, RecordLines file, bool gurps, QString& error)
+{
+    if (!recordLayout(m, gurps).holds(file)) {
+        error = file.error();
+        return Fill::CutShort;
+    }
     if (m.isCharacter()) (gurps ? fillGURPSCharacter : fillCharacter)(m, file);
     else (gurps ? fillGURPSCreature : fillCreature)(m, file);
-    if (file.ok()) return true;
+    if (file.ok()) return Fill::Done;
     error = file.error();
-    return false;
+    return Fill::Refused;
+}
+
+Fill fillFromRecord(GroupMember& m, const QString& path, bool gurps, QString& error)
+{
+    return fillFromLines(m, RecordLines::read(path), gurps, error);
 }
 
 void resetPlayState(GroupMember& m)

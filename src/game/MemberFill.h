@@ -41,9 +41,23 @@ void fillGURPSCreature(GroupMember& m, RecordLines& file);
 // The record file of a member: the character file of its name, or the
 // creature file of its type; empty when that name cannot be a file name.
 QString recordPath(const QString& appFolder, const QString& ruleSystem, const GroupMember& m);
-// Fills a member from the record file at `path` with the filler of its kind
-// and rule system; false with the reason when a line does not convert.
-bool fillFromRecord(GroupMember& m, const QString& path, bool gurps, QString& error);
+// The layout of a member's record file, by its kind and rule system.
+const FixedLayout& recordLayout(const GroupMember& m, bool gurps);
+
+// How a member was filled from its record file.
+enum class Fill {
+    Done,      // the member holds the file's values
+    CutShort,  // the file ends before its fixed lines: the member is not
+               // filled from it, as when the file is missing
+    Refused,   // a line does not convert: the member must be dropped
+};
+// Fills a member from the record file at `path`, read through the record
+// module of its layout, with the filler of its kind and rule system. Unless
+// Done, `error` names the file and the line (the first missing line of a
+// file cut short).
+Fill fillFromRecord(GroupMember& m, const QString& path, bool gurps, QString& error);
+// The same from the lines of a record file already read.
+Fill fillFromLines(GroupMember& m, RecordLines file, bool gurps, QString& error);
 
 // The play state a member of a loaded group starts with, filled or not.
 void resetPlayState(GroupMember& m);

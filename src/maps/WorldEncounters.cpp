@@ -64,12 +64,11 @@ void TfrmWorldMap::GenerateRandomEncounter(const QString& creatureName, int coun
     // the creature file when there is one.
     const QStringList names =
         encounters::memberNames(creatureName, qMax(0, count), encounters::loadedMemberNames(Game->LoadedGroups));
-    const QString file = encounters::creaturePath(AppFolder, RuleSystem, creatureName);
-    const bool known = !file.isEmpty() && plat::fileExists(file);
+    // A creature without a whole file is said once for the whole encounter.
+    const QString problem = encounters::creatureFileProblem(AppFolder, RuleSystem, creatureName);
+    const bool known = problem.isEmpty();
     QString failure;
-    // A creature without a file is said once for the whole encounter.
-    if (!known && !names.isEmpty())
-        plat::ShowMessage(QStringLiteral("ERROR"), encounters::missingCreatureMessage(creatureName));
+    if (!known && !names.isEmpty()) plat::ShowMessage(QStringLiteral("ERROR"), problem);
     for (const QString& name : names) {
         GroupMember m = encounters::bareCreature(creatureName, name);
         if (known && failure.isEmpty() && !encounters::fillRandomCreature(m, AppFolder, RuleSystem, failure)) {

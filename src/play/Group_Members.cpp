@@ -17,10 +17,13 @@ const QString kCharacter = QStringLiteral("Character");
 const QString kCreature = QStringLiteral("Creature");
 
 // Fills a member from its record file with the filler of its kind and of
-// the rule system named; false with the reason when a line does not convert.
+// the rule system named; false with the reason (naming the file and the
+// line) when the file is cut short or a line does not convert.
 bool fillFrom(GroupMember& m, const QString& appFolder, const QString& ruleSystem, bool gurps, QString& error)
 {
-    if (!memberfill::fillFromRecord(m, memberfill::recordPath(appFolder, ruleSystem, m), gurps, error)) return false;
+    if (memberfill::fillFromRecord(m, memberfill::recordPath(appFolder, ruleSystem, m), gurps, error)
+        != memberfill::Fill::Done)
+        return false;
     memberfill::resetPlayState(m);
     return true;
 }

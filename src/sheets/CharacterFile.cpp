@@ -190,22 +190,15 @@ LoadResult load(const QString& path)
         r.error = QStringLiteral("The character file \"%1\" does not exist.").arg(QDir::toNativeSeparators(path));
         return r;
     }
-    const QStringList lines = plat::readLines(path);
-    if (lines.size() < FixedLines) {
-        r.errorLine = int(lines.size()) + 1;
-        r.error = endsEarly(QStringLiteral("The character file"), FixedLines, path, int(lines.size()));
+    RecordLines file = read(path);
+    for (int n = 1; n <= FixedLines && file.ok(); ++n)
+        if (isCoinCountLine(n)) file.whole(n);
+    if (!file.ok()) {
+        r.errorLine = file.errorLine();
+        r.error = file.error();
         return r;
     }
-    for (int n = 1; n <= FixedLines; ++n) {
-        if (!isCoinCountLine(n)) continue;
-        int v = 0;
-        if (!plat::TryStrToInt(lines.at(n - 1), v)) {
-            r.errorLine = n;
-            r.error = failureAt(QStringLiteral("'%1' is not a valid integer value").arg(lines.at(n - 1)), path, n);
-            return r;
-        }
-    }
-    r.file = CharacterFile::fromLines(lines);
+    r.file = CharacterFile::fromLines(file.lines().lines());
     r.ok = true;
     return r;
 }

@@ -94,6 +94,8 @@ enum Line : int {
 };
 
 constexpr int FixedLines = 835;
+// A file that ends before its fixed lines is refused at its first missing line.
+inline constexpr FixedLayout kLayout{"character", FixedLines};
 
 // Weapon proficiencies: row r (1 to 15) at line 54 + r.
 constexpr int ProficiencyRows = 15;
@@ -198,6 +200,7 @@ QString filePath(const QString& appFolder, const QString& ruleSystem, const QStr
 QString picturePath(const QString& appFolder, const QString& ruleSystem, const QString& name);
 QString folder(const QString& appFolder, const QString& ruleSystem);
 
-inline RecordLines read(const QString& path) { return RecordLines::read(path); }
+// The lines of a character file, refused when it ends before its fixed lines.
+inline RecordLines read(const QString& path) { return kLayout.read(path); }
 
 } // namespace characterfile

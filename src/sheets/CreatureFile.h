@@ -103,6 +103,8 @@ constexpr int ImmortalRows = 32;
 constexpr int immortalRowLine(int r) { return 435 + 2 * r; }
 
 constexpr int FixedLines = 500;
+// A file that ends before its fixed lines is refused at its first missing line.
+inline constexpr FixedLayout kLayout{"creature", FixedLines};
 // The first marker line, passed over when the file is read.
 constexpr int FirstMarkerLine = FixedLines + 1;
 
@@ -161,9 +163,11 @@ struct RecordOf {
 QString filePath(const QString& appFolder, const QString& ruleSystem, const QString& name);
 QString picturePath(const QString& appFolder, const QString& ruleSystem, const QString& name);
 
-inline RecordLines read(const QString& path) { return RecordLines::read(path); }
 
 // --- This layout ---
+
+// The lines of a creature file, refused when it ends before its fixed lines.
+inline RecordLines read(const QString& path) { return kLayout.read(path); }
 
 using Record = RecordOf<FixedLines>;
 const ControlNames& controls();

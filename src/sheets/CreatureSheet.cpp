@@ -47,10 +47,10 @@ const QByteArray& placeholderPicture()
     return bytes;
 }
 
-TCreatureSheet::TCreatureSheet(const QString& componentName, const QString& stem, const creaturefile::ControlNames& lines,
-                               QWidget* parent)
+TCreatureSheet::TCreatureSheet(const QString& componentName, const QString& stem, const FixedLayout& layout,
+                               const creaturefile::ControlNames& lines, QWidget* parent)
     : lib::TRecordEditor(componentName, QStringLiteral("cmdLoadCreature"), QStringLiteral("creature"), parent),
-      m_stem(stem), m_lines(lines)
+      m_stem(stem), m_layout(layout), m_lines(lines)
 {
     setFixedClientSize(944, 690);
     m_tabs = new TPageControl(this);
@@ -454,14 +454,14 @@ bool TCreatureSheet::LoadRecord()
     }
     const QString path = creaturefile::filePath(AppFolder, RuleSystem, CreatureName);
     if (!lib::recordFileFound(path)) return false;
-    const QStringList lines = plat::readLines(path);
     // A file cut short would open with its last fields empty and save them so.
-    const QString cut = endsBeforeFixedLines(lines.size(), m_lines.count(), QStringLiteral("creature"), path);
-    if (!cut.isEmpty()) {
-        plat::ShowMessage(kError, QStringLiteral("The creature could not be opened: ") + cut);
+    const RecordLines file = m_layout.read(path);
+    if (!file.ok()) {
+        plat::ShowMessage(kError, QStringLiteral("The creature could not be opened: ") + file.error());
         return false;
     }
-    const sheetrecord::Sectioned record = sheetrecord::split(lines, m_lines.count(), creaturefile::markers());
+    const sheetrecord::Sectioned record =
+        sheetrecord::split(file.lines().lines(), m_layout.fixedLines, creaturefile::markers());
     for (int line = 1; line <= m_lines.count(); ++line)
         if (QWidget* w = control(m_lines.at(line))) setTextOf(w, record.fixed.at(line - 1));
     for (int s = 0; s < m_memos.size(); ++s)

@@ -44,9 +44,11 @@ using creaturefile::nn;
 
 class TCreatureSheet : public lib::TRecordEditor {
 public:
-    // stem: "Creature" or "GURPSCreature" (control names edt<stem>Name ...).
-    TCreatureSheet(const QString& componentName, const QString& stem, const creaturefile::ControlNames& lines,
-                   QWidget* parent = nullptr);
+    // stem: "Creature" or "GURPSCreature" (control names edt<stem>Name ...);
+    // the layout and the controls of its fixed lines come from the record
+    // module of the sheet's creature file.
+    TCreatureSheet(const QString& componentName, const QString& stem, const FixedLayout& layout,
+                   const creaturefile::ControlNames& lines, QWidget* parent = nullptr);
 
     QString CreatureName;
     // This window's lazily filled pages: set when the page's lists are filled.
@@ -189,6 +191,7 @@ protected:
     void memoChecks(lib::RecordChecks& c);
 
     QString m_stem;
+    const FixedLayout& m_layout;
     // The control of each fixed line of the creature file.
     const creaturefile::ControlNames& m_lines;
     TPageControl* m_tabs = nullptr;

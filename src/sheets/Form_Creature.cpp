@@ -45,7 +45,7 @@ int rowsOfLevel(int level)
 } // namespace
 
 TfrmCreature::TfrmCreature(QWidget* parent)
-    : TCreatureSheet(QStringLiteral("frmCreature"), QStringLiteral("Creature"), creaturefile::controls(), parent)
+    : TCreatureSheet(QStringLiteral("frmCreature"), QStringLiteral("Creature"), creaturefile::kLayout, creaturefile::controls(), parent)
 {
     setWindowTitle(QStringLiteral("CREATURE"));
     PageFilled.resize(FilledPages);

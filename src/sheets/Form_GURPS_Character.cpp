@@ -821,18 +821,10 @@ bool TfrmGURPSCharacter::LoadCharacter()
         plat::ShowMessage(kError, QStringLiteral("The character could not be read: ") + error);
         return false;
     }
-    const QString picture = picturePath(AppFolder, RuleSystem, CharacterName);
-    QByteArray bytes;
-    if (plat::fileExists(picture)) {
-        bytes = plat::readBytes(picture);
-        if (!plat::looksLikeJpeg(bytes) || plat::decodeJpeg(bytes).isNull()) {
-            plat::ShowMessage(kError, QStringLiteral("The picture \"") + QDir::toNativeSeparators(picture)
-                                          + QStringLiteral("\" is not a JPEG picture."));
-            return false;
-        }
-    }
     apply(c);
-    if (!bytes.isEmpty()) imgGURPSCharacter->setJpeg(bytes);
+    // A picture that cannot be read leaves the placeholder, is told, and is
+    // left as it is until the user chooses another.
+    m_picture.load(picturePath(AppFolder, RuleSystem, CharacterName), placeholderPicture());
     return true;
 }
 

@@ -28,7 +28,7 @@ QString collegeRow(int k)
 } // namespace
 
 TfrmGURPSCreature::TfrmGURPSCreature(QWidget* parent)
-    : TCreatureSheet(QStringLiteral("frmGURPSCreature"), QStringLiteral("GURPSCreature"), gurpscreaturefile::controls(), parent)
+    : TCreatureSheet(QStringLiteral("frmGURPSCreature"), QStringLiteral("GURPSCreature"), gurpscreaturefile::kLayout, gurpscreaturefile::controls(), parent)
 {
     setWindowTitle(QStringLiteral("GURPS CREATURE"));
     PageFilled.resize(FilledPages);

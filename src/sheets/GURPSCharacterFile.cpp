@@ -47,7 +47,7 @@ bool parse(const RecordLines& source, GURPSCharacter& out, QString* error)
     RecordLines file = source;
     // A file cut short is refused whole: the lines past its end would be
     // shown empty and saved so.
-    if (!file.holdsLines(FixedLines, QStringLiteral("The character file"))) {
+    if (!kLayout.holds(file)) {
         if (error) *error = file.error();
         return false;
     }

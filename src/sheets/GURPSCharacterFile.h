@@ -79,6 +79,8 @@ enum Line : int {
 };
 
 constexpr int FixedLines = 988;
+// A file that ends before its fixed lines is refused at its first missing line.
+inline constexpr FixedLayout kLayout{"character", FixedLines};
 
 // The tables of rows. Row r (from 1) of a family starts at
 // first + lines * (r - 1); its lines follow in the order of the row's fields.
@@ -201,6 +203,7 @@ QString picturePath(const QString& appFolder, const QString& ruleSystem, const Q
 // Data/<system>/Characters below the program folder.
 QString folderPath(const QString& appFolder, const QString& ruleSystem);
 
-inline RecordLines read(const QString& path) { return RecordLines::read(path); }
+// The lines of a character file, refused when it ends before its fixed lines.
+inline RecordLines read(const QString& path) { return kLayout.read(path); }
 
 } // namespace gurpscharacterfile

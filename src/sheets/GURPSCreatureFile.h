@@ -80,6 +80,8 @@ constexpr int collegeLine(int k) { return 255 + 63 * k; }
 constexpr int collegeRowLine(int k, int r) { return 254 + 63 * k + 2 * r; }
 
 constexpr int FixedLines = 695;
+// A file that ends before its fixed lines is refused at its first missing line.
+inline constexpr FixedLayout kLayout{"creature", FixedLines};
 constexpr int FirstMarkerLine = FixedLines + 1;
 
 // The five description sections, their markers, the file places and the
@@ -87,10 +89,12 @@ constexpr int FirstMarkerLine = FixedLines + 1;
 using creaturefile::filePath;
 using creaturefile::markers;
 using creaturefile::picturePath;
-using creaturefile::read;
 using creaturefile::Section;
 using enum creaturefile::Section;
 using Record = creaturefile::RecordOf<FixedLines>;
+
+// The lines of a creature file, refused when it ends before its fixed lines.
+inline RecordLines read(const QString& path) { return kLayout.read(path); }
 
 const creaturefile::ControlNames& controls();
 // The control whose text line n holds; empty outside 1 to FixedLines.

@@ -21,8 +21,21 @@ bool RecordLines::holdsLines(int count, const QString& what)
     if (m_error.isEmpty()) {
         m_errorLine = m_lines.count() + 1;
         m_error = endsEarly(what, count, m_path, m_lines.count());
+        m_endedEarly = true;
     }
     return false;
+}
+
+bool FixedLayout::holds(RecordLines& file) const
+{
+    return file.holdsLines(fixedLines, QStringLiteral("The %1 file").arg(QLatin1String(kind)));
+}
+
+RecordLines FixedLayout::read(const QString& path) const
+{
+    RecordLines file = RecordLines::read(path);
+    holds(file);
+    return file;
 }
 
 int RecordLines::whole(int n)
@@ -69,10 +82,4 @@ QString failureAt(const QString& message, const QString& path, int line)
 QString endsEarly(const QString& what, int count, const QString& path, int lineCount)
 {
     return failureAt(QStringLiteral("%1 ends before its %2 fixed lines").arg(what).arg(count), path, lineCount + 1);
-}
-
-QString endsBeforeFixedLines(qsizetype lineCount, int fixedLines, const QString& kind, const QString& path)
-{
-    if (lineCount >= fixedLines) return QString();
-    return endsEarly(QStringLiteral("The %1 file").arg(kind), fixedLines, path, int(lineCount));
 }

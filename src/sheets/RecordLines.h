@@ -37,12 +37,30 @@ public:
     // False, failing at the first missing line, when the file holds fewer
     // than `count` lines; `what` names the file ("The character file").
     bool holdsLines(int count, const QString& what);
+    // True when the failure is a file that ends before its fixed lines.
+    bool endedEarly() const { return m_endedEarly; }
 
 private:
     QString m_path;
     plat::TextLines m_lines;
     QString m_error;
     int m_errorLine = 0;
+    bool m_endedEarly = false;
+};
+
+// The fixed part of a record file's layout: what kind of record it holds and
+// how many fixed lines come before its free text. A file that ends before
+// them was cut short: it is refused whole, at its first missing line, since
+// the lines past its end would read as empty values and be saved so.
+struct FixedLayout {
+    const char* kind;  // "character", "creature"
+    int fixedLines;
+
+    // False, failing "The <kind> file ends before its <n> fixed lines" at the
+    // first missing line, when the file is cut short.
+    bool holds(RecordLines& file) const;
+    // The file's lines, refused when cut short.
+    RecordLines read(const QString& path) const;
 };
 
 // "<message> (line <n> of <path>)": how a failure names its place.
@@ -50,7 +68,3 @@ QString failureAt(const QString& message, const QString& path, int line);
 // The failure of a file of `lineCount` lines that should hold `count`:
 // "<what> ends before its <count> fixed lines", at the first missing line.
 QString endsEarly(const QString& what, int count, const QString& path, int lineCount);
-// A record file of `lineCount` lines that ends before its `fixedLines` fixed
-// lines: "The <kind> file ends before its <fixedLines> fixed lines" at the
-// first line missing; empty when every fixed line is there.
-QString endsBeforeFixedLines(qsizetype lineCount, int fixedLines, const QString& kind, const QString& path);

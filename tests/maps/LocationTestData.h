@@ -83,9 +83,9 @@ inline void writeMap(const ProgramFolder& pf, const QString& name, const Locatio
 // Anna (character), Orc and Rat (creatures) of the Tavorin rule system.
 inline void writeRecords(const ProgramFolder& pf)
 {
-    pf.write("Data/Tavorin/Characters/Anna.chr", gametest::recordLines(260, gametest::characterValues("Anna")));
-    pf.write("Data/Tavorin/Creatures/Orc.mon", gametest::recordLines(80, gametest::creatureValues("Orc")));
-    pf.write("Data/Tavorin/Creatures/Rat.mon", gametest::recordLines(80, gametest::creatureValues("Rat")));
+    pf.write("Data/Tavorin/Characters/Anna.chr", gametest::recordLines(835, gametest::characterValues("Anna")));
+    pf.write("Data/Tavorin/Creatures/Orc.mon", gametest::recordLines(500, gametest::creatureValues("Orc")));
+    pf.write("Data/Tavorin/Creatures/Rat.mon", gametest::recordLines(500, gametest::creatureValues("Rat")));
 }
 
 } // namespace loctest

@@ -325,8 +325,8 @@ protected:
                             {30, "X"}}));
         pf.write("Data/Tavorin/Equipment/Transport/Rowing Boat.equ",
                  lines(68, {{1, "Rowing Boat"}, {3, "80"}, {23, "0"}, {25, "6"}, {27, "0"}, {29, "300"}}));
-        pf.write("Data/GURPS/Characters/Ilsa.chr", recordLines(500, gurpsCharacterValues()));
-        pf.write("Data/GURPS/Creatures/Rock Gull.mon", recordLines(100, gurpsCreatureValues("Rock Gull")));
+        pf.write("Data/GURPS/Characters/Ilsa.chr", recordLines(988, gurpsCharacterValues()));
+        pf.write("Data/GURPS/Creatures/Rock Gull.mon", recordLines(695, gurpsCreatureValues("Rock Gull")));
         pf.write("Data/GURPS/Equipment/Weapon/Spear.equ",
                  lines(69, {{1, "Spear"}, {10, "Polearm"}, {11, "1d+2 imp"}, {14, "1,2"}, {15, "0"}, {16, "0"},
                             {17, "-"}, {18, "1"}}));

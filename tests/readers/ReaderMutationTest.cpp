@@ -161,6 +161,24 @@ auto textOnly(Read read)
     };
 }
 
+// A creature member filled through its record module: a refusal names the
+// file and the line that caused it, the first missing line of a file cut
+// short or else a line that differs from the valid file.
+Refusals fillCreature(bool gurps, const QStringList& valid, const QStringList& lines, const QString& path)
+{
+    GroupMember m;
+    m.Kind = "Creature";
+    QString error;
+    const memberfill::Fill filled = memberfill::fillFromLines(m, RecordLines(path, plat::TextLines(lines)), gurps, error);
+    if (filled == memberfill::Fill::Done) return {};
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
+    const int line = namedLine(error, path, true);
+    EXPECT_GT(line, 0) << error.toStdString();
+    if (filled == memberfill::Fill::CutShort) EXPECT_EQ(line, lines.size() + 1) << error.toStdString();
+    else EXPECT_NE(lines.value(line - 1), valid.value(line - 1)) << error.toStdString();
+    return refusal(error);
+}
+
 QList<Reader> readers()
 {
     const QString main = QStringLiteral("Data/Tavorin/Tables and Rules/Main/");
@@ -208,16 +226,17 @@ QList<Reader> readers()
     out << Reader{"character file", "Data/Tavorin/Characters/Aerin.chr", recordLines(260, characterValues("Aerin")),
                   [](const QStringList& l, const QString& path, const QString&) { return fill(memberfill::fillCharacter, l, path); }, wardens,
                   Names::DamageOrLaterField};
-    out << Reader{"creature file", "Data/Tavorin/Creatures/Marsh Wolf.mon", recordLines(70, creatureValues("Marsh Wolf")),
-                  [](const QStringList& l, const QString& path, const QString&) { return fill(memberfill::fillCreature, l, path); }, wardens,
-                  Names::DamageOrLaterField};
+    const QStringList wolf = recordLines(500, creatureValues("Marsh Wolf"));
+    out << Reader{"creature file", "Data/Tavorin/Creatures/Marsh Wolf.mon", wolf,
+                  [wolf](const QStringList& l, const QString& path, const QString&) { return fillCreature(false, wolf, l, path); },
+                  wardens, Names::DamageOrLaterField};
     out << Reader{"GURPS character file", "Data/GURPS/Characters/Ilsa.chr", recordLines(422, gurpsCharacterValues()),
                   [](const QStringList& l, const QString& path, const QString&) { return fill(memberfill::fillGURPSCharacter, l, path); }, coast,
                   Names::DamageOrLaterField};
-    out << Reader{"GURPS creature file", "Data/GURPS/Creatures/Rock Gull.mon",
-                  recordLines(60, gurpsCreatureValues("Rock Gull")),
-                  [](const QStringList& l, const QString& path, const QString&) { return fill(memberfill::fillGURPSCreature, l, path); }, coast,
-                  Names::DamageOrLaterField};
+    const QStringList gull = recordLines(695, gurpsCreatureValues("Rock Gull"));
+    out << Reader{"GURPS creature file", "Data/GURPS/Creatures/Rock Gull.mon", gull,
+                  [gull](const QStringList& l, const QString& path, const QString&) { return fillCreature(true, gull, l, path); },
+                  coast, Names::DamageOrLaterField};
     // Readers of text that the editors show and check: they refuse nothing.
     out << Reader{"skill file", "Data/Tavorin/Skills/Riding.ski", {"Riding", "3", "Dexterity", "One", "", "Three"},
                   textOnly([tl](const QStringList& l) { SkillFile::read(tl(l)).write(); }), {}};

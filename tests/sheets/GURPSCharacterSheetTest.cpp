@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QFile>
 #include <cerrno>
 #include <QMdiSubWindow>
@@ -328,6 +329,59 @@ TEST(GURPSCharacterSheet, AChosenPictureIsSavedAsChosen)
     doubleClick(s->imgGURPSCharacter);
     EXPECT_FALSE(s->Changed);
     EXPECT_TRUE(app.prompts.last().contains("is not a JPEG picture."));
+    app.prompts.pictures << app.pf.file("Pictures/tobin.jpg");
+    doubleClick(s->imgGURPSCharacter);
+    EXPECT_TRUE(s->Changed);
+    app.prompts.yes();
+    QTest::mouseClick(s->btnGURPSCharacterOK, Qt::LeftButton);
+    EXPECT_EQ(app.pf.bytes(app.jpg("Tobin Reed")), chosen);
+}
+
+TEST(GURPSCharacterSheet, APictureThatCannotBeReadIsReportedAndKeptUntilANewOneIsChosen)
+{
+    GURPSApp app;
+    app.writeCharacter("Tobin Reed");
+    app.writeCharacter("Ilsa Marrow");
+    const QByteArray damaged("\xFF\xD8\xFF\xE0 cut short", 14);
+    app.pf.writeBytes(app.jpg("Tobin Reed"), damaged);
+    const QByteArray chosen = plat::encodeJpeg(QImage(40, 40, QImage::Format_RGB32), 90);
+    app.pf.writeBytes("Pictures/tobin.jpg", chosen);
+    // Characters > "Load...": the second character, chosen with the keyboard.
+    auto openThroughMenu = [&app] {
+        app.prompts.onModal<TfrmLoadCharacter>([](TfrmLoadCharacter* d) {
+            d->lstLoadCharacter->setFocus();
+            QTest::keyClick(d->lstLoadCharacter, Qt::Key_Down);
+            QTest::mouseClick(d->btnLoadCharacterOK, Qt::LeftButton);
+        });
+        app.frm->cmdLoadCharacter->trigger();
+        const auto sheets = app.windows<TfrmGURPSCharacter>();
+        return sheets.isEmpty() ? nullptr : sheets.first();
+    };
+
+    TfrmGURPSCharacter* s = openThroughMenu();
+    ASSERT_NE(s, nullptr);
+    // The load dialog's preview says it first; the sheet opens and says it too.
+    const QString picture = QDir::toNativeSeparators(app.pf.file(app.jpg("Tobin Reed")));
+    EXPECT_EQ(app.prompts.titles("message"), QStringList({"ERROR", "ERROR"}));
+    for (const QString& text : app.prompts.texts("message")) EXPECT_TRUE(text.contains(picture)) << text.toStdString();
+    EXPECT_TRUE(app.prompts.last().endsWith("could not be read. It is left as it is."));
+    EXPECT_EQ(s->imgGURPSCharacter->jpegBytes(), gurpssheet::placeholderPicture());
+    EXPECT_EQ(s->edtGURPSCharacterName->text(), "Tobin Reed");
+    EXPECT_FALSE(s->Changed);
+
+    // Saved without a new picture: the damaged file stays as it was.
+    typeText(s->edtGURPSCharacterAppearance, "Plain");
+    app.prompts.yes();
+    QTest::mouseClick(s->btnGURPSCharacterOK, Qt::LeftButton);
+    app.settle();
+    EXPECT_FALSE(app.isOpen(s));
+    EXPECT_EQ(app.pf.read(app.chr("Tobin Reed")).value(gurpscharacterfile::Appearance - 1), "Plain");
+    EXPECT_EQ(app.pf.bytes(app.jpg("Tobin Reed")), damaged);
+
+    // A picture the user chooses replaces it.
+    app.prompts.clear();
+    s = openThroughMenu();
+    ASSERT_NE(s, nullptr);
     app.prompts.pictures << app.pf.file("Pictures/tobin.jpg");
     doubleClick(s->imgGURPSCharacter);
     EXPECT_TRUE(s->Changed);

@@ -603,8 +603,8 @@ TEST(GameGURPS, LoadGroupUsesTheGURPSLayouts)
 {
     ProgramFolder pf;
     writeConfig(pf, "GURPS");
-    pf.write("Data/GURPS/Characters/Ilsa.chr", recordLines(500, gurpsCharacterValues()));
-    pf.write("Data/GURPS/Creatures/Rock Gull.mon", recordLines(100, gurpsCreatureValues("Rock Gull")));
+    pf.write("Data/GURPS/Characters/Ilsa.chr", recordLines(988, gurpsCharacterValues()));
+    pf.write("Data/GURPS/Creatures/Rock Gull.mon", recordLines(695, gurpsCreatureValues("Rock Gull")));
     pf.write("Data/GURPS/Groups/Coast.grp", {"Character", "Ilsa", "Human", "Creature", "Skreel", "Rock Gull"});
     ScriptedPrompts prompts;
     TfrmOrvane frm(pf.root());
