@@ -8,6 +8,7 @@
 #include "library/Form_Skill.h"
 #include "library/Form_Spell.h"
 #include "library/Form_TableAirManeuverabilityClasses.h"
+#include "library/Form_TableMoonAndTideStrength.h"
 #include "library/Form_TableWaterManeuverabilityClasses.h"
 #include "platform/Prompts.h"
 
@@ -96,6 +97,11 @@ void openManeuverabilityTable(plat::TMdiChild* from, const QString& appFolder, c
     }
     if (water) place<TfrmTableWaterManeuverabilityClasses>(from, appFolder, ruleSystem)->PreMDI();
     else place<TfrmTableAirManeuverabilityClasses>(from, appFolder, ruleSystem)->PreMDI();
+}
+
+void openMoonAndTideTable(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem)
+{
+    place<TfrmTableMoonAndTideStrength>(from, appFolder, ruleSystem)->PreMDI();
 }
 
 } // namespace lib

@@ -1,8 +1,9 @@
 #pragma once
-// Opening the library's editors from the rows of a record sheet: a new editor
-// at the frame's top left beside the window `from`, its opener fields set and
-// its PreMDI called. Every call opens a new window, also when an editor of
-// the same record is open already. The callers check that the record exists.
+// Opening the library's editors from the rows of a record sheet, and its
+// tables from other windows: a new window at the frame's top left beside the
+// window `from`, its opener fields set and its PreMDI called. Every call opens
+// a new window, also when an editor of the same record is open already. The
+// callers check that the record exists.
 #include <QString>
 
 namespace plat {
@@ -33,5 +34,8 @@ void openDisadvantageEditor(plat::TMdiChild* from, const QString& appFolder, con
 // opens.
 void openManeuverabilityTable(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem,
                               bool water);
+
+// The moon and tide strength table, another window at each call.
+void openMoonAndTideTable(plat::TMdiChild* from, const QString& appFolder, const QString& ruleSystem);
 
 } // namespace lib

@@ -1,5 +1,6 @@
 #include "maps/Form_LocationMap.h"
 #include "game/GroupNames.h"
+#include "library/DimensionsTable.h"
 #include "maps/Form_EnterMapLink.h"
 #include "maps/Form_PlaceGroupMember.h"
 #include "maps/LocationMembers.h"
@@ -11,7 +12,6 @@
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/Random.h"
-#include "platform/TextFile.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -122,13 +122,9 @@ bool TfrmLocationMap::PreMDI()
     // 5. The tilesets.
     LoadTerrainData();
     // 6. The size limits of the dimensions table.
-    const QString dimensions = plat::dataPath(AppFolder, RuleSystem, QStringLiteral("Tables and Rules"),
-                                          QStringLiteral("Main"), QStringLiteral("Character and Creature Dimensions.tab"));
-    if (plat::isSafeComponent(RuleSystem) && plat::fileExists(dimensions)) {
-        QStringList lines = plat::readLines(dimensions);
-        while (lines.size() < 9) lines << QString();
-        SizeLimits = lines.mid(0, 9);
-    }
+    const QString dimensions = DimensionsTable::path(AppFolder, RuleSystem);
+    if (plat::isSafeComponent(RuleSystem) && plat::fileExists(dimensions))
+        SizeLimits = DimensionsTable::load(dimensions).Values;
 
     // 7. The map file.
     const QString mapFile = locationmapfile::Files::mapPath(AppFolder, LocationName);

@@ -2,7 +2,7 @@
 #include "game/CurrentGame.h"
 #include "game/DayEvents.h"
 #include "game/MoonTides.h"
-#include "library/Form_TableMoonAndTideStrength.h"
+#include "library/RowEditorOpeners.h"
 #include "platform/Prompts.h"
 #include "play/Form_Group.h"
 #include "play/Form_GroupMoonPhases.h"
@@ -11,7 +11,6 @@
 #include "play/WorldMapView.h"
 
 #include <QLabel>
-#include <QMdiSubWindow>
 
 void TfrmGroup::RecalculateMoonAndTides()
 {
@@ -45,13 +44,7 @@ void TfrmGroup::btnGroupMoonPhasesClick()
 
 void TfrmGroup::edtGroupTideStrengthDblClick()
 {
-    QMdiSubWindow* sub = subWindow();
-    if (!sub || !sub->mdiArea() || !Frame) return;
-    auto* table = new TfrmTableMoonAndTideStrength;
-    table->AppFolder = AppFolder;
-    table->RuleSystem = RuleSystem;
-    plat::addChildWindow(sub->mdiArea(), Frame, table, QPoint(0, 0));
-    table->PreMDI();
+    lib::openMoonAndTideTable(this, AppFolder, RuleSystem);
 }
 
 void TfrmGroup::LoadEvents()

@@ -2,6 +2,7 @@
 // weekday and day-or-night labels, the date pop-ups, timed events, weather,
 // moon and tides and the calendar events of the day.
 #include "game/Weather.h"
+#include "library/Form_TableMoonAndTideStrength.h"
 #include "play/ClockTravelHarness.h"
 #include "play/Form_GroupEvents.h"
 #include "play/Form_GroupMoonPhases.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMdiSubWindow>
 
 #include <algorithm>
 #include <climits>
@@ -394,6 +396,26 @@ TEST_F(GroupClockTest, TidesAddTheMoonsOfTheDayAndThePhasesDialogShowsThem)
     });
     QTest::mouseClick(w->btnGroupMoonPhases, Qt::LeftButton);
     EXPECT_TRUE(seen);
+}
+
+TEST_F(GroupClockTest, ADoubleClickOnTheTidesOpensTheTideTableEachTime)
+{
+    pf.write("Worlds/Orlen/Orlen.003", {"1", "Selune", "0", "1", "2", "3"});
+    TfrmGroup* w = openOn(placed(1, 1, 0, 12, 0));
+    ASSERT_TRUE(w->edtGroupTideStrength->isEnabled());
+    for (int k = 1; k <= 2; ++k) {
+        QTest::mouseDClick(w->edtGroupTideStrength, Qt::LeftButton);
+        QList<TfrmTableMoonAndTideStrength*> tables;
+        for (plat::TMdiChild* c : frame().childForms())
+            if (auto* t = dynamic_cast<TfrmTableMoonAndTideStrength*>(c)) tables << t;
+        ASSERT_EQ(tables.size(), k);
+        TfrmTableMoonAndTideStrength* table = tables.last();
+        EXPECT_EQ(table->AppFolder, pf.root());
+        EXPECT_EQ(table->RuleSystem, "Tavorin");
+        EXPECT_EQ(table->subWindow()->pos(), QPoint(0, 0));
+        EXPECT_FALSE(table->isHidden());
+        EXPECT_EQ(table->windowTitle(), "MOON AND TIDE STRENGTH");
+    }
 }
 
 TEST_F(GroupClockTest, TheEventOfTheDayIsShownOncePerDay)
