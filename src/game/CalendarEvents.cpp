@@ -57,6 +57,18 @@ QString writeFailedMessage(const QString& baseName, const QString& file, const p
         .arg(baseName, QDir::toNativeSeparators(file), reason.reasonNote());
 }
 
+QString renameFailedMessage(const QString& baseName, const QString& file, const plat::FileResult& reason)
+{
+    return QStringLiteral("The event \"%1\" could not be saved: the file \"%2\" could not be renamed%3.")
+        .arg(baseName, QDir::toNativeSeparators(file), reason.reasonNote());
+}
+
+QString deleteFailedMessage(const QString& entry, const Removal& removal)
+{
+    return QStringLiteral("The event \"%1\" could not be deleted: the file \"%2\" remains%3.")
+        .arg(entry, QDir::toNativeSeparators(removal.file), removal.reason.reasonNote());
+}
+
 namespace {
 
 // The file of an event of either kind, empty when there is none.
@@ -94,8 +106,14 @@ SaveOutcome save(const QString& appFolder, const QString& worldName, const QStri
         // the files keep the name as typed.
         for (bool kind : {false, true}) {
             const QString old = existingFile(appFolder, worldName, originalBase, kind);
-            if (!old.isEmpty())
-                plat::renameFile(old, dayevents::eventPath(appFolder, worldName, base, kind));
+            if (old.isEmpty()) continue;
+            const plat::FileResult renamed = plat::renameFile(old, dayevents::eventPath(appFolder, worldName, base, kind));
+            if (!renamed) {
+                out.result = SaveResult::RenameFailed;
+                out.file = plat::resolve(old);
+                out.reason = renamed;
+                return out;
+            }
         }
     }
     const dayevents::Saved saved = dayevents::save(appFolder, worldName, base, recurrent, lines);
@@ -123,10 +141,15 @@ SaveOutcome save(const QString& appFolder, const QString& worldName, const QStri
     return out;
 }
 
-bool removeEntry(const QString& appFolder, const QString& worldName, const QString& entry, bool recurrent)
+Removal removeEntry(const QString& appFolder, const QString& worldName, const QString& entry, bool recurrent)
 {
+    Removal r;
     const QString p = existingFile(appFolder, worldName, baseOfEntry(entry), recurrent);
-    return !p.isEmpty() && plat::deleteFile(p);
+    if (p.isEmpty()) return r;
+    r.reason = plat::deleteFile(p);
+    if (r.reason) r.deleted = true;
+    else r.file = plat::resolve(p);
+    return r;
 }
 
 DayRemoval removeDayEvent(const QString& appFolder, const QString& worldName, const Lists& lists, int year, int month,
@@ -134,13 +157,19 @@ DayRemoval removeDayEvent(const QString& appFolder, const QString& worldName, co
 {
     DayRemoval r;
     const QString date = dateLabel(year, month, day);
-    r.oneTime = removeEntry(appFolder, worldName, date + QStringLiteral(" - ") + name, false);
+    const QString oneTime = date + QStringLiteral(" - ") + name;
+    const Removal once = removeEntry(appFolder, worldName, oneTime, false);
+    r.oneTime = once.deleted;
+    if (once.failed()) r.failed << qMakePair(oneTime, once);
     // A recurrent event marks its month and day in every year: the one that
     // marks this day is deleted, whatever year it was entered for.
     const QString monthDay = date.mid(5) + QStringLiteral(" - ") + name;
-    for (const QString& e : lists.recurrent)
-        if (e.mid(5) == monthDay && removeEntry(appFolder, worldName, e, true))
-            r.recurrent = true;
+    for (const QString& e : lists.recurrent) {
+        if (e.mid(5) != monthDay) continue;
+        const Removal each = removeEntry(appFolder, worldName, e, true);
+        if (each.deleted) r.recurrent = true;
+        if (each.failed()) r.failed << qMakePair(e, each);
+    }
     return r;
 }
 

@@ -8,6 +8,8 @@
 // "YYYYMMDD - name" of the event file.
 #include "platform/FileSystem.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -51,10 +53,12 @@ EditorStart editorStart(const QString& eventName);
 // A change of letter case only renames the file in place.
 //  - WriteFailed: nothing changed; `file` could not be written, `reason`
 //    says why.
+//  - RenameFailed: nothing changed; `file`, the event's file, could not take
+//    the new spelling of its name, `reason` says why.
 //  - OldFileRemains: the event was saved, but `file`, the old name's file
 //    (or the other kind's), could not be deleted and remains; `reason`
 //    says why.
-enum class SaveResult { Saved, BadName, Declined, WriteFailed, OldFileRemains };
+enum class SaveResult { Saved, BadName, Declined, WriteFailed, RenameFailed, OldFileRemains };
 struct SaveOutcome {
     SaveResult result = SaveResult::Saved;
     QString file;
@@ -67,15 +71,33 @@ QString replaceQuestion();
 // The event could not be saved: names the event, its file and the reason.
 QString writeFailedMessage(const QString& baseName, const QString& file, const plat::FileResult& reason);
 
-// Deletes the event of a list entry; true when a file was deleted.
-bool removeEntry(const QString& appFolder, const QString& worldName, const QString& entry, bool recurrent);
+// The event could not take the new spelling of its name: names the event,
+// its file and the reason.
+QString renameFailedMessage(const QString& baseName, const QString& file, const plat::FileResult& reason);
+
+// Deleting the file of an event: converts to true when a file was deleted.
+// A file that could not be deleted stays, named by `file` with the reason.
+struct Removal {
+    bool deleted = false;
+    QString file;  // the file that remains; empty when none
+    plat::FileResult reason;
+    bool failed() const { return !file.isEmpty(); }
+    explicit operator bool() const { return deleted; }
+};
+// "The event "<entry>" could not be deleted: the file "<file>" remains (<reason>)."
+QString deleteFailedMessage(const QString& entry, const Removal& removal);
+
+// Deletes the event of a list entry (nothing when its file is already gone).
+Removal removeEntry(const QString& appFolder, const QString& worldName, const QString& entry, bool recurrent);
 
 // Deletes the event a day of the month grid shows: the one-time event of
 // that date and name, and the recurrent event of that month, day and name
-// whatever year it was entered for.
+// whatever year it was entered for. `failed` holds each file that remains
+// (with the entry it stands for).
 struct DayRemoval {
     bool oneTime = false;
     bool recurrent = false;
+    QList<QPair<QString, Removal>> failed;
 };
 DayRemoval removeDayEvent(const QString& appFolder, const QString& worldName, const Lists& lists, int year, int month,
                           int day, const QString& name);

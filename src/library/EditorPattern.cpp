@@ -95,6 +95,23 @@ bool writeRecordLines(const QString& path, const QStringList& lines)
     return false;
 }
 
+QString renameFailedMessage(const QString& from, const QString& to, const plat::FileResult& result)
+{
+    return QStringLiteral("The file \"") + QDir::toNativeSeparators(plat::resolve(from))
+           + QStringLiteral("\" could not be renamed to \"") + QDir::toNativeSeparators(to) + QLatin1Char('"')
+           + result.reasonNote() + QLatin1Char('.');
+}
+
+bool renameToSpelling(const QString& opened, const QString& target)
+{
+    if (!plat::samePath(target, opened) || !plat::fileExists(opened)) return true;
+    if (plat::fileNameOf(plat::resolve(opened)) == plat::fileNameOf(target)) return true;
+    const plat::FileResult renamed = plat::renameFile(opened, target);
+    if (renamed) return true;
+    plat::ShowMessage(kError, renameFailedMessage(opened, target, renamed));
+    return false;
+}
+
 bool deleteMovedFrom(const QString& oldPath)
 {
     if (!plat::fileExists(oldPath)) return true;
@@ -123,10 +140,7 @@ bool refuseOtherRecord(const QString& target, const QString& opened, const QStri
 
 bool writeRecordAt(const QString& target, const QString& opened, const QStringList& lines, bool moveFrom)
 {
-    if (plat::samePath(target, opened)) {
-        if (plat::fileNameOf(plat::resolve(opened)) != plat::fileNameOf(target)) plat::renameFile(opened, target);
-        return writeRecordLines(target, lines);
-    }
+    if (plat::samePath(target, opened)) return renameToSpelling(opened, target) && writeRecordLines(target, lines);
     if (!writeRecordLines(target, lines)) return false;
     if (moveFrom) deleteMovedFrom(opened);
     return true;

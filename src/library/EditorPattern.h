@@ -77,6 +77,12 @@ bool recordFileFound(const QString& path);
 bool writeRecordLines(const QString& path, const QStringList& lines);
 // "The file "<path>" could not be written (<reason>)."
 QString writeFailedMessage(const QString& path, const plat::FileResult& result);
+// "The file "<from>" could not be renamed to "<to>" (<reason>)."
+QString renameFailedMessage(const QString& from, const QString& to, const plat::FileResult& result);
+// Gives a record's file the spelling of `target` when the two name one file
+// in other letter cases (nothing to do otherwise). When the rename fails,
+// shows the message above in an ERROR box and returns false.
+bool renameToSpelling(const QString& opened, const QString& target);
 // Deletes the old file of a record that was moved or renamed after its new
 // file was written; when that fails, tells the user (WARNING) that the old
 // file remains, naming it and the reason. True when the old file is gone.
@@ -93,7 +99,8 @@ bool refuseOtherRecord(const QString& target, const QString& opened, const QStri
 
 // Writes a record at `target` that was opened from `opened`:
 //  - `target` spelled as `opened` in another letter case is the same file: it
-//    is renamed in place to the new spelling, then written;
+//    is renamed in place to the new spelling, then written (a rename that
+//    fails is told, and nothing is written);
 //  - otherwise `target` is written and, when `moveFrom` is set, the opened
 //    file is deleted afterwards (only after the write succeeded; a delete
 //    that fails is told with deleteMovedFrom, the save still counts).

@@ -131,6 +131,9 @@ bool TfrmCalendarEvent::SaveEvent()
     case calevents::SaveResult::WriteFailed:
         plat::ShowMessage(QStringLiteral("ERROR"), calevents::writeFailedMessage(base, outcome.file, outcome.reason));
         return false;
+    case calevents::SaveResult::RenameFailed:
+        plat::ShowMessage(QStringLiteral("ERROR"), calevents::renameFailedMessage(base, outcome.file, outcome.reason));
+        return false;
     case calevents::SaveResult::OldFileRemains:
         // The event is saved under its new name; the editor stays open on it
         // so that the user reads which old file is left.

@@ -315,7 +315,10 @@ void TfrmWorldCalendar::deleteFromList(plat::TListBox* list, bool recurrent)
 {
     if (list->ItemIndex() < 0) return;
     if (!plat::AskYesNo(Warning, DeleteQuestion)) return;
-    calevents::removeEntry(AppFolder, WorldName, list->SelectedText(), recurrent);
+    const QString entry = list->SelectedText();
+    const calevents::Removal removed = calevents::removeEntry(AppFolder, WorldName, entry, recurrent);
+    // A file that could not be deleted stays listed.
+    if (removed.failed()) plat::ShowMessage(QStringLiteral("ERROR"), calevents::deleteFailedMessage(entry, removed));
     fillLists();
     list->setCurrentRow(-1);
     CreateCalendar(m_shown.year, m_shown.month);
@@ -329,8 +332,11 @@ void TfrmWorldCalendar::cmdWorldDeleteEventCalendarCalendar01Click()
     TCalendarPanel* cell = m_popupCell;
     if (!cell || !m_cells.contains(cell) || !cell->property("hasEvent").toBool()) return;
     if (!plat::AskYesNo(Warning, DeleteQuestion)) return;
-    calevents::removeDayEvent(AppFolder, WorldName, lists(), m_shown.year, m_shown.month,
-                              cell->property("day").toInt(), cell->property("eventName").toString());
+    const calevents::DayRemoval removed =
+        calevents::removeDayEvent(AppFolder, WorldName, lists(), m_shown.year, m_shown.month,
+                                  cell->property("day").toInt(), cell->property("eventName").toString());
+    for (const auto& [entry, failure] : removed.failed)
+        plat::ShowMessage(QStringLiteral("ERROR"), calevents::deleteFailedMessage(entry, failure));
     fillLists();
     CreateCalendar(m_shown.year, m_shown.month);
 }

@@ -5,6 +5,8 @@
 #include "game/GroupFile.h"
 #include "play/DialogControls.h"
 
+#include <QDir>
+
 using namespace dialogcontrols;
 
 TfrmDeleteGroup::TfrmDeleteGroup(QWidget* parent) : TDialogForm(QStringLiteral("frmDeleteGroup"), parent)
@@ -65,7 +67,8 @@ void TfrmDeleteGroup::btnDeleteGroupDeleteClick()
     if (const plat::FileResult deleted = plat::fileExists(file) ? plat::deleteFile(file) : plat::FileResult();
         !deleted) {
         plat::ShowMessage(QStringLiteral("ERROR"),
-                          QStringLiteral("The group \"%1\" could not be deleted%2.").arg(name, deleted.reasonNote()));
+                          QStringLiteral("The group \"%1\" could not be deleted: the file \"%2\" remains%3.")
+                              .arg(name, QDir::toNativeSeparators(plat::resolve(file)), deleted.reasonNote()));
         return;
     }
     plat::ShowMessage(QStringLiteral("SUCCESS"), QStringLiteral("The selected group has been successfully deleted."));

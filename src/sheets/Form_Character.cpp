@@ -711,11 +711,10 @@ bool TfrmCharacter::SaveCharacter()
     // A save never replaces another character's file.
     if (lib::refuseOtherRecord(target, m_openedPath, QStringLiteral("character"), name)) return false;
 
-    if (!sheets::writeRecordAndPicture(target, record.toLines(), picture, m_picture.toSave())) return false;
-    // The same file spelled in another letter case takes the new spelling.
-    if (plat::samePath(target, m_openedPath) && plat::fileNameOf(plat::resolve(m_openedPath)) != plat::fileNameOf(target))
-        plat::renameFile(m_openedPath, target);
-    return true;
+    // The same file spelled in another letter case takes the new spelling
+    // first; when it cannot, nothing is written.
+    if (!lib::renameToSpelling(m_openedPath, target)) return false;
+    return sheets::writeRecordAndPicture(target, record.toLines(), picture, m_picture.toSave());
 }
 
 // --- Recalculations ---------------------------------------------------------

@@ -440,10 +440,19 @@ void TfrmNameGenerator::cmdDeleteNameTypeClick()
     if (!plat::AskYesNo(kWarning,
                         QStringLiteral("Are you really sure that you want to delete all names for this name type?")))
         return;
+    // A file that cannot be deleted is told, and its type stays listed.
+    bool allGone = true;
     for (NameList list : {NameList::Male, NameList::Female, NameList::Last}) {
         const QString file = namefiles::ListPath(AppFolder, g_currentNameCategory, type, list);
-        if (plat::fileExists(file)) plat::deleteFile(file);
+        if (!plat::fileExists(file)) continue;
+        if (const plat::FileResult deleted = plat::deleteFile(file); !deleted) {
+            allGone = false;
+            plat::ShowMessage(kError, QStringLiteral("Unable to delete the name file \"")
+                                          + QDir::toNativeSeparators(plat::resolve(file)) + QStringLiteral("\"")
+                                          + deleted.reasonNote() + QStringLiteral(". The name type was not deleted."));
+        }
     }
+    if (!allGone) return;
     // The list entries that name the deleted files go with them; files are
     // found ignoring letter case, so the entries are compared the same way.
     for (int i = cmbNameType->count() - 1; i >= 0; --i) {

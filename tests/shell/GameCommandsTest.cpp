@@ -9,6 +9,7 @@
 #include "shell/Form_SaveGame.h"
 #include "game/GameFile.h"
 #include "game/GameTestData.h"
+#include "support/RealFaults.h"
 
 #include <QAction>
 #include <QDir>
@@ -704,5 +705,37 @@ TEST_F(GameFolder, AGameCountPastTheNumberRangeIsRefused)
         EXPECT_EQ(prompts.titles("message"), QStringList{"ERROR"});
         EXPECT_TRUE(prompts.last().contains("Huge")) << prompts.last().toStdString();
         EXPECT_TRUE(prompts.last().contains("line 2")) << prompts.last().toStdString();
+    }
+}
+
+TEST_F(GameFolder, AGroupFileThatCannotBeDeletedIsNamedAndStays)
+{
+    for (const realfaults::FileKeeper* keeper : {&realfaults::heldByAnotherProgram(), &realfaults::sealedForReal()}) {
+        SCOPED_TRACE(keeper->what);
+        const QString file = pf.file("Data/Tavorin/Groups/Scouts.grp");
+        QString whyNot, why;
+        std::shared_ptr<void> kept = keeper->keep(file, whyNot, why);
+        if (!kept) GTEST_SKIP() << whyNot.toStdString();
+        const QByteArray before = pf.bytes("Data/Tavorin/Groups/Scouts.grp");
+        prompts.clear();
+        prompts.yes();
+        prompts.onModal<TfrmDeleteGroup>([](TfrmDeleteGroup* d) {
+            plat::TListBox* list = d->lstDeleteGroup;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(list->indexOf("Scouts"))).center());
+            QTest::mouseClick(d->btnDeleteGroupDelete, Qt::LeftButton);
+            // The dialog stays open on the group that is still there.
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(d->lstDeleteGroup->Items(), QStringList({"Scouts", "Wardens"}));
+            QTest::mouseClick(d->btnDeleteGroupCancel, Qt::LeftButton);
+        });
+        frm->cmdDeleteGroup->trigger();
+        kept.reset();
+        EXPECT_EQ(prompts.titles("message"), QStringList({"ERROR"}));
+        EXPECT_EQ(prompts.texts("message").value(0), "The group \"Scouts\" could not be deleted: the file \""
+                                                         + QDir::toNativeSeparators(file) + "\" remains (" + why
+                                                         + ").");
+        EXPECT_EQ(pf.bytes("Data/Tavorin/Groups/Scouts.grp"), before);
+        EXPECT_EQ(prompts.unanswered, 0);
     }
 }

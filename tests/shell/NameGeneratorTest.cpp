@@ -5,6 +5,7 @@
 #include "shell/Form_Orvane.h"
 #include "shell/NameFiles.h"
 #include "support/Fixture.h"
+#include "support/RealFaults.h"
 
 #include <QAction>
 #include <QApplication>
@@ -418,4 +419,30 @@ TEST(NameGenerator, KeysChooseListEntriesAndTypedTypesStayAsTyped)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(s.gen->cmbNameType->Text(), "elvish");
     EXPECT_EQ(s.gen->lstFirstName->Items(), QStringList({"Borin", "Dalgar"}));  // nothing loaded
+}
+
+TEST(NameGenerator, ATypeWhoseFileCannotBeDeletedStaysAndIsNamed)
+{
+    for (const realfaults::FileKeeper* keeper : {&realfaults::heldByAnotherProgram(), &realfaults::sealedForReal()}) {
+        SCOPED_TRACE(keeper->what);
+        Generator s;
+        ASSERT_NE(s.gen, nullptr);
+        s.typeNameType("Elvish");
+        QString whyNot, why;
+        const QString female = s.pf.file(kFantasy + "Elvish - Female.nam");
+        std::shared_ptr<void> kept = keeper->keep(female, whyNot, why);
+        if (!kept) GTEST_SKIP() << whyNot.toStdString();
+        const QByteArray names = s.pf.bytes(kFantasy + "Elvish - Female.nam");
+        s.prompts.clear();
+        s.prompts.yes();
+        s.gen->cmdDeleteNameType->trigger();
+        kept.reset();
+        EXPECT_EQ(s.prompts.titles("message"), QStringList({"ERROR"}));
+        EXPECT_EQ(s.prompts.texts("message").value(0), "Unable to delete the name file \""
+                                                           + QDir::toNativeSeparators(female) + "\" (" + why
+                                                           + "). The name type was not deleted.");
+        EXPECT_EQ(s.pf.bytes(kFantasy + "Elvish - Female.nam"), names);
+        EXPECT_EQ(s.gen->cmbNameType->Items(), QStringList({"Dwarven", "Elvish"}));
+        EXPECT_EQ(s.read(kFantasy + "Index.dat"), QStringList({"Elvish", "Dwarven"}));
+    }
 }

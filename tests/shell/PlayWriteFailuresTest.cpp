@@ -20,11 +20,14 @@
 #include "support/RealFaults.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 #include <cerrno>
@@ -376,4 +379,244 @@ TEST(PlayWriteFailures, AFileSizeLimitRefusingTheBytesChangesNoFile)
 TEST(PlayWriteFailures, AFullFileSystemChangesNoFile)
 {
     expectEveryWriterKeepsTheOldFiles(&kFullFileSystem);
+}
+
+namespace {
+
+// The right-click a user makes on a control: its popup menu opens.
+void rightClick(QWidget* w, QPoint at)
+{
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &e);
+}
+
+// Chooses "Delete event..." in an open popup menu, with the mouse or with
+// the keyboard.
+void chooseDelete(QMenu* menu, bool withKeyboard)
+{
+    ASSERT_TRUE(menu->isVisible());
+    QAction* entry = menu->actions().value(0);
+    ASSERT_NE(entry, nullptr);
+    if (withKeyboard) {
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    }
+}
+
+// A click on a list entry (which shows its month), a right-click on it,
+// then "Delete event...".
+void deleteFromList(plat::TListBox* list, QMenu* menu, const QString& entry, bool withKeyboard)
+{
+    const int i = list->indexOf(entry);
+    ASSERT_GE(i, 0) << entry.toStdString();
+    const QPoint at = list->visualItemRect(list->item(i)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    rightClick(list->viewport(), at);
+    chooseDelete(menu, withKeyboard);
+}
+
+// Right-click on a day of the grid, then "Delete event...".
+void deleteFromDay(TfrmWorldCalendar* d, int day, bool withKeyboard)
+{
+    ASSERT_TRUE(d->dayCell(day)->property("hasEvent").toBool());
+    rightClick(d->dayCell(day), QPoint(5, 5));
+    chooseDelete(d->popWorldCalendarCalendar01, withKeyboard);
+}
+
+// One way of deleting an event from the world calendar, the event it
+// deletes and where it is listed.
+struct Deletion {
+    const char* what;
+    QString file;
+    QString entry;
+    bool recurrent;  // listed among the recurrent events
+    int day;         // its day in the month the deletion leaves shown
+    std::function<void(App&, TfrmWorldCalendar*)> remove;
+};
+
+QList<Deletion> deletions()
+{
+    const QString fair = "0012-01-05 - Fair";
+    const QString harvest = "0003-02-10 - Harvest";
+    return {
+        {"from the one-time list, with the mouse", kEvents + "00120105 - Fair.evt", fair, false, 5,
+         [=](App&, TfrmWorldCalendar* d) {
+             deleteFromList(d->lstWorldCalendar01, d->popWorldCalendarList01, fair, false);
+         }},
+        {"from the recurrent list, with the keyboard", kRecurrent + "00030210 - Harvest.evt", harvest, true, 10,
+         [=](App&, TfrmWorldCalendar* d) {
+             deleteFromList(d->lstWorldCalendar02, d->popWorldCalendarList02, harvest, true);
+         }},
+        {"a one-time event from its day", kEvents + "00120105 - Fair.evt", fair, false, 5,
+         [=](App&, TfrmWorldCalendar* d) {
+             // A click on the entry shows its month.
+             const QRect r = d->lstWorldCalendar01->visualItemRect(
+                 d->lstWorldCalendar01->item(d->lstWorldCalendar01->indexOf(fair)));
+             QTest::mouseClick(d->lstWorldCalendar01->viewport(), Qt::LeftButton, {}, r.center());
+             deleteFromDay(d, 5, false);
+         }},
+        {"a recurrent event from its day, with the keyboard", kRecurrent + "00030210 - Harvest.evt", harvest, true, 10,
+         [](App&, TfrmWorldCalendar* d) { deleteFromDay(d, 10, true); }},
+    };
+}
+
+// Each deletion of an event whose file cannot be deleted: one ERROR names
+// the file and the system's reason, the file stays as it was and the event
+// stays listed and marked on its day.
+void expectUndeletedEventsStayListed(const realfaults::FileKeeper& keeper)
+{
+    for (const Deletion& del : deletions()) {
+        SCOPED_TRACE(del.what);
+        App app;
+        std::shared_ptr<void> kept;
+        QString whyNot, why;
+        QMap<QString, QByteArray> before, after;
+        app.withCalendar([&](TfrmWorldCalendar* d) {
+            kept = keeper.keep(app.pf.file(del.file), whyNot, why);
+            if (kept) {
+                before = app.pf.snapshot();
+                app.prompts.clear();
+                app.prompts.yes();
+                del.remove(app, d);
+                after = app.pf.snapshot();
+                plat::TListBox* list = del.recurrent ? d->lstWorldCalendar02 : d->lstWorldCalendar01;
+                EXPECT_TRUE(list->Items().contains(del.entry)) << list->Items().join(", ").toStdString();
+                ASSERT_NE(d->dayCell(del.day), nullptr);
+                EXPECT_TRUE(d->dayCell(del.day)->property("hasEvent").toBool());
+            }
+            QTest::mouseClick(d->btnWorldCalendarExit, Qt::LeftButton);
+        });
+        if (!kept) GTEST_SKIP() << whyNot.toStdString();
+        kept.reset();
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(app.prompts.titles("question"), QStringList({"WARNING"}));
+        EXPECT_EQ(app.prompts.titles("message"), QStringList({"ERROR"}));
+        const QString message = app.prompts.texts("message").value(0);
+        EXPECT_EQ(message, "The event \"" + del.entry + "\" could not be deleted: the file \""
+                               + QDir::toNativeSeparators(app.pf.file(del.file)) + "\" remains (" + why + ").");
+        EXPECT_EQ(app.prompts.unanswered, 0);
+    }
+}
+
+} // namespace
+
+TEST(PlayWriteFailures, AnEventWhoseFileIsHeldByAnotherProgramStaysListed)
+{
+    expectUndeletedEventsStayListed(realfaults::heldByAnotherProgram());
+}
+
+TEST(PlayWriteFailures, AnEventWhoseFileTheSystemWillNotDeleteStaysListed)
+{
+    expectUndeletedEventsStayListed(realfaults::sealedForReal());
+}
+
+namespace {
+
+// An event renamed in its letter case only, whose file cannot take the new
+// spelling: one ERROR names the file and the system's reason, nothing on
+// disk changes and the editor stays open with the name as typed.
+void expectACaseOnlyRenameRefused(const realfaults::FileKeeper& keeper)
+{
+    App app;
+    const QString fair = app.pf.file(kEvents + "00120105 - Fair.evt");
+    std::shared_ptr<void> kept;
+    QString whyNot, why;
+    QMap<QString, QByteArray> before;
+    app.editFair([&] { kept = keeper.keep(fair, whyNot, why); },
+                 [&] {
+                     before = app.pf.snapshot();
+                     app.prompts.clear();
+                 },
+                 [](TfrmCalendarEvent* e) {
+                     e->edtCalendarEvent->setFocus();
+                     e->edtCalendarEvent->selectAll();
+                     QTest::keyClicks(e->edtCalendarEvent, "FAIR");
+                     QTest::keyClick(e->edtCalendarEvent, Qt::Key_Tab);
+                 });
+    if (!kept) GTEST_SKIP() << whyNot.toStdString();
+    const auto after = app.pf.snapshot();
+    kept.reset();
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(app.prompts.titles("message"), QStringList({"ERROR"}));
+    EXPECT_EQ(app.prompts.texts("message").value(0), "The event \"00120105 - FAIR\" could not be saved: the file \""
+                                                         + QDir::toNativeSeparators(fair) + "\" could not be renamed ("
+                                                         + why + ").");
+    EXPECT_EQ(app.prompts.unanswered, 0);
+}
+
+} // namespace
+
+TEST(PlayWriteFailures, AnEventRenamedInLetterCaseWhileItsFileIsHeldChangesNothing)
+{
+    expectACaseOnlyRenameRefused(realfaults::heldByAnotherProgram());
+}
+
+TEST(PlayWriteFailures, AnEventRenamedInLetterCaseThatTheSystemRefusesChangesNothing)
+{
+    expectACaseOnlyRenameRefused(realfaults::sealedForReal());
+}
+
+namespace {
+
+// A group renamed in its window (Wardens to Keepers) while its notes file
+// cannot follow: the group takes the new name, each of its two files either
+// follows whole or stays byte-identical under the old name, and the notes
+// file that stays is named in an ERROR with the system's reason. Nothing is
+// lost.
+void expectNotesKeptWhenTheyCannotFollow(const realfaults::FileKeeper& keeper)
+{
+    App app;
+    const QByteArray group = app.pf.bytes(kGroups + "Wardens.grp");
+    const QByteArray notes = app.pf.bytes(kGroups + "Wardens.txt");
+    TfrmGroup* w = app.loadWardens();
+    ASSERT_NE(w, nullptr);
+    QString whyNot, why;
+    std::shared_ptr<void> kept = keeper.keep(app.pf.file(kGroups + "Wardens.txt"), whyNot, why);
+    if (!kept) GTEST_SKIP() << whyNot.toStdString();
+    app.prompts.clear();
+    app.prompts.type("Keepers");
+    QTest::mouseClick(w->spdRenameGroup, Qt::LeftButton);
+    kept.reset();
+    EXPECT_EQ(w->windowTitle(), "GROUP - Keepers");
+    EXPECT_EQ(app.frm->Game.LoadedGroups.value(0).Name, "Keepers");
+    const QStringList messages = app.prompts.texts("message");
+    auto toldAbout = [&](const QString& rel) {
+        const QString file = QDir::toNativeSeparators(app.pf.file(rel));
+        for (const QString& m : messages)
+            if (m.contains(file) && m.contains("(" + why + ")")) return true;
+        return false;
+    };
+    // The notes stay whole where they were, and the user is told.
+    EXPECT_EQ(app.pf.bytes(kGroups + "Wardens.txt"), notes);
+    EXPECT_FALSE(QFileInfo(app.pf.file(kGroups + "Keepers.txt")).isFile());
+    EXPECT_TRUE(toldAbout(kGroups + "Wardens.txt")) << messages.join("\n").toStdString();
+    // The group file followed, or stayed and was told about.
+    if (app.pf.exists(kGroups + "Wardens.grp")) {
+        EXPECT_EQ(app.pf.bytes(kGroups + "Wardens.grp"), group);
+        EXPECT_TRUE(toldAbout(kGroups + "Wardens.grp")) << messages.join("\n").toStdString();
+    } else {
+        EXPECT_EQ(app.pf.bytes(kGroups + "Keepers.grp"), group);
+    }
+    EXPECT_EQ(app.prompts.titles("message"), QStringList(messages.size(), "ERROR"));
+    EXPECT_EQ(app.prompts.unanswered, 0);
+}
+
+} // namespace
+
+TEST(PlayWriteFailures, GroupNotesThatCannotFollowARenameStayWholeAndAreNamed)
+{
+    const realfaults::FileKeeper folderInTheWay{
+        "a folder where the renamed notes go", [](const QString& file, QString&, QString& reason) {
+            const QString target = QFileInfo(file).path() + "/Keepers.txt";
+            QDir().mkpath(target);
+            reason = ::reason(EISDIR);
+            return std::make_shared<int>(0);
+        }};
+    for (const realfaults::FileKeeper* keeper :
+         {&folderInTheWay, &realfaults::heldByAnotherProgram(), &realfaults::sealedForReal()}) {
+        SCOPED_TRACE(keeper->what);
+        expectNotesKeptWhenTheyCannotFollow(*keeper);
+    }
 }

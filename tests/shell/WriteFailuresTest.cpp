@@ -438,15 +438,18 @@ namespace {
 // record and the picture in one folder.
 struct Sheet {
     const char* system;
-    QString folder; // of the record and its picture, below the data folder
+    QString folder;  // of the record and its picture, below the data folder
     QString name;
     QString ext;
     std::function<QStringList(const QString& name)> record;
     std::function<void(App&, const QString& name)> open;
-    const char* window;  // its component name
-    const char* field;   // an edit the user types into
-    const char* picture; // its picture box
+    const char* window;   // its component name
+    const char* field;    // an edit the user types into
+    const char* picture;  // its picture box
     const char* ok;
+    // A record whose first line names it in other letters than its file
+    // takes that spelling when saved.
+    bool takesTheSpelling;
 };
 
 // Characters > Load... or Creatures > Load..., the record chosen with a click, then OK.
@@ -473,25 +476,25 @@ QList<Sheet> sheetKinds()
         {"Tavorin", "Characters/", "Aron", ".chr",
          [](const QString& n) { return chartest::validCharacter(n).toLines(); },
          throughMenu(&TfrmOrvane::cmdLoadCharacter), "frmCharacter", "edtCharacterRace", "imgCharacter",
-         "btnCharacterOK"},
+         "btnCharacterOK", true},
         {"GURPS", "Characters/", "Ilsa Marrow", ".chr", [](const QString& n) { return gurpstest::characterFile(n); },
          throughMenu(&TfrmOrvane::cmdLoadCharacter), "frmGURPSCharacter", "edtGURPSCharacterAge", "imgGURPSCharacter",
-         "btnGURPSCharacterOK"},
+         "btnGURPSCharacterOK", false},
         {"Tavorin", "Creatures/", "Marsh Wolf", ".mon",
          [](const QString& n) { return creatureLines(creaturefile::FixedLines, validCreature(n)); },
-         throughMenu(&TfrmOrvane::cmdLoadCreature), "frmCreature", "edtCreatureDiet", "imgCreature", "btnCreatureOK"},
+         throughMenu(&TfrmOrvane::cmdLoadCreature), "frmCreature", "edtCreatureDiet", "imgCreature", "btnCreatureOK", true},
         {"GURPS", "Creatures/", "Marsh Wolf", ".mon",
          [](const QString& n) { return creatureLines(gurpscreaturefile::FixedLines, validGURPSCreature(n)); },
          throughMenu(&TfrmOrvane::cmdLoadCreature), "frmGURPSCreature", "edtGURPSCreatureDiet", "imgGURPSCreature",
-         "btnGURPSCreatureOK"},
+         "btnGURPSCreatureOK", true},
         {"Tavorin", "Equipment/Normal/", "Tent", ".equ",
          [](const QString& n) { return builtinItem(n, "Normal") + kLongDescription; },
          [](App& app, const QString& n) { openEquipment<TfrmEquipment>(app, n, "Normal"); }, "frmEquipment",
-         "edtEquipmentWeight", "imgEquipment", "btnEquipmentOK"},
+         "edtEquipmentWeight", "imgEquipment", "btnEquipmentOK", false},
         {"GURPS", "Equipment/Normal/", "Tent", ".equ",
          [](const QString& n) { return gurpsItem(n, "Normal") + kLongDescription; },
          [](App& app, const QString& n) { openEquipment<TfrmGURPSEquipment>(app, n, "Normal"); }, "frmGURPSEquipment",
-         "edtGURPSEquipmentWeight", "imgGURPSEquipment", "btnGURPSEquipmentOK"},
+         "edtGURPSEquipmentWeight", "imgGURPSEquipment", "btnGURPSEquipmentOK", false},
     };
 }
 
@@ -512,9 +515,58 @@ struct SheetFault {
     // Returns what holds the fault (none when it cannot be made here, and
     // whyNot says why) and which of the two files the system refuses first.
     std::function<std::shared_ptr<void>(const QString& folder, qint64 newPicture, QString& whyNot)> make;
-    bool pictureRefused; // else the picture fits and the record is refused
+    bool pictureRefused;  // else the picture fits and the record is refused
     QString reason;
 };
+
+// The record of a window of one kind, its picture (larger than the new one)
+// and the new picture the user chooses.
+struct SheetFiles {
+    QString record, picture;
+    QByteArray chosen;
+};
+
+// Lays out the record (whose first line names it `spelled`) and its picture,
+// opens the window on it as the user does, types into a field and chooses a
+// new picture.
+SheetFiles openChanged(App& app, const Sheet& k, const QString& spelled)
+{
+    app.frm->resize(1300, 1000);
+    app.frm->show();
+    if (QLatin1String(k.system) == QLatin1String("GURPS")) gurpstest::writeLibrary(app.pf);
+    plat::setDecimalSeparator(QLatin1Char('.'));
+    app.pf.writeBytes("Graphics/NoImage_Large.jpg", jpegOf(Qt::gray));
+    app.pf.writeBytes("Graphics/NoImage_Small.jpg", jpegOf(Qt::gray));
+    const SheetFiles files{app.data(k.folder + k.name + k.ext), app.data(k.folder + k.name + ".jpg"), jpegOf(Qt::red)};
+    app.pf.write(files.record, k.record(spelled));
+    app.pf.writeBytes(files.picture, largeJpeg());
+    app.pf.writeBytes("chosen.jpg", files.chosen);
+
+    k.open(app, k.name);
+    plat::TMdiChild* sheet = app.child(k.window);
+    EXPECT_NE(sheet, nullptr) << app.prompts.last().toStdString();
+    if (!sheet) return files;
+    auto* field = sheet->findChild<QLineEdit*>(k.field);
+    EXPECT_NE(field, nullptr);
+    if (!field) return files;
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, "41");
+    QTest::keyClick(field, Qt::Key_Tab);
+    app.prompts.pictures << app.pf.file("chosen.jpg");
+    QTest::mouseDClick(sheet->findChild<QWidget*>(k.picture), Qt::LeftButton);
+    return files;
+}
+
+// OK, Yes to saving; returns the program folder as the save left it.
+QMap<QString, QByteArray> saveWithOK(App& app, const Sheet& k)
+{
+    app.prompts.clear();
+    app.prompts.yes();
+    app.press(k.window, k.ok);
+    app.settle();
+    return app.pf.snapshot();
+}
 
 // Opens the window, types into it, chooses a new picture, makes the fault
 // and saves with OK: neither the record nor the picture is replaced, one
@@ -525,48 +577,51 @@ void expectSheetSavesRefused(const SheetFault& fault)
     for (const Sheet& k : sheetKinds()) {
         SCOPED_TRACE(std::string(k.window) + ", " + fault.what);
         App app(QLatin1String(k.system));
-        app.frm->resize(1300, 1000);
-        app.frm->show();
-        if (QLatin1String(k.system) == QLatin1String("GURPS")) gurpstest::writeLibrary(app.pf);
-        plat::setDecimalSeparator(QLatin1Char('.'));
-        app.pf.writeBytes("Graphics/NoImage_Large.jpg", jpegOf(Qt::gray));
-        app.pf.writeBytes("Graphics/NoImage_Small.jpg", jpegOf(Qt::gray));
-        const QString record = app.data(k.folder + k.name + k.ext);
-        const QString picture = app.data(k.folder + k.name + ".jpg");
-        app.pf.write(record, k.record(k.name));
-        app.pf.writeBytes(picture, largeJpeg());
-        const QByteArray chosen = jpegOf(Qt::red);
-        app.pf.writeBytes("chosen.jpg", chosen);
-
-        k.open(app, k.name);
-        plat::TMdiChild* sheet = app.child(k.window);
-        ASSERT_NE(sheet, nullptr) << app.prompts.last().toStdString();
-        auto* field = sheet->findChild<QLineEdit*>(k.field);
-        ASSERT_NE(field, nullptr);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, "41");
-        QTest::keyClick(field, Qt::Key_Tab);
-        app.prompts.pictures << app.pf.file("chosen.jpg");
-        QTest::mouseDClick(sheet->findChild<QWidget*>(k.picture), Qt::LeftButton);
-
+        const SheetFiles files = openChanged(app, k, k.name);
+        ASSERT_NE(app.child(k.window), nullptr);
         QString whyNot;
-        std::shared_ptr<void> disk = fault.make(QFileInfo(app.pf.file(record)).path(), chosen.size(), whyNot);
+        std::shared_ptr<void> disk =
+            fault.make(QFileInfo(app.pf.file(files.record)).path(), files.chosen.size(), whyNot);
         if (!disk) GTEST_SKIP() << whyNot.toStdString();
-        ASSERT_LT(chosen.size(), app.pf.bytes(record).size());
+        ASSERT_LT(files.chosen.size(), app.pf.bytes(files.record).size());
         const auto before = app.pf.snapshot();
-        app.prompts.clear();
-        app.prompts.yes();
-        app.press(k.window, k.ok);
-        app.settle();
-        const auto after = app.pf.snapshot();
+        const auto after = saveWithOK(app, k);
         disk.reset();
         EXPECT_EQ(after, before);
         EXPECT_EQ(app.prompts.titles("message"), QStringList({"ERROR"}));
         const QString message = app.prompts.texts("message").value(0);
-        const QString refused = app.pf.file(fault.pictureRefused ? picture : record);
+        const QString refused = app.pf.file(fault.pictureRefused ? files.picture : files.record);
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(refused))) << message.toStdString();
         EXPECT_TRUE(message.contains(fault.reason)) << message.toStdString();
+        EXPECT_NE(app.child(k.window), nullptr);
+        EXPECT_EQ(app.prompts.unanswered, 0);
+    }
+}
+
+// A record whose first line names it in other letters than its file takes
+// that spelling when saved. When its file cannot be renamed, one ERROR names
+// the file and the system's reason, nothing on disk changes (neither the
+// record nor its picture) and the window stays open.
+void expectACaseOnlyRenameRefused(const realfaults::FileKeeper& keeper)
+{
+    for (const Sheet& k : sheetKinds()) {
+        if (!k.takesTheSpelling) continue;
+        SCOPED_TRACE(std::string(k.window) + ", " + keeper.what);
+        App app(QLatin1String(k.system));
+        const SheetFiles files = openChanged(app, k, k.name.toUpper());
+        ASSERT_NE(app.child(k.window), nullptr);
+        QString whyNot, why;
+        std::shared_ptr<void> kept = keeper.keep(app.pf.file(files.record), whyNot, why);
+        if (!kept) GTEST_SKIP() << whyNot.toStdString();
+        const auto before = app.pf.snapshot();
+        const auto after = saveWithOK(app, k);
+        kept.reset();
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(app.prompts.titles("message"), QStringList({"ERROR"}));
+        const QString renamed = app.pf.file(app.data(k.folder + k.name.toUpper() + k.ext));
+        EXPECT_EQ(app.prompts.texts("message").value(0),
+                  "The file \"" + QDir::toNativeSeparators(app.pf.file(files.record)) + "\" could not be renamed to \""
+                      + QDir::toNativeSeparators(renamed) + "\" (" + why + ").");
         EXPECT_NE(app.child(k.window), nullptr);
         EXPECT_EQ(app.prompts.unanswered, 0);
     }
@@ -600,4 +655,14 @@ TEST(WriteFailures, ASheetSaveOnAFullFileSystemReplacesNeitherFile)
                                  return realfaults::made<realfaults::FullFileSystem>(whyNot, folder);
                              },
                              true, realfaults::FullFileSystem::reason()});
+}
+
+TEST(WriteFailures, ARecordRenamedInLetterCaseWhileItsFileIsHeldChangesNothing)
+{
+    expectACaseOnlyRenameRefused(realfaults::heldByAnotherProgram());
+}
+
+TEST(WriteFailures, ARecordRenamedInLetterCaseThatTheSystemRefusesChangesNothing)
+{
+    expectACaseOnlyRenameRefused(realfaults::sealedForReal());
 }

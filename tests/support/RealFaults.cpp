@@ -1,4 +1,5 @@
 #include "support/RealFaults.h"
+#include "platform/FileFaults.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -210,6 +211,31 @@ SealedFile::~SealedFile()
 QString SealedFile::reason() const
 {
     return systemReason(m_error);
+}
+
+// --- FileKeeper ---
+
+const FileKeeper& heldByAnotherProgram()
+{
+    static const FileKeeper keeper{"held by another program",
+                                   [](const QString& file, QString&, QString& reason) {
+                                       auto faults = std::make_shared<plat::FileFaults>();
+                                       faults->lock(file);
+                                       reason = systemReason(EACCES);
+                                       return std::shared_ptr<void>(faults);
+                                   }};
+    return keeper;
+}
+
+const FileKeeper& sealedForReal()
+{
+    static const FileKeeper keeper{"sealed by the system", [](const QString& file, QString& whyNot, QString& reason) {
+                                       auto sealed = std::make_shared<SealedFile>(file);
+                                       whyNot = sealed->whyNot();
+                                       reason = sealed->reason();
+                                       return sealed->active() ? std::shared_ptr<void>(sealed) : nullptr;
+                                   }};
+    return keeper;
 }
 
 } // namespace realfaults

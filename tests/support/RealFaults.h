@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -82,6 +83,18 @@ private:
     bool m_immutable = false;
     QString m_whyNot;
 };
+
+// A file kept from being renamed, replaced or deleted while the holder
+// that keep() returns lives: held by another program (the file layer's
+// seam, which works everywhere) or sealed for real (SealedFile). keep()
+// gives no holder when it cannot be done here, and whyNot says why;
+// `reason` is the system's reason the program is to give.
+struct FileKeeper {
+    const char* what;
+    std::function<std::shared_ptr<void>(const QString& file, QString& whyNot, QString& reason)> keep;
+};
+const FileKeeper& heldByAnotherProgram();
+const FileKeeper& sealedForReal();
 
 // Makes one of the faults above and hands it over to be held while it
 // lasts; none when it cannot be made here, and then whyNot says why.
