@@ -65,7 +65,8 @@ public:
             m_fd = ::open(encoded(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (m_fd >= 0) {
                 m_path = name;
-                if (replacing && ::fchmod(m_fd, old.st_mode & 07777) != 0) return FileResult::failedWith(errno);
+                // Best effort: a file system without permissions keeps its own.
+                if (replacing) (void)::fchmod(m_fd, old.st_mode & 07777);
                 return {};
             }
             if (errno != EEXIST) return FileResult::failedWith(errno);

@@ -490,6 +490,9 @@ bool TCreatureSheet::SaveRecord()
     for (plat::TMemo* m : m_memos) sections << (m ? lib::descriptionLines(m) : QStringList());
     const QStringList lines = sheetrecord::join(fixed, m_lines.count(), sections, creaturefile::markers());
 
+    // The record's file takes the spelling of the name first: when it
+    // cannot, nothing is written.
+    if (!opened.isEmpty() && !lib::renameToSpelling(opened, target)) return false;
     // The picture goes first: a record is never left with a picture other
     // than the one it was saved with. When the record then cannot be written
     // the picture is put back as it was, so a failed save changes nothing.

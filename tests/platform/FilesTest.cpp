@@ -110,6 +110,18 @@ TEST(TextFiles, AFailedWriteReportsAndLeavesTheOldFileWhole)
     EXPECT_TRUE(folderExists(pf.file("AFolder.txt")));
 }
 
+TEST(TextFiles, AReplacedFileKeepsItsPermissionsAndNothingIsLeftBeside)
+{
+    ProgramFolder pf;
+    pf.write("Games/Evening.gam", {"v2.07", "0"});
+    const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(pf.file("Games/Evening.gam"), own));
+    ASSERT_TRUE(writeLines(pf.file("Games/Evening.gam"), {"v2.07", "1", "Wardens"}));
+    // Owner, group and others; the toolkit adds the bits of the user running the test.
+    EXPECT_EQ(QFile::permissions(pf.file("Games/Evening.gam")) & 0x7077, own & 0x7077);
+    EXPECT_EQ(pf.snapshot().keys(), QStringList({"Games/", "Games/Evening.gam"}));
+}
+
 TEST(TextFiles, WritingAnExistingFileUnderAnotherSpellingKeepsOneFile)
 {
     ProgramFolder pf;

@@ -432,16 +432,26 @@ TEST(NameGenerator, ATypeWhoseFileCannotBeDeletedStaysAndIsNamed)
         const QString female = s.pf.file(kFantasy + "Elvish - Female.nam");
         std::shared_ptr<void> kept = keeper->keep(female, whyNot, why);
         if (!kept) GTEST_SKIP() << whyNot.toStdString();
-        const QByteArray names = s.pf.bytes(kFantasy + "Elvish - Female.nam");
+        const auto before = s.pf.snapshot();
         s.prompts.clear();
         s.prompts.yes();
         s.gen->cmdDeleteNameType->trigger();
+        const auto after = s.pf.snapshot();
         kept.reset();
-        EXPECT_EQ(s.prompts.titles("message"), QStringList({"ERROR"}));
-        EXPECT_EQ(s.prompts.texts("message").value(0), "Unable to delete the name file \""
-                                                           + QDir::toNativeSeparators(female) + "\" (" + why
-                                                           + "). The name type was not deleted.");
-        EXPECT_EQ(s.pf.bytes(kFantasy + "Elvish - Female.nam"), names);
+        // Each file that stays is named with the reason (a read-only folder
+        // keeps all three); the others went as asked.
+        const QStringList messages = s.prompts.texts("message");
+        EXPECT_EQ(s.prompts.titles("message"), QStringList(messages.size(), "ERROR"));
+        for (const char* suffix : {" - Male.nam", " - Female.nam", " - Last.nam"}) {
+            const QString rel = kFantasy + "Elvish" + suffix;
+            const QString told = "Unable to delete the name file \"" + QDir::toNativeSeparators(s.pf.file(rel))
+                                 + "\" (" + why + "). The name type was not deleted.";
+            if (after.contains(rel)) {
+                EXPECT_EQ(after.value(rel), before.value(rel)) << suffix;
+                EXPECT_TRUE(messages.contains(told)) << suffix << messages.join("\n").toStdString();
+            }
+        }
+        EXPECT_TRUE(after.contains(kFantasy + "Elvish - Female.nam"));
         EXPECT_EQ(s.gen->cmbNameType->Items(), QStringList({"Dwarven", "Elvish"}));
         EXPECT_EQ(s.read(kFantasy + "Index.dat"), QStringList({"Elvish", "Dwarven"}));
     }

@@ -527,9 +527,9 @@ struct SheetFiles {
 };
 
 // Lays out the record (whose first line names it `spelled`) and its picture,
-// opens the window on it as the user does, types into a field and chooses a
-// new picture.
-SheetFiles openChanged(App& app, const Sheet& k, const QString& spelled)
+// opens the window on it as the user does, types into a field and, when
+// `newPicture`, chooses a new picture.
+SheetFiles openChanged(App& app, const Sheet& k, const QString& spelled, bool newPicture)
 {
     app.frm->resize(1300, 1000);
     app.frm->show();
@@ -553,6 +553,7 @@ SheetFiles openChanged(App& app, const Sheet& k, const QString& spelled)
     field->selectAll();
     QTest::keyClicks(field, "41");
     QTest::keyClick(field, Qt::Key_Tab);
+    if (!newPicture) return files;
     app.prompts.pictures << app.pf.file("chosen.jpg");
     QTest::mouseDClick(sheet->findChild<QWidget*>(k.picture), Qt::LeftButton);
     return files;
@@ -577,7 +578,7 @@ void expectSheetSavesRefused(const SheetFault& fault)
     for (const Sheet& k : sheetKinds()) {
         SCOPED_TRACE(std::string(k.window) + ", " + fault.what);
         App app(QLatin1String(k.system));
-        const SheetFiles files = openChanged(app, k, k.name);
+        const SheetFiles files = openChanged(app, k, k.name, true);
         ASSERT_NE(app.child(k.window), nullptr);
         QString whyNot;
         std::shared_ptr<void> disk =
@@ -600,15 +601,15 @@ void expectSheetSavesRefused(const SheetFault& fault)
 
 // A record whose first line names it in other letters than its file takes
 // that spelling when saved. When its file cannot be renamed, one ERROR names
-// the file and the system's reason, nothing on disk changes (neither the
-// record nor its picture) and the window stays open.
+// the file and the system's reason, nothing on disk changes and the window
+// stays open.
 void expectACaseOnlyRenameRefused(const realfaults::FileKeeper& keeper)
 {
     for (const Sheet& k : sheetKinds()) {
         if (!k.takesTheSpelling) continue;
         SCOPED_TRACE(std::string(k.window) + ", " + keeper.what);
         App app(QLatin1String(k.system));
-        const SheetFiles files = openChanged(app, k, k.name.toUpper());
+        const SheetFiles files = openChanged(app, k, k.name.toUpper(), false);
         ASSERT_NE(app.child(k.window), nullptr);
         QString whyNot, why;
         std::shared_ptr<void> kept = keeper.keep(app.pf.file(files.record), whyNot, why);
@@ -619,9 +620,10 @@ void expectACaseOnlyRenameRefused(const realfaults::FileKeeper& keeper)
         EXPECT_EQ(after, before);
         EXPECT_EQ(app.prompts.titles("message"), QStringList({"ERROR"}));
         const QString renamed = app.pf.file(app.data(k.folder + k.name.toUpper() + k.ext));
-        EXPECT_EQ(app.prompts.texts("message").value(0),
-                  "The file \"" + QDir::toNativeSeparators(app.pf.file(files.record)) + "\" could not be renamed to \""
-                      + QDir::toNativeSeparators(renamed) + "\" (" + why + ").");
+        EXPECT_EQ(app.prompts.texts("message").value(0).toStdString(),
+                  ("The file \"" + QDir::toNativeSeparators(app.pf.file(files.record)) + "\" could not be renamed to \""
+                   + QDir::toNativeSeparators(renamed) + "\" (" + why + ").")
+                      .toStdString());
         EXPECT_NE(app.child(k.window), nullptr);
         EXPECT_EQ(app.prompts.unanswered, 0);
     }

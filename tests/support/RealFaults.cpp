@@ -181,20 +181,28 @@ SealedFile::SealedFile(const QString& file) : m_file(file), m_folder(QFileInfo(f
 {
     if (!superuser()) {
         const QByteArray folder = QFile::encodeName(m_folder);
+        struct stat st {};
+        if (::stat(folder.constData(), &st) == 0) m_folderMode = st.st_mode & 07777;
         if (::chmod(folder.constData(), S_IRUSR | S_IXUSR | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH) == 0
             && ::access(folder.constData(), W_OK) != 0) {
             m_error = EACCES;
             return;
         }
-        ::chmod(folder.constData(), S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH);
+        ::chmod(folder.constData(), m_folderMode);
         m_whyNot = QStringLiteral("the folder %1 could not be made read-only").arg(m_folder);
         return;
     }
     // The superuser ignores a read-only folder, but not the immutable flag.
+    // Whether the file system holds to the flag is tried with a second name
+    // for the file, which an immutable file cannot be given.
     if (setImmutable(m_file, true)) {
         m_immutable = true;
-        m_error = EPERM;
-        return;
+        const QByteArray probe = QFile::encodeName(m_file + QStringLiteral(".probe"));
+        if (::link(QFile::encodeName(m_file).constData(), probe.constData()) != 0 && errno == EPERM) {
+            m_error = EPERM;
+            return;
+        }
+        ::unlink(probe.constData());
     }
     m_whyNot = QStringLiteral("the tests run as the superuser, who ignores a read-only folder, and the file system "
                               "of %1 has no immutable flag")
@@ -204,8 +212,7 @@ SealedFile::SealedFile(const QString& file) : m_file(file), m_folder(QFileInfo(f
 SealedFile::~SealedFile()
 {
     if (m_immutable) setImmutable(m_file, false);
-    else if (m_error != 0)
-        ::chmod(QFile::encodeName(m_folder).constData(), S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH);
+    if (!m_immutable && m_error != 0) ::chmod(QFile::encodeName(m_folder).constData(), m_folderMode);
 }
 
 QString SealedFile::reason() const

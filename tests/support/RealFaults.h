@@ -81,6 +81,7 @@ private:
     QString m_folder;
     int m_error = 0;  // errno of the refusal; 0 when not sealed
     bool m_immutable = false;
+    unsigned m_folderMode = 0755;  // the folder's own, given back
     QString m_whyNot;
 };
 
