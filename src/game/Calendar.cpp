@@ -135,6 +135,15 @@ Result read(const QString& path)
     return parse(plat::readLines(path), plat::fileNameOf(path));
 }
 
+std::optional<Calendar> readNamed(const QString& appFolder, const QString& calendarName)
+{
+    const QString file = appFolder.isEmpty() ? QString() : filePath(appFolder, calendarName);
+    if (file.isEmpty() || !plat::fileExists(file)) return std::nullopt;
+    Result r = read(file);
+    if (!r.ok) return std::nullopt;
+    return std::move(r.calendar);
+}
+
 } // namespace calendarfile
 
 namespace calendar {

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 struct CalendarMonth {
     QString Name;
     int Days = 0;
@@ -68,6 +70,12 @@ struct Result {
 // file naming the file and the line.
 Result parse(const QStringList& lines, const QString& fileName);
 Result read(const QString& path);
+
+// The calendar `calendarName` when its file exists and reads; none when it is
+// missing or refused. A group's date is counted by this calendar: the game
+// file reader holds the date to it, and a group that takes the calendar has
+// its date brought inside it.
+std::optional<Calendar> readNamed(const QString& appFolder, const QString& calendarName);
 
 } // namespace calendarfile
 

@@ -284,15 +284,7 @@ struct CalendarLookups {
     const Calendar* of(const QString& name)
     {
         auto it = read.constFind(name);
-        if (it == read.cend()) {
-            std::optional<Calendar> found;
-            const QString file = appFolder.isEmpty() ? QString() : calendarfile::filePath(appFolder, name);
-            if (!file.isEmpty() && plat::fileExists(file)) {
-                calendarfile::Result r = calendarfile::read(file);
-                if (r.ok) found = std::move(r.calendar);
-            }
-            it = read.insert(name, std::move(found));
-        }
+        if (it == read.cend()) it = read.insert(name, calendarfile::readNamed(appFolder, name));
         return it->has_value() ? &**it : nullptr;
     }
 };

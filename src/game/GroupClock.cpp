@@ -35,6 +35,19 @@ ClockTime clamped(const Calendar& cal, ClockTime t)
     return t;
 }
 
+ClockTime bringInside(const Calendar& cal, Group& g)
+{
+    const ClockTime inside = clamped(cal, fromGroup(g));
+    toGroup(inside, g);
+    return inside;
+}
+
+void takeCalendar(const QString& appFolder, const QString& calendarName, Group& g)
+{
+    g.CalendarName = calendarName;
+    if (const std::optional<Calendar> cal = calendarfile::readNamed(appFolder, calendarName)) bringInside(*cal, g);
+}
+
 namespace {
 
 // Each helper moves the time by one unit with the carries above it and says

@@ -43,6 +43,17 @@ void toGroup(const ClockTime& t, Group& g);
 // 9999.
 ClockTime clamped(const Calendar& cal, ClockTime t);
 
+// Brings the group's date inside the calendar, as clamped does, stores it in
+// the group and returns it.
+ClockTime bringInside(const Calendar& cal, Group& g);
+
+// The group takes the calendar `calendarName` (a world map places it, or it
+// follows a link to another world). Its date is brought inside that calendar
+// when the calendar reads, so that a game saved then is one the game file
+// reader accepts; a calendar that is missing or refused leaves the date as
+// it is (the reader then holds it to the clock's own ranges only).
+void takeCalendar(const QString& appFolder, const QString& calendarName, Group& g);
+
 // One step of the clock. The time is first brought inside the calendar.
 // The month and year steps keep the day unless the new month is shorter.
 StepResult step(const Calendar& cal, ClockTime& t, ClockStep which);

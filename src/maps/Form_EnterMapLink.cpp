@@ -1,4 +1,5 @@
 #include "maps/Form_EnterMapLink.h"
+#include "game/GroupClock.h"
 #include "maps/MapLinks.h"
 #include "platform/Prompts.h"
 
@@ -96,7 +97,8 @@ bool TfrmEnterMapLink::EnterMapLink()
             grp.WorldColumns = a.columns;
             grp.WorldRows = a.rows;
             grp.TerrainName = LinkTarget;
-            grp.CalendarName = a.calendarName;
+            // A date beyond the linked world's calendar is brought inside it.
+            groupclock::takeCalendar(AppFolder, a.calendarName, grp);
             grp.X = a.column;
             grp.Y = a.row;
             Cancelled = false;

@@ -1,5 +1,6 @@
 #include "maps/Form_WorldMap.h"
 #include "game/Calendar.h"
+#include "game/GroupClock.h"
 #include "game/MoonTides.h"
 #include "game/Weather.h"
 #include "maps/Form_PlaceGroup.h"
@@ -567,7 +568,10 @@ void TfrmWorldMap::cmdPlaceGroupClick()
         g.Y = CurrentHexagonRow - 1;
         g.TokenSet = set;
         here->Groups += g.Name + QLatin1Char('?');
-        g.CalendarName = WorldCalendarName;
+        // The group keeps its date where the world's calendar has it; a day,
+        // month or time beyond that calendar is brought inside it, as the
+        // group window does, so that the game saves a date it loads again.
+        groupclock::takeCalendar(AppFolder, WorldCalendarName, g);
     }
     // The group's window, when open, is prepared for travel. A movement rate
     // that is not a number abandons the preparation; the map is drawn anyway.

@@ -148,9 +148,7 @@ void TfrmGroup::LoadCalendar()
     CalendarLoaded = true;
     // A group that came from a world with a longer calendar may stand on a
     // date outside this one: it is brought inside, as its first step would.
-    const ClockTime inside = groupclock::clamped(GroupCalendar, groupclock::fromGroup(g));
-    setClock(inside);
-    groupclock::toGroup(inside, group());
+    setClock(groupclock::bringInside(GroupCalendar, group()));
     // Moon and tides follow the calendar: ready as soon as it is read, also
     // when the world map places the group while the window is open.
     btnGroupMoonPhases->setEnabled(true);

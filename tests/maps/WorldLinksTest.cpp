@@ -2,6 +2,7 @@
 // another world (or another hexagon of its own) or opens the linked location
 // unpopulated; and the location pictures of a hexagon.
 #include "WorldTestData.h"
+#include "game/GroupClock.h"
 #include "maps/Form_EnterMapLink.h"
 #include "maps/Form_LocationImage.h"
 #include "maps/Form_WorldMap.h"
@@ -11,6 +12,7 @@
 #include "shell/Form_Orvane.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -160,6 +162,42 @@ TEST_F(WorldLinksTest, AGroupFollowsALinkToTheFirstExactTerrainOfAnotherWorld)
     follow(map, 6, 3, "Otters");
     EXPECT_TRUE(map->WorldHexagons.at(6, 3).Groups.isEmpty());
     EXPECT_EQ(map->WorldHexagons.at(9, 8).Groups, "Otters?");
+}
+
+TEST_F(WorldLinksTest, AGroupThatFollowsALinkTakesADateInsideTheLinkedWorldsCalendar)
+{
+    // North counts 20 hours of 50 minutes of 6 rounds, and its second month
+    // has 28 days; Erdan's groups count by Default Modern (two months of 30
+    // days, 24 hours of 60 minutes of 10 rounds).
+    pf.write("Utilities/Calendars/Northern.cal", {"Northern", "2", "Frost", "30", "Thaw", "28", "0", "7", "Mon", "Tue",
+                                                  "Wed", "Thu", "Fri", "Sat", "Sun", "20", "50", "6", "5", "15"});
+    struct Case {
+        const char* what;
+        QString group;
+        ClockTime date, after;
+        bool calendarRead = true;
+    } cases[] = {
+        {"past the month and the day", "Wolves", {30, 2, 1021, 22, 55, 9}, {28, 2, 1021, 19, 49, 6}},
+        {"inside the calendar", "Otters", {15, 1, 1021, 10, 20, 3}, {15, 1, 1021, 10, 20, 3}},
+        {"the calendar missing", "Crows", {30, 2, 1021, 22, 55, 9}, {30, 2, 1021, 22, 55, 9}, false},
+    };
+    for (const Case& c : cases) {
+        addGroup(c.group, 5, 3);
+        groupclock::toGroup(c.date, frm->Game.LoadedGroups.last());
+    }
+    TfrmWorldMap* map = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.calendarRead) QFile::remove(pf.file("Utilities/Calendars/Northern.cal"));
+        follow(map, 5, 3, c.group);
+        const Group* g = nullptr;
+        for (const Group& loaded : frm->Game.LoadedGroups)
+            if (loaded.Name == c.group) g = &loaded;
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->WorldName, "North");
+        EXPECT_EQ(g->CalendarName, "Northern");
+        EXPECT_EQ(groupclock::fromGroup(*g), c.after);
+    }
 }
 
 TEST_F(WorldLinksTest, AHexagonsPicturesOpenInTheViewer)

@@ -5,9 +5,18 @@
 #include "RunningGame.h"
 #include "game/GameFile.h"
 #include "game/GameTestData.h"
+#include "maps/Form_EnterMapLink.h"
+#include "maps/Form_LoadWorld.h"
+#include "maps/Form_PlaceGroup.h"
+#include "maps/Form_WorldMap.h"
+#include "maps/WorldTestData.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <climits>
 #include <gtest/gtest.h>
 
@@ -50,6 +59,15 @@ struct App : RunningGame {
         frm->cmbGroupList->addItem(g.Name);
         prompts.clear();
         showGroup(g.Name);
+    }
+    // Games > Save as `name`: the clock lines (13 to 18: day, month, year,
+    // hour, minute, round) of the first group in the file written.
+    QStringList savedClockLines(const QString& name)
+    {
+        prompts.clear();
+        saveGame(name);
+        EXPECT_EQ(prompts.last().toStdString(), "The game has been saved.");
+        return pf.read("Data/Tavorin/Games/" + name + ".gam").mid(12, 6);
     }
 };
 
@@ -180,12 +198,7 @@ TEST(GameDate, AGroupWhoseCalendarIsRefusedKeepsItsDateWhenClosedAndSaved)
     EXPECT_EQ(app.groupWindow(), nullptr);
     EXPECT_EQ(groupclock::fromGroup(app.frm->Game.LoadedGroups[0]), groupclock::fromGroup(g));
 
-    app.prompts.clear();
-    app.saveGame("Kept");
-    EXPECT_EQ(app.prompts.last().toStdString(), "The game has been saved.");
-    const QStringList file = app.pf.read("Data/Tavorin/Games/Kept.gam");
-    ASSERT_GT(file.size(), 18);
-    EXPECT_EQ(file.mid(12, 6), QStringList({"100", "0", "12000", "150", "120", "200"}));
+    EXPECT_EQ(app.savedClockLines("Kept"), QStringList({"100", "0", "12000", "150", "120", "200"}));
 }
 
 TEST(GameDate, AGroupOnAShorterCalendarIsSavedWithADateItsGameLoadsAgain)
@@ -236,4 +249,160 @@ TEST(GameDate, ARoundStepKeepsMemberValuesAtTheEdgeOfAWholeNumber)
     const GroupMember& m = app.frm->Game.LoadedGroups[0].Members[0];
     EXPECT_EQ(m.Stun, INT_MAX);
     EXPECT_EQ(m.CurrentShield, INT_MAX);
+}
+
+namespace {
+
+// A calendar of twelve months of 31 days; 24 hours of 60 minutes of 10 rounds.
+QStringList longReckoning()
+{
+    QStringList l{"Long Reckoning", "12"};
+    for (int m = 1; m <= 12; ++m) l << QString("Long %1").arg(m) << "31";
+    l << "0" << "7" << "Mon" << "Tue" << "Wed" << "Thu" << "Fri" << "Sat" << "Sun";
+    l << "24" << "60" << "10" << "6" << "18";
+    return l;
+}
+
+// Two worlds of two calendars: Erdan counts by the Long Reckoning, whose
+// second month has 31 days, and its hexagon (5, 3) is a ferry linked to the
+// harbour of Orlen, which counts by the Orlen Reckoning, whose second month
+// has 28. Wardens stand on that ferry on the 31st of the second month.
+struct TwoCalendars : App {
+    TwoCalendars()
+    {
+        worldtest::writeTileset(pf);
+        worldtest::writeTokens(pf);
+        pf.write(kCalendar, orlenReckoning());
+        pf.write("Utilities/Calendars/Long Reckoning.cal", longReckoning());
+        worldtest::writeWorld(pf, "Erdan", 30, 20, [](int c, int r, Hexagon& h) {
+            if (c == 5 && r == 3) {
+                h.TerrainName = "Ferry";
+                h.MapLink = "0Orlen";
+                h.LinkTarget = "Harbour";
+            }
+        }, "Long Reckoning");
+        worldtest::writeWorld(pf, "Orlen", 12, 10, [](int c, int r, Hexagon& h) {
+            if (c == 7 && r == 2) h.TerrainName = "Harbour";
+        }, "Orlen Reckoning");
+        prompts.screen = QSize(1440, 900);
+        frm->resize(1400, 1000);
+        frm->show();
+    }
+
+    // The game "Start" of the Wardens, loaded through Games > Load with the
+    // map of `world` shown (none when empty); then the group's window is
+    // closed.
+    void loadWardens(const QString& world)
+    {
+        Group g = fullGroup("Wardens", 1);
+        g.WorldName = "Erdan";
+        g.WorldColumns = 30;
+        g.WorldRows = 20;
+        g.X = 5;
+        g.Y = 3;
+        g.TerrainName = "Ferry";
+        g.TokenSet = "Tavorin - Red";
+        g.CalendarName = "Long Reckoning";
+        groupclock::toGroup(ClockTime{31, 2, 1021, 17, 45, 4}, g);
+        SavedGame game;
+        game.LoadedGroups << g;
+        game.GroupListText = game.ShownGroup = "Wardens";
+        game.WorldShown = world;
+        pf.write("Data/Tavorin/Games/Start.gam", gamefile::format(game));
+        loadGame("Start");
+        ASSERT_NE(groupWindow(), nullptr) << prompts.last().toStdString();
+        area()->setActiveSubWindow(groupWindow()->subWindow());
+        closeActiveWindow();
+        ASSERT_EQ(groupWindow(), nullptr);
+    }
+
+    TfrmWorldMap* worldMap() const { return dynamic_cast<TfrmWorldMap*>(frm->findChildForm("frmWorldMap")); }
+
+    // A right click on hexagon (x, y) of the open world map, counted from 0
+    // with the view at its top left, and a click on `command` in its popup.
+    void popupCommand(int x, int y, QAction* TfrmWorldMap::*command)
+    {
+        TfrmWorldMap* map = worldMap();
+        ASSERT_NE(map, nullptr);
+        const QPoint at = hexgeo::hexagonOrigin(x + 1, y + 1, 1, 1) + QPoint(20, 20);
+        QContextMenuEvent right(QContextMenuEvent::Mouse, at, map->imgWorld->mapToGlobal(at));
+        QApplication::sendEvent(map->imgWorld, &right);
+        QMenu* menu = map->popMapMenu;
+        ASSERT_TRUE(menu->isVisible());
+        QAction* action = map->*command;
+        ASSERT_TRUE(action->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    }
+};
+
+// Clicks `entry` of a dialog's list with the mouse.
+void clickEntry(QListWidget* list, const QString& entry)
+{
+    QListWidgetItem* item = nullptr;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == entry) item = list->item(i);
+    ASSERT_NE(item, nullptr) << entry.toStdString();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+} // namespace
+
+TEST(GameDate, AGroupMovedToAWorldOfAShorterMonthIsSavedWithADateItsGameLoadsAgain)
+{
+    struct Case {
+        const char* what;
+        QString worldShown;  // the map shown when the game is loaded
+        std::function<void(TwoCalendars&)> move;
+    } cases[] = {
+        {"placed on Orlen by the map's Place group", "",
+         [](TwoCalendars& app) {
+             // WORLDS > Load... Orlen.
+             app.prompts.onModal<TfrmLoadWorld>([](TfrmLoadWorld* d) {
+                 clickEntry(d->lstLoadWorld, "Orlen");
+                 QTest::mouseClick(d->btnLoadWorldOK, Qt::LeftButton);
+             });
+             app.frm->cmdLoadWorld->trigger();
+             app.prompts.onModal<TfrmPlaceGroup>([](TfrmPlaceGroup* d) {
+                 clickEntry(d->lstPlaceGroupGroups, "Wardens");
+                 QTest::mouseClick(d->btnPlaceGroupOK, Qt::LeftButton);
+             });
+             app.popupCommand(3, 4, &TfrmWorldMap::cmdPlaceGroup);
+         }},
+        {"following the ferry's link to Orlen", "Erdan",
+         [](TwoCalendars& app) {
+             app.prompts.onModal<TfrmEnterMapLink>([](TfrmEnterMapLink* d) {
+                 clickEntry(d->lstEnterMapLink, "Wardens");
+                 QTest::mouseClick(d->btnEnterMapLinkOK, Qt::LeftButton);
+             });
+             app.popupCommand(5, 3, &TfrmWorldMap::cmdEnterMapLink);
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+             // The group's window opened on its new world: it is closed again.
+             if (app.groupWindow()) {
+                 app.area()->setActiveSubWindow(app.groupWindow()->subWindow());
+                 app.closeActiveWindow();
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TwoCalendars app;
+        app.loadWardens(c.worldShown);
+        app.prompts.clear();
+        c.move(app);
+        ASSERT_EQ(app.frm->Game.LoadedGroups.size(), 1);
+        EXPECT_EQ(app.frm->Game.LoadedGroups[0].WorldName, "Orlen") << app.prompts.last().toStdString();
+        EXPECT_EQ(app.frm->Game.LoadedGroups[0].CalendarName, "Orlen Reckoning");
+        EXPECT_EQ(app.groupWindow(), nullptr);
+
+        // The date is the last day of the second month of Orlen; the time stays.
+        EXPECT_EQ(app.savedClockLines("Moved"), QStringList({"28", "2", "1021", "17", "45", "4"}));
+
+        app.prompts.clear();
+        app.loadGame("Moved");
+        EXPECT_TRUE(app.prompts.texts("message").isEmpty()) << app.prompts.last().toStdString();
+        ASSERT_EQ(app.frm->Game.LoadedGroups.size(), 1);
+        EXPECT_EQ(app.frm->Game.LoadedGroups[0].CalendarName, "Orlen Reckoning");
+        EXPECT_EQ(groupclock::fromGroup(app.frm->Game.LoadedGroups[0]), (ClockTime{28, 2, 1021, 17, 45, 4}));
+        app.frm->closeAllChildren();
+    }
 }
