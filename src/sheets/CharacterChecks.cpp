@@ -1,4 +1,5 @@
 #include "sheets/CharacterChecks.h"
+#include "library/NameRule.h"
 #include "library/EquipmentFile.h"
 #include "library/ManeuverabilityTable.h"
 #include "platform/FileSystem.h"
@@ -213,11 +214,11 @@ ItemExists fileExistence(const QString& appFolder, const QString& ruleSystem)
     };
 }
 
-std::optional<Failure> firstFailure(const cf::CharacterFile& file, const ItemExists& exists)
+std::optional<Failure> firstFailure(const cf::CharacterFile& file, const ItemExists& exists, const QString& opened)
 {
     const QString name = file.line(cf::Name);
     if (name.isEmpty()) return Failure{cf::Name, QStringLiteral("Character name must be inserted.")};
-    if (!NameValidity(name))
+    if (lib::isNewName(name, opened) && !NameValidity(name))
         return Failure{cf::Name, QStringLiteral("Character name must not contain the following characters: "
                                                 "\\ / : * ? \" < > | .")};
 

@@ -8,6 +8,7 @@
 #include "platform/Picture.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
+#include "library/NameRule.h"
 #include "library/RowEditorOpeners.h"
 #include "sheets/MarkerSections.h"
 #include "sheets/RecordLines.h"
@@ -473,7 +474,7 @@ bool TCreatureSheet::LoadRecord()
 bool TCreatureSheet::SaveRecord()
 {
     const QString name = textOf(control(QStringLiteral("edt") + m_stem + QStringLiteral("Name")));
-    if (!lib::usableName(name)) {
+    if (lib::isNewName(name, CreatureName) && !lib::usableName(name)) {
         plat::ShowMessage(kError, lib::nameRuleMessage(QStringLiteral("Creature name")));
         return false;
     }
@@ -580,7 +581,8 @@ void TCreatureSheet::generalChecks(lib::RecordChecks& c)
     plat::TEdit* nameEdit = edit(named("edt", "Name"));
     const QString name = nameEdit->text();
     c.check(name.isEmpty(), QStringLiteral("Creature name must be inserted."), nameEdit);
-    c.check(!name.isEmpty() && !lib::usableName(name), lib::nameRuleMessage(QStringLiteral("Creature name")), nameEdit);
+    c.check(!name.isEmpty() && lib::isNewName(name, CreatureName) && !lib::usableName(name),
+            lib::nameRuleMessage(QStringLiteral("Creature name")), nameEdit);
     optionalWhole(c, edit(named("edt", "MaxAppearing")),
                   QStringLiteral("Creature maximum number appearing must be a round number."));
     plat::TComboBox* size = combo(named("cmb", "Size"));

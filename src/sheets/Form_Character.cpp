@@ -682,7 +682,7 @@ bool TfrmCharacter::NameValidity(const QString& name)
 void TfrmCharacter::Validate(lib::RecordChecks& checks)
 {
     const cf::CharacterFile record = currentRecord();
-    if (const auto failure = charcheck::firstFailure(record, charcheck::fileExistence(AppFolder, RuleSystem))) {
+    if (const auto failure = charcheck::firstFailure(record, charcheck::fileExistence(AppFolder, RuleSystem), CharacterName)) {
         checks.check(true, failure->message, lineControl(failure->line));
         return;
     }

@@ -850,7 +850,7 @@ void TfrmGURPSCharacter::btnGURPSCharacterOKClick()
         return;
     }
     const GURPSCharacter c = collect();
-    auto failure = gurpscharacterchecks::firstFailure(c, AppFolder, RuleSystem);
+    auto failure = gurpscharacterchecks::firstFailure(c, AppFolder, RuleSystem, CharacterName);
     if (!failure) failure = gurpscharacterchecks::sectionFailure(c);
     if (failure) {
         tabGURPSTabSheet->setCurrentWidget(pages[failure->page]);

@@ -296,6 +296,39 @@ TEST(CharacterSheet, ASaveNeverReplacesAnotherCharacter)
     EXPECT_EQ(app.read("Characters/cato.chr").value(cf::Race - 1), "Orc");
 }
 
+TEST(CharacterSheet, ANameWithAFullStopIsSavedUnderThatName)
+{
+    // The name is the file's and cannot be typed over: the name rule is for
+    // names that would make a new file, not for the one opened.
+    SheetApp app;
+    app.writeCharacter(validCharacter("Dr. Aron"));
+    app.open<TfrmLoadCharacter>(app.frm->cmdLoadCharacter, [](TfrmLoadCharacter* d) {
+        clickItem(d->lstLoadCharacter, "Dr. Aron");
+        QTest::mouseClick(d->btnLoadCharacterOK, Qt::LeftButton);
+    });
+    auto* s = app.window<TfrmCharacter>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->edtCharacterName->isReadOnly());
+    typeText(ctl(s, "edtCharacterRace"), "Elf");
+    app.prompts.yes();
+    QTest::mouseClick(s->btnCharacterOK, Qt::LeftButton);
+    app.settle();
+    EXPECT_TRUE(app.prompts.texts("message").isEmpty()) << app.prompts.last().toStdString();
+    EXPECT_TRUE(app.windows<TfrmCharacter>().isEmpty());
+    EXPECT_EQ(app.character("Dr. Aron").value(cf::Race - 1), "Elf");
+
+    // A first line that names another file is held to the rule.
+    app.write("Characters/Bela.chr", validCharacter("Bela.Two").toLines());
+    s = app.openSheet("Bela");
+    typeText(ctl(s, "edtCharacterRace"), "Elf");
+    app.prompts.clear();
+    app.prompts.yes();
+    QTest::mouseClick(s->btnCharacterOK, Qt::LeftButton);
+    EXPECT_EQ(app.prompts.texts("message"),
+              QStringList{"Character name must not contain the following characters: \\ / : * ? \" < > | ."});
+    EXPECT_FALSE(app.exists("Characters/Bela.Two.chr"));
+}
+
 TEST(CharacterSheet, AFailedWriteIsReportedAndTheSheetStaysOpen)
 {
     SheetApp app;
