@@ -5,6 +5,7 @@
 #include "library/EquipmentEditor.h"
 #include "library/SectionTable.h"
 #include "sheets/CharacterChecks.h"
+#include "sheets/CoinButtons.h"
 #include "sheets/SheetFiles.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
@@ -393,7 +394,8 @@ void TfrmCharacter::buildCoins(QWidget* parent, bool carried)
 {
     for (int k = 1; k <= cf::CoinKinds; ++k) {
         const int line = carried ? cf::carriedCoinLine(k) : cf::uncarriedCoinLine(k);
-        auto* b = new QPushButton(QLatin1String(kCoinCaptions[k - 1]), parent);
+        auto* b = new QPushButton(parent);
+        sheets::setCoinName(b, QLatin1String(kCoinCaptions[k - 1]));
         registerLine(line, b);
         b->setGeometry(kCoinX[k - 1], 21, 85, 22);
         auto* s = new plat::TSpinEdit(parent);
@@ -412,7 +414,7 @@ void TfrmCharacter::fitCaption(QPushButton* b)
     QFont f = font();
     for (int px = 11; px >= 8; --px) {
         f.setPixelSize(px);
-        if (QFontMetrics(f).horizontalAdvance(b->text()) <= b->width() - 10) break;
+        if (QFontMetrics(f).horizontalAdvance(sheets::coinName(b)) <= b->width() - 10) break;
     }
     b->setFont(f);
 }
@@ -606,7 +608,7 @@ void TfrmCharacter::LoadCharacter(const cf::CharacterFile& file)
         else if (auto* k = dynamic_cast<plat::TCheckBox*>(w)) k->setChecked(text == QLatin1String("X"));
         else if (auto* s = dynamic_cast<plat::TSpinEdit*>(w)) s->setValue(plat::StrToIntDef(text, 0));
         else if (auto* b = dynamic_cast<QPushButton*>(w)) {
-            b->setText(text);
+            sheets::setCoinName(b, text);
             fitCaption(b);
         }
     }
@@ -624,7 +626,7 @@ cf::CharacterFile TfrmCharacter::currentRecord() const
         else if (auto* c = dynamic_cast<plat::TComboBox*>(w)) text = c->Text();
         else if (auto* k = dynamic_cast<plat::TCheckBox*>(w)) text = k->isChecked() ? QStringLiteral("X") : QString();
         else if (auto* s = dynamic_cast<plat::TSpinEdit*>(w)) text = QString::number(s->Value());
-        else if (auto* b = dynamic_cast<QPushButton*>(w)) text = b->text();
+        else if (auto* b = dynamic_cast<QPushButton*>(w)) text = sheets::coinName(b);
         f.setLine(n, text);
     }
     // Descriptions are stored as the lines the user wrote, however the box wraps them.

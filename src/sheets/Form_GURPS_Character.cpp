@@ -4,6 +4,7 @@
 #include "sheets/Form_GURPS_Character.h"
 #include "sheets/GURPSSheetPages.h"
 #include "sheets/GURPSSheetBuild.h"
+#include "sheets/CoinButtons.h"
 #include "sheets/SheetFiles.h"
 
 #include "library/EditorPattern.h"
@@ -892,7 +893,7 @@ GURPSCharacter TfrmGURPSCharacter::collect() const
         else if (auto* cb = dynamic_cast<plat::TComboBox*>(w)) c.setLine(n, cb->Text());
         else if (auto* chk = dynamic_cast<plat::TCheckBox*>(w)) c.setMark(n, chk->isChecked());
         else if (auto* spin = dynamic_cast<plat::TSpinEdit*>(w)) c.setCount(n, spin->Value());
-        else if (auto* b = dynamic_cast<QPushButton*>(w)) c.setLine(n, b->property("caption").toString());
+        else if (auto* b = dynamic_cast<QPushButton*>(w)) c.setLine(n, coinName(b));
     }
     const QList<plat::TMemo*> memos = sectionMemos(this);
     for (int s = 0; s < SectionCount; ++s) c.sections[s] = memos.at(s)->Lines();
@@ -935,12 +936,10 @@ void TfrmGURPSCharacter::applyChanges(const GURPSCharacter& before, const GURPSC
 
 QString TfrmGURPSCharacter::coinName(const QPushButton* button)
 {
-    return button->property("caption").toString();
+    return sheets::coinName(button);
 }
 
 void TfrmGURPSCharacter::setCoinName(QPushButton* button, const QString& name)
 {
-    button->setProperty("caption", name);
-    // An ampersand is shown as itself, not as a shortcut mark.
-    button->setText(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    sheets::setCoinName(button, name);
 }
