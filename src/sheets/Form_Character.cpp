@@ -524,7 +524,7 @@ void TfrmCharacter::showProgress(int steps)
 {
     if (TfrmProgressBar* bar = plat::progressWindow(this)) {
         bar->setWindowTitle(QStringLiteral("PLEASE WAIT WHILE DATA LOADS..."));
-        bar->barProgress->setRange(0, steps);
+        bar->barProgress->setRange(1, steps);
         bar->Show();
     }
 }
@@ -560,7 +560,7 @@ bool TfrmCharacter::PreMDI()
     TfrmProgressBar* bar = plat::progressWindow(this);
     if (bar) {
         bar->setWindowTitle(QStringLiteral("PLEASE WAIT: INITIALIZING CHARACTER..."));
-        bar->barProgress->setRange(0, 3);
+        bar->barProgress->setRange(1, 3);
         bar->Show();
     }
     cf::LoadResult loaded;

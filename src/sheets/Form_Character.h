@@ -233,7 +233,13 @@ private:
     void moveRow(QWidget* sender, QWidget* source, bool carriedRow);
     carried::Inputs carriedInputs() const;
 
-    void fillRows(const QString& prefix, int rows, const QStringList& names, bool empty);
+    // Appends the names to the lists of the rows <prefix>01 ...: one step of
+    // the progress a row.
+    void fillRows(const QString& prefix, int rows, const QStringList& names);
+    // Empties and refills the lists of one spell level (the "1" to "10" or
+    // "Immortal" of the control names) from the class's level folder: one
+    // step of the progress a level.
+    void fillSpellLevel(const QString& level, const QString& folder, int rows);
     void showProgress(int steps);
     void stepProgress();
     void closeProgress();

@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QProgressBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -481,6 +483,44 @@ TEST(CharacterSheet, PagesFillTheirListsOnceWhenFirstShown)
     EXPECT_TRUE(s->tabTabSheet->isVisibleTo(s));
     // Showing a page changes nothing the user sees in the rows.
     EXPECT_FALSE(s->Changed);
+}
+
+TEST(CharacterSheet, TheProgressWindowCountsFromOneByRowsOrSpellLevels)
+{
+    // Each page's first showing counts its rows, the spell pages their levels.
+    struct Case {
+        const char* page;  // empty for the opening itself
+        int steps;
+    } cases[] = {{"", 3},     {"pagCharacterPage2", 15},  {"pagCharacterPage3", 20},  {"pagCharacterPage41", 28},
+                 {"pagCharacterPage42", 28}, {"pagCharacterPage43", 20}, {"pagCharacterPage51", 4},
+                 {"pagCharacterPage52", 4},  {"pagCharacterPage53", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        SheetApp app;
+        app.writeCharacter(validCharacter("Aron"));
+        auto* s = app.openSheet("Aron");
+        ASSERT_EQ(app.windows<TfrmCharacter>().size(), 1);
+        if (*c.page) {
+            QTabBar* tabs = s->tabTabSheet->tabBar();
+            const int index = s->tabTabSheet->indexOf(ctl<QWidget>(s, c.page));
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+            ASSERT_EQ(s->tabTabSheet->currentIndex(), index);
+        }
+        const QProgressBar* bar = app.frm->frmProgressBar->barProgress;
+        EXPECT_EQ(bar->minimum(), 1);
+        EXPECT_EQ(bar->maximum(), c.steps);
+        EXPECT_EQ(bar->value(), c.steps);
+        EXPECT_FALSE(app.frm->frmProgressBar->isVisible());
+    }
+    // The refresh of the spell lists counts the four levels of page 5.1.
+    SheetApp app;
+    app.writeCharacter(validCharacter("Aron"));
+    auto* s = app.openSheet("Aron");
+    QTest::mouseClick(s->btnCharacterRefreshSpellList, Qt::LeftButton);
+    const QProgressBar* bar = app.frm->frmProgressBar->barProgress;
+    EXPECT_EQ(bar->minimum(), 1);
+    EXPECT_EQ(bar->maximum(), 4);
+    EXPECT_EQ(bar->value(), 4);
 }
 
 TEST(CharacterSheet, RefreshFillsTheSpellListsOfTheChosenClass)
