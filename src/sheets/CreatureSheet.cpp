@@ -58,7 +58,10 @@ TCreatureSheet::TCreatureSheet(const QString& componentName, const QString& stem
     m_tabs->setObjectName(stem == QLatin1String("Creature") ? QStringLiteral("tabTabSheet")
                                                               : QStringLiteral("tabGURPSTabSheet"));
     m_tabs->setGeometry(4, 4, 936, 648);
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) { plat::guarded([&] { showPage(m_tabs->widget(i)); }); });
+    // A page shown runs the show handler the sheet bound to it (onShow).
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) {
+        if (const auto handler = m_onShow.value(m_tabs->widget(i))) plat::guarded(handler);
+    });
     m_dragger = new RowDragger(this);
     for (int s = 0; s < creaturefile::SectionCount; ++s) m_memos << nullptr;
 }
@@ -173,7 +176,6 @@ plat::TPictureBox* TCreatureSheet::addPicture(QWidget* parent, const QString& na
     box->setGeometry(r);
     box->setToolTip(QStringLiteral("Double-click to choose a picture"));
     box->setJpeg(placeholderPicture());
-    plat::onDoubleClick(box, [this] { choosePicture(); });
     m_picture = SheetPicture(box);
     return box;
 }
@@ -206,14 +208,17 @@ void TCreatureSheet::addLazyPage(QWidget* page, int flag, std::function<void()> 
     if (PageFilled.size() <= flag) PageFilled.resize(flag + 1);
 }
 
+void TCreatureSheet::onShow(QWidget* page, std::function<void()> handler)
+{
+    m_onShow.insert(page, std::move(handler));
+}
+
 void TCreatureSheet::finishBuilding()
 {
     m_ok = addButton(this, QStringLiteral("btn") + m_stem + QStringLiteral("OK"), QStringLiteral("OK"),
                      QRect(780, 660, 75, 25));
     m_cancel = addButton(this, QStringLiteral("btn") + m_stem + QStringLiteral("Cancel"), QStringLiteral("Cancel"),
                          QRect(863, 660, 75, 25));
-    plat::onClick(m_ok, [this] { okClick(); });
-    plat::onClick(m_cancel, [this] { cancelClick(); });
     m_tabs->fitTabs();
     for (QWidget* w : findChildren<QWidget*>())
         if (!w->objectName().isEmpty() && !m_controls.contains(w->objectName())) m_controls.insert(w->objectName(), w);
@@ -285,8 +290,6 @@ QGroupBox* TCreatureSheet::addMovementGroup(QWidget* page, plat::TEdit*& ground,
     phasing = addEdit(g, named("edt", "MovementPhasing"), "Phasing:", 8, 152, gl, gw);
     waterClass->setToolTip("Double-click to open the water maneuverability class table");
     airClass->setToolTip("Double-click to open the air maneuverability class table");
-    plat::onDoubleClick(waterClass, [this] { openClassTable(true); });
-    plat::onDoubleClick(airClass, [this] { openClassTable(false); });
     return g;
 }
 
