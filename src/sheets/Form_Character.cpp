@@ -706,8 +706,7 @@ bool TfrmCharacter::SaveCharacter()
     const QString target = cf::filePath(AppFolder, RuleSystem, name);
     const QString picture = cf::picturePath(AppFolder, RuleSystem, name);
     if (target.isEmpty() || picture.isEmpty()) {
-        plat::ShowMessage(kError, QStringLiteral("Character name must not contain the following characters: "
-                                                 "\\ / : * ? \" < > | ."));
+        plat::ShowMessage(kError, lib::nameRuleMessage(QStringLiteral("Character name")));
         return false;
     }
     // A save never replaces another character's file.

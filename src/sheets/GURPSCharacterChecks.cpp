@@ -1,5 +1,4 @@
 #include "sheets/GURPSCharacterChecks.h"
-#include "library/EditorPattern.h"
 #include "library/NameRule.h"
 #include "library/EquipmentFile.h"
 #include "platform/FileSystem.h"
