@@ -30,24 +30,6 @@ const QString kError = QStringLiteral("ERROR");
 constexpr int kFieldHeight = 22;
 } // namespace
 
-const QByteArray& placeholderPicture()
-{
-    static const QByteArray bytes = [] {
-        QImage img(250, 250, QImage::Format_RGB32);
-        img.fill(QColor(192, 192, 192));
-        QPainter p(&img);
-        p.setPen(Qt::black);
-        QFont f = p.font();
-        f.setPixelSize(18);
-        p.setFont(f);
-        p.drawText(QRect(0, 96, 250, 28), Qt::AlignCenter, QStringLiteral("Double-click"));
-        p.drawText(QRect(0, 126, 250, 28), Qt::AlignCenter, QStringLiteral("to insert image"));
-        p.end();
-        return plat::encodeJpeg(img, 90);
-    }();
-    return bytes;
-}
-
 TCreatureSheet::TCreatureSheet(const QString& componentName, const QString& stem, const FixedLayout& layout,
                                const creaturefile::ControlNames& lines, QWidget* parent)
     : lib::TRecordEditor(componentName, QStringLiteral("cmdLoadCreature"), QStringLiteral("creature"), parent),
@@ -470,7 +452,7 @@ bool TCreatureSheet::LoadRecord()
         if (QWidget* w = control(m_lines.at(line))) setTextOf(w, record.fixed.at(line - 1));
     for (int s = 0; s < m_memos.size(); ++s)
         if (m_memos[s]) lib::setDescription(m_memos[s], record.sections.value(s));
-    m_picture.load(creaturefile::picturePath(AppFolder, RuleSystem, CreatureName), placeholderPicture());
+    m_picture.load(creaturefile::picturePath(AppFolder, RuleSystem, CreatureName), placeholderPicture(AppFolder));
     return true;
 }
 

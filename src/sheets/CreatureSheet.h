@@ -36,10 +36,6 @@ struct RowFamily {
     QString handlePrefix() const { return prefixes.at(handle); }
 };
 
-// The grey picture a sheet shows until the record's picture or a chosen one
-// replaces it: 250 by 250 pixels, "Double-click" and "to insert image".
-const QByteArray& placeholderPicture();
-
 using creaturefile::nn;
 
 class TCreatureSheet : public lib::TRecordEditor {

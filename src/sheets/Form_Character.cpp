@@ -27,34 +27,10 @@ namespace cf = characterfile;
 
 namespace {
 const QString kError = QStringLiteral("ERROR");
-const QColor kSilver(0xC0, 0xC0, 0xC0);
 const char* const kCoinCaptions[cf::CoinKinds] = {"Platinum coins", "Gold coins", "Electrum coins", "Silver coins",
                                                   "Copper coins"};
 const int kCoinX[cf::CoinKinds] = {8, 110, 212, 314, 416};
 } // namespace
-
-// --- TTabSheet --------------------------------------------------------------
-
-TTabSheet::TTabSheet(const QString& name, QWidget* parent) : QWidget(parent)
-{
-    setObjectName(name);
-    m_color = palette().color(QPalette::Button);
-}
-
-void TTabSheet::setColor(const QColor& c)
-{
-    if (c == m_color) return;
-    m_color = c;
-    update();
-}
-
-void TTabSheet::paintEvent(QPaintEvent* e)
-{
-    QWidget::paintEvent(e);
-    if (m_color == palette().color(QPalette::Button)) return;
-    QPainter p(this);
-    p.fillRect(rect(), m_color);
-}
 
 // --- Building the window ----------------------------------------------------
 
@@ -73,7 +49,7 @@ TfrmCharacter::TfrmCharacter(QWidget* parent)
     tabTabSheet->setObjectName(QStringLiteral("tabTabSheet"));
     tabTabSheet->setGeometry(2, 2, 940, 652);
     auto page = [this](const char* name, const char* caption) {
-        auto* p = new TTabSheet(QLatin1String(name));
+        auto* p = new sheets::TTabSheet(QLatin1String(name));
         tabTabSheet->addTab(p, QLatin1String(caption));
         return p;
     };
@@ -539,20 +515,6 @@ void TfrmCharacter::closeProgress()
     if (TfrmProgressBar* bar = plat::progressWindow(this)) bar->Close();
 }
 
-QByteArray TfrmCharacter::placeholderJpeg() const
-{
-    const QByteArray file = plat::readBytes(plat::path(AppFolder, QStringLiteral("Graphics"), QStringLiteral("NoImage_Large.jpg")));
-    if (plat::looksLikeJpeg(file)) return file;
-    // Without the placeholder file the sheet still has a picture to show and save.
-    QImage img(250, 250, QImage::Format_RGB32);
-    img.fill(kSilver);
-    QPainter painter(&img);
-    painter.setPen(Qt::darkGray);
-    painter.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("NO IMAGE"));
-    painter.end();
-    return plat::encodeJpeg(img);
-}
-
 bool TfrmCharacter::PreMDI()
 {
     WeightRecalcEnabled = false;
@@ -613,7 +575,7 @@ void TfrmCharacter::LoadCharacter(const cf::CharacterFile& file)
         }
     }
     for (int s = 0; s < cf::SectionCount; ++s) lib::setDescription(m_memos[s], file.sections[s]);
-    m_picture.load(cf::picturePath(AppFolder, RuleSystem, CharacterName), placeholderJpeg());
+    m_picture.load(cf::picturePath(AppFolder, RuleSystem, CharacterName), sheets::placeholderPicture(AppFolder));
 }
 
 cf::CharacterFile TfrmCharacter::currentRecord() const
@@ -656,13 +618,8 @@ void TfrmCharacter::UpdateCharacterForm()
 void TfrmCharacter::ChangePageColor()
 {
     for (int i = 0; i < tabTabSheet->count(); ++i)
-        if (auto* page = dynamic_cast<TTabSheet*>(tabTabSheet->widget(i))) page->setColor(kSilver);
-    for (QGroupBox* g : GroupBoxes) {
-        QPalette pal = g->palette();
-        pal.setColor(QPalette::Window, kSilver);
-        g->setPalette(pal);
-        g->setAutoFillBackground(true);
-    }
+        if (auto* page = dynamic_cast<sheets::TTabSheet*>(tabTabSheet->widget(i))) page->setColor(plat::clSilver);
+    for (QGroupBox* g : GroupBoxes) sheets::setGroupBoxColor(g, plat::clSilver);
 }
 
 void TfrmCharacter::FormClose()

@@ -36,7 +36,6 @@ Rows collegeRows(int c)
 
 namespace {
 const QString kError = QStringLiteral("ERROR");
-const QColor kSilver(192, 192, 192);
 } // namespace
 
 TfrmGURPSCharacter::TfrmGURPSCharacter(QWidget* parent) : plat::TMdiChild(QStringLiteral("frmGURPSCharacter"), parent)
@@ -794,13 +793,8 @@ void TfrmGURPSCharacter::UpdateCharacterForm()
 
 void TfrmGURPSCharacter::ChangePageColor()
 {
-    for (TTabSheet* p : pages) p->setColor(kSilver);
-    for (QGroupBox* g : findChildren<QGroupBox*>()) {
-        g->setAutoFillBackground(true);
-        QPalette pal = g->palette();
-        pal.setColor(QPalette::Window, kSilver);
-        g->setPalette(pal);
-    }
+    for (TTabSheet* p : pages) p->setColor(plat::clSilver);
+    for (QGroupBox* g : findChildren<QGroupBox*>()) sheets::setGroupBoxColor(g, plat::clSilver);
 }
 
 bool TfrmGURPSCharacter::NameValidity(const QString& name)
@@ -825,7 +819,7 @@ bool TfrmGURPSCharacter::LoadCharacter()
     apply(c);
     // A picture that cannot be read leaves the placeholder, is told, and is
     // left as it is until the user chooses another.
-    m_picture.load(picturePath(AppFolder, RuleSystem, CharacterName), placeholderPicture());
+    m_picture.load(picturePath(AppFolder, RuleSystem, CharacterName), placeholderPicture(AppFolder));
     return true;
 }
 
