@@ -52,27 +52,6 @@ bool RecordChecks::check(bool fails, const QString& message, QWidget* field)
     return false;
 }
 
-bool NameValidity(const QString& name, bool noHyphen)
-{
-    static const QString forbidden = QStringLiteral("\\/:*?\"<>|.");
-    for (QChar c : name) {
-        if (forbidden.contains(c)) return false;
-        if (noHyphen && c == QLatin1Char('-')) return false;
-    }
-    return true;
-}
-
-QString nameRuleMessage(const QString& subject, bool noHyphen)
-{
-    return subject + QStringLiteral(" must not contain the following characters: \\ / : * ? \" < > | .")
-           + (noHyphen ? QStringLiteral(" -") : QString());
-}
-
-bool usableName(const QString& name, bool noHyphen)
-{
-    return NameValidity(name, noHyphen) && plat::isSafeComponent(name);
-}
-
 bool recordFileFound(const QString& path)
 {
     if (plat::fileExists(path)) return true;

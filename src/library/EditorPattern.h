@@ -27,6 +27,7 @@
 #include "platform/Controls.h"
 #include "platform/FileSystem.h"
 #include "platform/Forms.h"
+#include "library/NameRule.h"
 
 #include <QStringList>
 #include <functional>
@@ -58,16 +59,6 @@ private:
     bool m_failed = false;
     QStringList m_shown;
 };
-
-// The name rule for names that become file names: none of \ / : * ? " < > | .
-// (and no hyphen where `noHyphen`). An empty name passes; it has its own check.
-bool NameValidity(const QString& name, bool noHyphen = false);
-// "<subject> must not contain the following characters: \ / : * ? " < > | ."
-// (with " -" appended where `noHyphen`).
-QString nameRuleMessage(const QString& subject, bool noHyphen = false);
-// A typed name is usable as a file or folder name: passes the name rule and
-// the platform's one-component check.
-bool usableName(const QString& name, bool noHyphen = false);
 
 // True when a record file to be read exists; otherwise shows "The file
 // "<path>" was not found." in an ERROR box (the editor then shows empty fields).

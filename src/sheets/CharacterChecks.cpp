@@ -1,4 +1,5 @@
 #include "sheets/CharacterChecks.h"
+#include "library/NameRule.h"
 #include "library/EquipmentFile.h"
 #include "library/ManeuverabilityTable.h"
 #include "platform/FileSystem.h"
@@ -199,10 +200,7 @@ const QStringList& sizes()
 
 bool NameValidity(const QString& name)
 {
-    static const QString forbidden = QStringLiteral("\\/:*?\"<>|.");
-    for (QChar c : name)
-        if (forbidden.contains(c)) return false;
-    return true;
+    return lib::NameValidity(name);
 }
 
 ItemExists fileExistence(const QString& appFolder, const QString& ruleSystem)
@@ -213,13 +211,12 @@ ItemExists fileExistence(const QString& appFolder, const QString& ruleSystem)
     };
 }
 
-std::optional<Failure> firstFailure(const cf::CharacterFile& file, const ItemExists& exists)
+std::optional<Failure> firstFailure(const cf::CharacterFile& file, const ItemExists& exists, const QString& opened)
 {
     const QString name = file.line(cf::Name);
     if (name.isEmpty()) return Failure{cf::Name, QStringLiteral("Character name must be inserted.")};
-    if (!NameValidity(name))
-        return Failure{cf::Name, QStringLiteral("Character name must not contain the following characters: "
-                                                "\\ / : * ? \" < > | .")};
+    if (lib::isNewName(name, opened) && !NameValidity(name))
+        return Failure{cf::Name, lib::nameRuleMessage(QStringLiteral("Character name"))};
 
     const QStringList armor{"Armor"}, weapon{"Weapon"}, normal{"Normal"};
     const QStringList all{"Armor", "Weapon", "Normal", "Transport", "Construction"};

@@ -19,8 +19,10 @@ struct Failure {
 using ItemExists = std::function<bool(const QString& folder, const QString& name)>;
 ItemExists fileExistence(const QString& appFolder, const QString& ruleSystem);
 
-// The first failing check of a character about to be saved, or nothing.
-std::optional<Failure> firstFailure(const characterfile::CharacterFile& file, const ItemExists& exists);
+// The first failing check of a character about to be saved, or nothing. The
+// name rule holds for a name other than that of the opened file, `opened`.
+std::optional<Failure> firstFailure(const characterfile::CharacterFile& file, const ItemExists& exists,
+                                    const QString& opened = QString());
 
 // The lists the three list fields accept, letter case included.
 const QStringList& genders();

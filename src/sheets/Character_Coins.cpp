@@ -4,6 +4,7 @@
 #include "sheets/Form_Character.h"
 
 #include "platform/Errors.h"
+#include "sheets/CoinButtons.h"
 #include "platform/Numbers.h"
 #include "platform/Prompts.h"
 
@@ -228,11 +229,11 @@ void TfrmCharacter::coinCommand(coins::CoinCommand command)
     auto* button = static_cast<QPushButton*>(lineControl(carried ? cf::carriedCoinLine(k) : cf::uncarriedCoinLine(k)));
     auto* other =
         static_cast<plat::TSpinEdit*>(lineControl((carried ? cf::uncarriedCoinLine(k) : cf::carriedCoinLine(k)) + 1));
-    const coins::CoinPrompt prompt = coins::coinPrompt(command, carried, button->text());
+    const coins::CoinPrompt prompt = coins::coinPrompt(command, carried, sheets::coinName(button));
     QString answer = QString::number(source->Value());
     // A cancelled prompt changes nothing.
     if (!plat::InputQuery(prompt.title, prompt.text, answer)) return;
-    const coins::CoinResult r = coins::applyCoinCommand(command, source->Value(), other->Value(), answer, button->text());
+    const coins::CoinResult r = coins::applyCoinCommand(command, source->Value(), other->Value(), answer, sheets::coinName(button));
     if (!r.error.isEmpty()) {
         error(r.error);
         return;
@@ -244,11 +245,11 @@ void TfrmCharacter::coinCommand(coins::CoinCommand command)
 
 void TfrmCharacter::ChangeWealthButtons(QPushButton* sender)
 {
-    QString caption = sender->text();
+    QString caption = sheets::coinName(sender);
     if (!plat::InputQuery(QStringLiteral("NEW BUTTON NAME"), QStringLiteral("Please specify a new name for the new button:"),
                           caption))
         return;
-    sender->setText(caption);
+    sheets::setCoinName(sender, caption);
     fitCaption(sender);
     markChanged();
 }

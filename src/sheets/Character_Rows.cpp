@@ -199,14 +199,13 @@ void TfrmCharacter::bindRowEvents()
 
 // --- Lists filled on a page's first showing ---------------------------------
 
-void TfrmCharacter::fillRows(const QString& prefix, int rows, const QStringList& names, bool empty)
+void TfrmCharacter::fillRows(const QString& prefix, int rows, const QStringList& names)
 {
     for (int r = 1; r <= rows; ++r) {
         auto* b = control<plat::TComboBox>(prefix + rr(r));
         const QString keep = b->Text();
         {
             const QSignalBlocker block(b);
-            if (empty) b->QComboBox::clear();
             b->QComboBox::addItems(names);
         }
         b->setText(keep);
@@ -217,39 +216,38 @@ void TfrmCharacter::fillRows(const QString& prefix, int rows, const QStringList&
 void TfrmCharacter::InitializeWeaponProficiencies()
 {
     fillRows(QStringLiteral("cmbCharacterWeaponProficiency"), cf::ProficiencyRows,
-             equipment::itemNames(AppFolder, RuleSystem, QStringLiteral("Weapon")), false);
+             equipment::itemNames(AppFolder, RuleSystem, QStringLiteral("Weapon")));
 }
 
 void TfrmCharacter::InitializeSkills()
 {
     fillRows(QStringLiteral("cmbCharacterSkill"), cf::SkillRows,
              lib::recordNames(SkillFile::Folder(plat::dataPath(AppFolder, RuleSystem)),
-                              QStringLiteral(".ski")),
-             false);
+                              QStringLiteral(".ski")));
 }
 
 void TfrmCharacter::InitializeEquipmentArmor()
 {
     fillRows(QStringLiteral("cmbCharacterEquipmentArmor"), cf::ArmorRows,
-             equipment::itemNames(AppFolder, RuleSystem, QStringLiteral("Armor")), false);
+             equipment::itemNames(AppFolder, RuleSystem, QStringLiteral("Armor")));
 }
 
 void TfrmCharacter::InitializeEquipmentWeapon()
 {
     fillRows(QStringLiteral("cmbCharacterEquipmentWeapon"), cf::WeaponRows,
-             equipment::itemNames(AppFolder, RuleSystem, QStringLiteral("Weapon")), false);
+             equipment::itemNames(AppFolder, RuleSystem, QStringLiteral("Weapon")));
 }
 
 void TfrmCharacter::InitializeEquipmentWealth()
 {
     fillRows(QStringLiteral("cmbCharacterEquipmentWealth"), cf::WealthRows,
-             equipment::itemNames(AppFolder, RuleSystem, QStringLiteral("Normal")), false);
+             equipment::itemNames(AppFolder, RuleSystem, QStringLiteral("Normal")));
 }
 
 void TfrmCharacter::InitializeEquipmentOther()
 {
     fillRows(QStringLiteral("cmbCharacterEquipmentOther"), cf::OtherRows,
-             equipment::itemNames(AppFolder, RuleSystem, QStringLiteral("Normal")), false);
+             equipment::itemNames(AppFolder, RuleSystem, QStringLiteral("Normal")));
 }
 
 void TfrmCharacter::InitializeEquipmentPossessions()
@@ -257,7 +255,7 @@ void TfrmCharacter::InitializeEquipmentPossessions()
     // Each folder's names in their own order, the folders in search order.
     QStringList names;
     for (const QString& c : equipment::searchOrder()) names << equipment::itemNames(AppFolder, RuleSystem, c);
-    fillRows(QStringLiteral("cmbCharacterEquipmentOtherPossessions"), cf::PossessionRows, names, false);
+    fillRows(QStringLiteral("cmbCharacterEquipmentOtherPossessions"), cf::PossessionRows, names);
 }
 
 namespace {
@@ -272,39 +270,38 @@ QStringList spellEntries(const QString& dataFolder, const QString& spellClass, c
 }
 } // namespace
 
+void TfrmCharacter::fillSpellLevel(const QString& level, const QString& folder, int rows)
+{
+    const QStringList names = spellEntries(dataFolder(), cmbCharacterClass->Text(), folder);
+    for (int r = 1; r <= rows; ++r) {
+        auto* b = control<plat::TComboBox>(QStringLiteral("cmbCharacter") + level + QStringLiteral("Level") + rr(r));
+        const QString keep = b->Text();
+        {
+            const QSignalBlocker block(b);
+            b->QComboBox::clear();
+            b->QComboBox::addItems(names);
+        }
+        b->setText(keep);
+    }
+    // The spell pages count their levels, not their rows.
+    stepProgress();
+}
+
 void TfrmCharacter::InitializeSpells01_04()
 {
-    for (int level = 1; level <= 4; ++level) {
-        const QStringList names = spellEntries(dataFolder(), cmbCharacterClass->Text(), rr(level));
-        for (int r = 1; r <= cf::SpellRowsPerLevel; ++r) {
-            auto* b = control<plat::TComboBox>(QStringLiteral("cmbCharacter%1Level").arg(level) + rr(r));
-            b->clearItems();
-            const QString keep = b->Text();
-            {
-                const QSignalBlocker block(b);
-                b->QComboBox::addItems(names);
-            }
-            b->setText(keep);
-        }
-        stepProgress();
-    }
+    for (int level = 1; level <= 4; ++level) fillSpellLevel(QString::number(level), rr(level), cf::SpellRowsPerLevel);
 }
 
 void TfrmCharacter::InitializeSpells05_08()
 {
-    for (int level = 5; level <= 8; ++level) {
-        const QStringList names = spellEntries(dataFolder(), cmbCharacterClass->Text(), rr(level));
-        fillRows(QStringLiteral("cmbCharacter%1Level").arg(level), cf::SpellRowsPerLevel, names, true);
-    }
+    for (int level = 5; level <= 8; ++level) fillSpellLevel(QString::number(level), rr(level), cf::SpellRowsPerLevel);
 }
 
 void TfrmCharacter::InitializeSpells09_Immortal()
 {
-    const QString cls = cmbCharacterClass->Text();
-    fillRows(QStringLiteral("cmbCharacter9Level"), cf::SpellRowsPerLevel, spellEntries(dataFolder(), cls, "09"), true);
-    fillRows(QStringLiteral("cmbCharacter10Level"), cf::SpellRowsPerLevel, spellEntries(dataFolder(), cls, "10"), true);
-    fillRows(QStringLiteral("cmbCharacterImmortalLevel"), cf::ImmortalRows, spellEntries(dataFolder(), cls, "Immortal"),
-             true);
+    fillSpellLevel(QStringLiteral("9"), rr(9), cf::SpellRowsPerLevel);
+    fillSpellLevel(QStringLiteral("10"), rr(10), cf::SpellRowsPerLevel);
+    fillSpellLevel(QStringLiteral("Immortal"), QStringLiteral("Immortal"), cf::ImmortalRows);
 }
 
 void TfrmCharacter::pageShown(int index)
@@ -331,9 +328,8 @@ void TfrmCharacter::pageShown(int index)
          }},
         {pagCharacterPage43, Page43, cf::PossessionRows, [this] { InitializeEquipmentPossessions(); }},
         {pagCharacterPage51, Page51, 4, [this] { InitializeSpells01_04(); }},
-        {pagCharacterPage52, Page52, 4 * cf::SpellRowsPerLevel, [this] { InitializeSpells05_08(); }},
-        {pagCharacterPage53, Page53, 2 * cf::SpellRowsPerLevel + cf::ImmortalRows,
-         [this] { InitializeSpells09_Immortal(); }},
+        {pagCharacterPage52, Page52, 4, [this] { InitializeSpells05_08(); }},
+        {pagCharacterPage53, Page53, 3, [this] { InitializeSpells09_Immortal(); }},
     };
     for (const Lazy& lazy : pages) {
         if (lazy.page != page || PageFilled[lazy.flag]) continue;

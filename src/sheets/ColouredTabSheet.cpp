@@ -6,15 +6,27 @@
 
 namespace sheets {
 
-TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent)
+QColor PageColor::toQColor() const
 {
+    return plat::ColorToQColor(m_value);
+}
+
+TTabSheet::TTabSheet(const QString& componentName, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(componentName);
 }
 
 void TTabSheet::setColor(plat::TColor color)
 {
-    if (color == m_color) return;
+    if (m_color == color) return;
     m_color = color;
+    ++Invalidations;
     update();
+}
+
+void TTabSheet::setColor(const QColor& color)
+{
+    setColor(plat::QColorToColor(color));
 }
 
 void TTabSheet::paintEvent(QPaintEvent* e)
@@ -24,7 +36,7 @@ void TTabSheet::paintEvent(QPaintEvent* e)
         return;
     }
     QPainter p(this);
-    p.fillRect(rect(), plat::ColorToQColor(m_color));
+    p.fillRect(rect(), m_color.toQColor());
 }
 
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent)

@@ -8,6 +8,7 @@
 #include "platform/Picture.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
+#include "library/NameRule.h"
 #include "library/RowEditorOpeners.h"
 #include "sheets/MarkerSections.h"
 #include "sheets/RecordLines.h"
@@ -29,24 +30,6 @@ const QString kError = QStringLiteral("ERROR");
 constexpr int kFieldHeight = 22;
 } // namespace
 
-const QByteArray& placeholderPicture()
-{
-    static const QByteArray bytes = [] {
-        QImage img(250, 250, QImage::Format_RGB32);
-        img.fill(QColor(192, 192, 192));
-        QPainter p(&img);
-        p.setPen(Qt::black);
-        QFont f = p.font();
-        f.setPixelSize(18);
-        p.setFont(f);
-        p.drawText(QRect(0, 96, 250, 28), Qt::AlignCenter, QStringLiteral("Double-click"));
-        p.drawText(QRect(0, 126, 250, 28), Qt::AlignCenter, QStringLiteral("to insert image"));
-        p.end();
-        return plat::encodeJpeg(img, 90);
-    }();
-    return bytes;
-}
-
 TCreatureSheet::TCreatureSheet(const QString& componentName, const QString& stem, const FixedLayout& layout,
                                const creaturefile::ControlNames& lines, QWidget* parent)
     : lib::TRecordEditor(componentName, QStringLiteral("cmdLoadCreature"), QStringLiteral("creature"), parent),
@@ -57,7 +40,10 @@ TCreatureSheet::TCreatureSheet(const QString& componentName, const QString& stem
     m_tabs->setObjectName(stem == QLatin1String("Creature") ? QStringLiteral("tabTabSheet")
                                                               : QStringLiteral("tabGURPSTabSheet"));
     m_tabs->setGeometry(4, 4, 936, 648);
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) { plat::guarded([&] { showPage(m_tabs->widget(i)); }); });
+    // A page shown runs the show handler the sheet bound to it (onShow).
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) {
+        if (const auto handler = m_onShow.value(m_tabs->widget(i))) plat::guarded(handler);
+    });
     m_dragger = new RowDragger(this);
     for (int s = 0; s < creaturefile::SectionCount; ++s) m_memos << nullptr;
 }
@@ -172,7 +158,6 @@ plat::TPictureBox* TCreatureSheet::addPicture(QWidget* parent, const QString& na
     box->setGeometry(r);
     box->setToolTip(QStringLiteral("Double-click to choose a picture"));
     box->setJpeg(placeholderPicture());
-    plat::onDoubleClick(box, [this] { choosePicture(); });
     m_picture = SheetPicture(box);
     return box;
 }
@@ -205,14 +190,17 @@ void TCreatureSheet::addLazyPage(QWidget* page, int flag, std::function<void()> 
     if (PageFilled.size() <= flag) PageFilled.resize(flag + 1);
 }
 
+void TCreatureSheet::onShow(QWidget* page, std::function<void()> handler)
+{
+    m_onShow.insert(page, std::move(handler));
+}
+
 void TCreatureSheet::finishBuilding()
 {
     m_ok = addButton(this, QStringLiteral("btn") + m_stem + QStringLiteral("OK"), QStringLiteral("OK"),
                      QRect(780, 660, 75, 25));
     m_cancel = addButton(this, QStringLiteral("btn") + m_stem + QStringLiteral("Cancel"), QStringLiteral("Cancel"),
                          QRect(863, 660, 75, 25));
-    plat::onClick(m_ok, [this] { okClick(); });
-    plat::onClick(m_cancel, [this] { cancelClick(); });
     m_tabs->fitTabs();
     for (QWidget* w : findChildren<QWidget*>())
         if (!w->objectName().isEmpty() && !m_controls.contains(w->objectName())) m_controls.insert(w->objectName(), w);
@@ -284,8 +272,6 @@ QGroupBox* TCreatureSheet::addMovementGroup(QWidget* page, plat::TEdit*& ground,
     phasing = addEdit(g, named("edt", "MovementPhasing"), "Phasing:", 8, 152, gl, gw);
     waterClass->setToolTip("Double-click to open the water maneuverability class table");
     airClass->setToolTip("Double-click to open the air maneuverability class table");
-    plat::onDoubleClick(waterClass, [this] { openClassTable(true); });
-    plat::onDoubleClick(airClass, [this] { openClassTable(false); });
     return g;
 }
 
@@ -466,14 +452,14 @@ bool TCreatureSheet::LoadRecord()
         if (QWidget* w = control(m_lines.at(line))) setTextOf(w, record.fixed.at(line - 1));
     for (int s = 0; s < m_memos.size(); ++s)
         if (m_memos[s]) lib::setDescription(m_memos[s], record.sections.value(s));
-    m_picture.load(creaturefile::picturePath(AppFolder, RuleSystem, CreatureName), placeholderPicture());
+    m_picture.load(creaturefile::picturePath(AppFolder, RuleSystem, CreatureName), placeholderPicture(AppFolder));
     return true;
 }
 
 bool TCreatureSheet::SaveRecord()
 {
     const QString name = textOf(control(QStringLiteral("edt") + m_stem + QStringLiteral("Name")));
-    if (!lib::usableName(name)) {
+    if (lib::isNewName(name, CreatureName) && !lib::usableName(name)) {
         plat::ShowMessage(kError, lib::nameRuleMessage(QStringLiteral("Creature name")));
         return false;
     }
@@ -583,7 +569,8 @@ void TCreatureSheet::generalChecks(lib::RecordChecks& c)
     plat::TEdit* nameEdit = edit(named("edt", "Name"));
     const QString name = nameEdit->text();
     c.check(name.isEmpty(), QStringLiteral("Creature name must be inserted."), nameEdit);
-    c.check(!name.isEmpty() && !lib::usableName(name), lib::nameRuleMessage(QStringLiteral("Creature name")), nameEdit);
+    c.check(!name.isEmpty() && lib::isNewName(name, CreatureName) && !lib::usableName(name),
+            lib::nameRuleMessage(QStringLiteral("Creature name")), nameEdit);
     optionalWhole(c, edit(named("edt", "MaxAppearing")),
                   QStringLiteral("Creature maximum number appearing must be a round number."));
     plat::TComboBox* size = combo(named("cmb", "Size"));

@@ -36,10 +36,6 @@ struct RowFamily {
     QString handlePrefix() const { return prefixes.at(handle); }
 };
 
-// The grey picture a sheet shows until the record's picture or a chosen one
-// replaces it: 250 by 250 pixels, "Double-click" and "to insert image".
-const QByteArray& placeholderPicture();
-
 using creaturefile::nn;
 
 class TCreatureSheet : public lib::TRecordEditor {
@@ -84,10 +80,14 @@ protected:
     QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, const QRect& r);
     // Registers a row family: its handles drag and take drops.
     void addFamily(const RowFamily& family);
-    // A page whose pick lists `fill` fills the first time it is shown.
+    // A page whose pick lists `fill` fills the first time it is shown (by
+    // showPage, which the page's show handler calls).
     void addLazyPage(QWidget* page, int flag, std::function<void()> fill);
+    // Binds the show event of a page to its handler.
+    void onShow(QWidget* page, std::function<void()> handler);
     // Finishes building: indexes the controls by name, watches every field,
-    // and adds the OK and Cancel buttons below the pages.
+    // and adds the OK and Cancel buttons below the pages (each sheet binds
+    // them, the picture and the class boxes to its own handlers).
     void finishBuilding();
 
     // --- the parts both sheets are built of, named by the stem ---
@@ -100,7 +100,7 @@ protected:
     int addGeneralHead(QWidget* page, plat::TEdit*& name, plat::TEdit*& climateTerrain, plat::TComboBox*& frequency,
                        plat::TEdit*& organization, plat::TEdit*& activityCycle, plat::TEdit*& diet);
     // The movement group: six rates, water and air with their class boxes
-    // (a double-click on a class box opens its table).
+    // (a double-click on a class box opens its table: openClassTable).
     QGroupBox* addMovementGroup(QWidget* page, plat::TEdit*& ground, plat::TEdit*& water, plat::TComboBox*& waterClass,
                                 plat::TEdit*& air, plat::TComboBox*& airClass, plat::TEdit*& climb,
                                 plat::TEdit*& burrow, plat::TEdit*& phasing);
@@ -216,6 +216,7 @@ private:
     void classCheck(lib::RecordChecks& c, const QString& role, const QString& word);
 
     QList<LazyPage> m_lazy;
+    QHash<QWidget*, std::function<void()>> m_onShow;
 };
 
 } // namespace sheets

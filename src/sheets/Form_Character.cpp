@@ -5,6 +5,7 @@
 #include "library/EquipmentEditor.h"
 #include "library/SectionTable.h"
 #include "sheets/CharacterChecks.h"
+#include "sheets/CoinButtons.h"
 #include "sheets/SheetFiles.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
@@ -26,34 +27,10 @@ namespace cf = characterfile;
 
 namespace {
 const QString kError = QStringLiteral("ERROR");
-const QColor kSilver(0xC0, 0xC0, 0xC0);
 const char* const kCoinCaptions[cf::CoinKinds] = {"Platinum coins", "Gold coins", "Electrum coins", "Silver coins",
                                                   "Copper coins"};
 const int kCoinX[cf::CoinKinds] = {8, 110, 212, 314, 416};
 } // namespace
-
-// --- TTabSheet --------------------------------------------------------------
-
-TTabSheet::TTabSheet(const QString& name, QWidget* parent) : QWidget(parent)
-{
-    setObjectName(name);
-    m_color = palette().color(QPalette::Button);
-}
-
-void TTabSheet::setColor(const QColor& c)
-{
-    if (c == m_color) return;
-    m_color = c;
-    update();
-}
-
-void TTabSheet::paintEvent(QPaintEvent* e)
-{
-    QWidget::paintEvent(e);
-    if (m_color == palette().color(QPalette::Button)) return;
-    QPainter p(this);
-    p.fillRect(rect(), m_color);
-}
 
 // --- Building the window ----------------------------------------------------
 
@@ -72,7 +49,7 @@ TfrmCharacter::TfrmCharacter(QWidget* parent)
     tabTabSheet->setObjectName(QStringLiteral("tabTabSheet"));
     tabTabSheet->setGeometry(2, 2, 940, 652);
     auto page = [this](const char* name, const char* caption) {
-        auto* p = new TTabSheet(QLatin1String(name));
+        auto* p = new sheets::TTabSheet(QLatin1String(name));
         tabTabSheet->addTab(p, QLatin1String(caption));
         return p;
     };
@@ -393,7 +370,8 @@ void TfrmCharacter::buildCoins(QWidget* parent, bool carried)
 {
     for (int k = 1; k <= cf::CoinKinds; ++k) {
         const int line = carried ? cf::carriedCoinLine(k) : cf::uncarriedCoinLine(k);
-        auto* b = new QPushButton(QLatin1String(kCoinCaptions[k - 1]), parent);
+        auto* b = new QPushButton(parent);
+        sheets::setCoinName(b, QLatin1String(kCoinCaptions[k - 1]));
         registerLine(line, b);
         b->setGeometry(kCoinX[k - 1], 21, 85, 22);
         auto* s = new plat::TSpinEdit(parent);
@@ -412,7 +390,7 @@ void TfrmCharacter::fitCaption(QPushButton* b)
     QFont f = font();
     for (int px = 11; px >= 8; --px) {
         f.setPixelSize(px);
-        if (QFontMetrics(f).horizontalAdvance(b->text()) <= b->width() - 10) break;
+        if (QFontMetrics(f).horizontalAdvance(sheets::coinName(b)) <= b->width() - 10) break;
     }
     b->setFont(f);
 }
@@ -522,7 +500,7 @@ void TfrmCharacter::showProgress(int steps)
 {
     if (TfrmProgressBar* bar = plat::progressWindow(this)) {
         bar->setWindowTitle(QStringLiteral("PLEASE WAIT WHILE DATA LOADS..."));
-        bar->barProgress->setRange(0, steps);
+        bar->barProgress->setRange(1, steps);
         bar->Show();
     }
 }
@@ -537,20 +515,6 @@ void TfrmCharacter::closeProgress()
     if (TfrmProgressBar* bar = plat::progressWindow(this)) bar->Close();
 }
 
-QByteArray TfrmCharacter::placeholderJpeg() const
-{
-    const QByteArray file = plat::readBytes(plat::path(AppFolder, QStringLiteral("Graphics"), QStringLiteral("NoImage_Large.jpg")));
-    if (plat::looksLikeJpeg(file)) return file;
-    // Without the placeholder file the sheet still has a picture to show and save.
-    QImage img(250, 250, QImage::Format_RGB32);
-    img.fill(kSilver);
-    QPainter painter(&img);
-    painter.setPen(Qt::darkGray);
-    painter.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("NO IMAGE"));
-    painter.end();
-    return plat::encodeJpeg(img);
-}
-
 bool TfrmCharacter::PreMDI()
 {
     WeightRecalcEnabled = false;
@@ -558,7 +522,7 @@ bool TfrmCharacter::PreMDI()
     TfrmProgressBar* bar = plat::progressWindow(this);
     if (bar) {
         bar->setWindowTitle(QStringLiteral("PLEASE WAIT: INITIALIZING CHARACTER..."));
-        bar->barProgress->setRange(0, 3);
+        bar->barProgress->setRange(1, 3);
         bar->Show();
     }
     cf::LoadResult loaded;
@@ -606,12 +570,12 @@ void TfrmCharacter::LoadCharacter(const cf::CharacterFile& file)
         else if (auto* k = dynamic_cast<plat::TCheckBox*>(w)) k->setChecked(text == QLatin1String("X"));
         else if (auto* s = dynamic_cast<plat::TSpinEdit*>(w)) s->setValue(plat::StrToIntDef(text, 0));
         else if (auto* b = dynamic_cast<QPushButton*>(w)) {
-            b->setText(text);
+            sheets::setCoinName(b, text);
             fitCaption(b);
         }
     }
     for (int s = 0; s < cf::SectionCount; ++s) lib::setDescription(m_memos[s], file.sections[s]);
-    m_picture.load(cf::picturePath(AppFolder, RuleSystem, CharacterName), placeholderJpeg());
+    m_picture.load(cf::picturePath(AppFolder, RuleSystem, CharacterName), sheets::placeholderPicture(AppFolder));
 }
 
 cf::CharacterFile TfrmCharacter::currentRecord() const
@@ -624,7 +588,7 @@ cf::CharacterFile TfrmCharacter::currentRecord() const
         else if (auto* c = dynamic_cast<plat::TComboBox*>(w)) text = c->Text();
         else if (auto* k = dynamic_cast<plat::TCheckBox*>(w)) text = k->isChecked() ? QStringLiteral("X") : QString();
         else if (auto* s = dynamic_cast<plat::TSpinEdit*>(w)) text = QString::number(s->Value());
-        else if (auto* b = dynamic_cast<QPushButton*>(w)) text = b->text();
+        else if (auto* b = dynamic_cast<QPushButton*>(w)) text = sheets::coinName(b);
         f.setLine(n, text);
     }
     // Descriptions are stored as the lines the user wrote, however the box wraps them.
@@ -654,13 +618,8 @@ void TfrmCharacter::UpdateCharacterForm()
 void TfrmCharacter::ChangePageColor()
 {
     for (int i = 0; i < tabTabSheet->count(); ++i)
-        if (auto* page = dynamic_cast<TTabSheet*>(tabTabSheet->widget(i))) page->setColor(kSilver);
-    for (QGroupBox* g : GroupBoxes) {
-        QPalette pal = g->palette();
-        pal.setColor(QPalette::Window, kSilver);
-        g->setPalette(pal);
-        g->setAutoFillBackground(true);
-    }
+        if (auto* page = dynamic_cast<sheets::TTabSheet*>(tabTabSheet->widget(i))) page->setColor(plat::clSilver);
+    for (QGroupBox* g : GroupBoxes) sheets::setGroupBoxColor(g, plat::clSilver);
 }
 
 void TfrmCharacter::FormClose()
@@ -682,7 +641,7 @@ bool TfrmCharacter::NameValidity(const QString& name)
 void TfrmCharacter::Validate(lib::RecordChecks& checks)
 {
     const cf::CharacterFile record = currentRecord();
-    if (const auto failure = charcheck::firstFailure(record, charcheck::fileExistence(AppFolder, RuleSystem))) {
+    if (const auto failure = charcheck::firstFailure(record, charcheck::fileExistence(AppFolder, RuleSystem), CharacterName)) {
         checks.check(true, failure->message, lineControl(failure->line));
         return;
     }
@@ -704,8 +663,7 @@ bool TfrmCharacter::SaveCharacter()
     const QString target = cf::filePath(AppFolder, RuleSystem, name);
     const QString picture = cf::picturePath(AppFolder, RuleSystem, name);
     if (target.isEmpty() || picture.isEmpty()) {
-        plat::ShowMessage(kError, QStringLiteral("Character name must not contain the following characters: "
-                                                 "\\ / : * ? \" < > | ."));
+        plat::ShowMessage(kError, lib::nameRuleMessage(QStringLiteral("Character name")));
         return false;
     }
     // A save never replaces another character's file.

@@ -10,6 +10,7 @@
 #include "sheets/CarriedLoad.h"
 #include "sheets/CharacterFile.h"
 #include "sheets/CoinCommands.h"
+#include "sheets/ColouredTabSheet.h"
 #include "sheets/PlayValues.h"
 #include "sheets/SheetPicture.h"
 
@@ -25,21 +26,6 @@ class QGroupBox;
 class QMenu;
 class QMimeData;
 class QTabWidget;
-
-// A page of the sheet that can be painted in its own colour.
-class TTabSheet : public QWidget {
-public:
-    explicit TTabSheet(const QString& name, QWidget* parent = nullptr);
-    QColor Color() const { return m_color; }
-    // Stores the colour and repaints only when it differs.
-    void setColor(const QColor& c);
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    QColor m_color;
-};
 
 class TfrmCharacter : public lib::TRecordEditor {
 public:
@@ -57,7 +43,7 @@ public:
     bool ArmorClassRecalcEnabled = false;
 
     QTabWidget* tabTabSheet;
-    TTabSheet *pagCharacterPage1, *pagCharacterPage2, *pagCharacterPage3, *pagCharacterPage41, *pagCharacterPage42,
+    sheets::TTabSheet *pagCharacterPage1, *pagCharacterPage2, *pagCharacterPage3, *pagCharacterPage41, *pagCharacterPage42,
         *pagCharacterPage43, *pagCharacterPage51, *pagCharacterPage52, *pagCharacterPage53, *pagCharacterPage6;
     QList<QGroupBox*> GroupBoxes;  // the 21 group boxes, coloured with the pages
     plat::TPictureBox* imgCharacter;
@@ -233,11 +219,16 @@ private:
     void moveRow(QWidget* sender, QWidget* source, bool carriedRow);
     carried::Inputs carriedInputs() const;
 
-    void fillRows(const QString& prefix, int rows, const QStringList& names, bool empty);
+    // Appends the names to the lists of the rows <prefix>01 ...: one step of
+    // the progress a row.
+    void fillRows(const QString& prefix, int rows, const QStringList& names);
+    // Empties and refills the lists of one spell level (the "1" to "10" or
+    // "Immortal" of the control names) from the class's level folder: one
+    // step of the progress a level.
+    void fillSpellLevel(const QString& level, const QString& folder, int rows);
     void showProgress(int steps);
     void stepProgress();
     void closeProgress();
-    QByteArray placeholderJpeg() const;
 
     QVector<QWidget*> m_lines;  // index n - 1: the control of line n
     mutable QHash<QString, QPointer<QWidget>> m_named;

@@ -68,6 +68,15 @@ TfrmCreature::TfrmCreature(QWidget* parent)
     btnCreatureOK = m_ok;
     btnCreatureCancel = m_cancel;
 
+    onShow(pagCreaturePage3, [this] { pagCreaturePage3Show(); });
+    onShow(pagCreaturePage41, [this] { pagCreaturePage41Show(); });
+    onShow(pagCreaturePage42, [this] { pagCreaturePage42Show(); });
+    onShow(pagCreaturePage43, [this] { pagCreaturePage43Show(); });
+    plat::onClick(btnCreatureOK, [this] { btnCreatureOKClick(); });
+    plat::onClick(btnCreatureCancel, [this] { btnCreatureCancelClick(); });
+    plat::onDoubleClick(imgCreature, [this] { imgCreatureDblClick(); });
+    plat::onDoubleClick(cmbCreatureMovementWaterClass, [this] { cmbCreatureMovementWaterClassDblClick(); });
+    plat::onDoubleClick(cmbCreatureMovementAirClass, [this] { cmbCreatureMovementAirClassDblClick(); });
     cmbCreatureAlignment->OnChange = [this] { cmbCreatureAlignmentChange(); };
     onDoubleClicks(QStringLiteral("cmbCreatureSkill"), creaturefile::SkillRows, [this](plat::TComboBox* b) { LoadSkill(b); });
     for (int level = 1; level <= 11; ++level)

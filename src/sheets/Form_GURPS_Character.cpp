@@ -4,6 +4,7 @@
 #include "sheets/Form_GURPS_Character.h"
 #include "sheets/GURPSSheetPages.h"
 #include "sheets/GURPSSheetBuild.h"
+#include "sheets/CoinButtons.h"
 #include "sheets/SheetFiles.h"
 
 #include "library/EditorPattern.h"
@@ -35,7 +36,6 @@ Rows collegeRows(int c)
 
 namespace {
 const QString kError = QStringLiteral("ERROR");
-const QColor kSilver(192, 192, 192);
 } // namespace
 
 TfrmGURPSCharacter::TfrmGURPSCharacter(QWidget* parent) : plat::TMdiChild(QStringLiteral("frmGURPSCharacter"), parent)
@@ -793,13 +793,8 @@ void TfrmGURPSCharacter::UpdateCharacterForm()
 
 void TfrmGURPSCharacter::ChangePageColor()
 {
-    for (TTabSheet* p : pages) p->setColor(kSilver);
-    for (QGroupBox* g : findChildren<QGroupBox*>()) {
-        g->setAutoFillBackground(true);
-        QPalette pal = g->palette();
-        pal.setColor(QPalette::Window, kSilver);
-        g->setPalette(pal);
-    }
+    for (TTabSheet* p : pages) p->setColor(plat::clSilver);
+    for (QGroupBox* g : findChildren<QGroupBox*>()) sheets::setGroupBoxColor(g, plat::clSilver);
 }
 
 bool TfrmGURPSCharacter::NameValidity(const QString& name)
@@ -824,7 +819,7 @@ bool TfrmGURPSCharacter::LoadCharacter()
     apply(c);
     // A picture that cannot be read leaves the placeholder, is told, and is
     // left as it is until the user chooses another.
-    m_picture.load(picturePath(AppFolder, RuleSystem, CharacterName), placeholderPicture());
+    m_picture.load(picturePath(AppFolder, RuleSystem, CharacterName), placeholderPicture(AppFolder));
     return true;
 }
 
@@ -850,7 +845,7 @@ void TfrmGURPSCharacter::btnGURPSCharacterOKClick()
         return;
     }
     const GURPSCharacter c = collect();
-    auto failure = gurpscharacterchecks::firstFailure(c, AppFolder, RuleSystem);
+    auto failure = gurpscharacterchecks::firstFailure(c, AppFolder, RuleSystem, CharacterName);
     if (!failure) failure = gurpscharacterchecks::sectionFailure(c);
     if (failure) {
         tabGURPSTabSheet->setCurrentWidget(pages[failure->page]);
@@ -892,7 +887,7 @@ GURPSCharacter TfrmGURPSCharacter::collect() const
         else if (auto* cb = dynamic_cast<plat::TComboBox*>(w)) c.setLine(n, cb->Text());
         else if (auto* chk = dynamic_cast<plat::TCheckBox*>(w)) c.setMark(n, chk->isChecked());
         else if (auto* spin = dynamic_cast<plat::TSpinEdit*>(w)) c.setCount(n, spin->Value());
-        else if (auto* b = dynamic_cast<QPushButton*>(w)) c.setLine(n, b->property("caption").toString());
+        else if (auto* b = dynamic_cast<QPushButton*>(w)) c.setLine(n, coinName(b));
     }
     const QList<plat::TMemo*> memos = sectionMemos(this);
     for (int s = 0; s < SectionCount; ++s) c.sections[s] = memos.at(s)->Lines();
@@ -935,12 +930,10 @@ void TfrmGURPSCharacter::applyChanges(const GURPSCharacter& before, const GURPSC
 
 QString TfrmGURPSCharacter::coinName(const QPushButton* button)
 {
-    return button->property("caption").toString();
+    return sheets::coinName(button);
 }
 
 void TfrmGURPSCharacter::setCoinName(QPushButton* button, const QString& name)
 {
-    button->setProperty("caption", name);
-    // An ampersand is shown as itself, not as a shortcut mark.
-    button->setText(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    sheets::setCoinName(button, name);
 }

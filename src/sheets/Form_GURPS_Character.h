@@ -34,8 +34,12 @@ namespace plat {
 class TPictureBox;
 }
 
-namespace gurpssheet {
+namespace sheets {
 class TTabSheet;
+}
+
+namespace gurpssheet {
+using sheets::TTabSheet;
 class TMultiRowTabs;
 
 // The tables of rows on the sheet (the file's row families and the six

@@ -66,6 +66,16 @@ TfrmGURPSCreature::TfrmGURPSCreature(QWidget* parent)
     btnGURPSCreatureOK = m_ok;
     btnGURPSCreatureCancel = m_cancel;
 
+    onShow(pagGURPSCreaturePage3, [this] { pagGURPSCreaturePage3Show(); });
+    onShow(pagGURPSCreaturePage42, [this] { pagGURPSCreaturePage42Show(); });
+    onShow(pagGURPSCreaturePage51, [this] { pagGURPSCreaturePage51Show(); });
+    onShow(pagGURPSCreaturePage52, [this] { pagGURPSCreaturePage52Show(); });
+    onShow(pagGURPSCreaturePage53, [this] { pagGURPSCreaturePage53Show(); });
+    plat::onClick(btnGURPSCreatureOK, [this] { btnGURPSCreatureOKClick(); });
+    plat::onClick(btnGURPSCreatureCancel, [this] { btnGURPSCreatureCancelClick(); });
+    plat::onDoubleClick(imgGURPSCreature, [this] { imgGURPSCreatureDblClick(); });
+    plat::onDoubleClick(cmbGURPSCreatureMovementWaterClass, [this] { cmbGURPSCreatureMovementWaterClassDblClick(); });
+    plat::onDoubleClick(cmbGURPSCreatureMovementAirClass, [this] { cmbGURPSCreatureMovementAirClassDblClick(); });
     // The class and college boxes rebuild the lists that follow from them.
     cmbGURPSCreatureClass->OnChange = [this] { cmbGURPSCreatureClassChange(); };
     for (int k = 1; k <= gurpscreaturefile::CollegeBlocks; ++k) {

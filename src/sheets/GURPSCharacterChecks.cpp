@@ -1,5 +1,5 @@
 #include "sheets/GURPSCharacterChecks.h"
-#include "library/EditorPattern.h"
+#include "library/NameRule.h"
 #include "library/EquipmentFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
@@ -182,13 +182,14 @@ bool isClassLetter(const QString& text)
     return text.size() == 1 && text.at(0) >= QLatin1Char('A') && text.at(0) <= QLatin1Char('Z');
 }
 
-std::optional<Failure> firstFailure(const GURPSCharacter& c, const QString& appFolder, const QString& ruleSystem)
+std::optional<Failure> firstFailure(const GURPSCharacter& c, const QString& appFolder, const QString& ruleSystem,
+                                    const QString& opened)
 {
     const QString& name = c.line(Name);
     if (name.isEmpty()) return fail(QStringLiteral("Character name must be inserted."), PageGeneral, Name);
     // The name becomes the file's name: it must obey the name rule and be a
     // single path component.
-    if (!lib::usableName(name)) return fail(lib::nameRuleMessage(QStringLiteral("Character name")), PageGeneral, Name);
+    if (lib::isNewName(name, opened) && !lib::usableName(name)) return fail(lib::nameRuleMessage(QStringLiteral("Character name")), PageGeneral, Name);
     for (const FieldCheck& f : kFields)
         if (auto failure = checkField(c, f)) return failure;
     for (const RowCheck& r : kRowsBeforeCoinWeight)

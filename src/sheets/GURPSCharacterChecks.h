@@ -38,8 +38,9 @@ const QStringList& sizeWords();
 
 // The first failing check over the sheet's texts; none when all pass.
 // Equipment rows are looked up below appFolder in the folders of ruleSystem.
+// The name rule holds for a name other than that of the opened file, `opened`.
 std::optional<Failure> firstFailure(const gurpscharacterfile::GURPSCharacter& c, const QString& appFolder,
-                                    const QString& ruleSystem);
+                                    const QString& ruleSystem, const QString& opened = QString());
 
 // The section that holds a line equal to a section marker, as a failure (the
 // file would not read back as saved); none when every section is clean.

@@ -65,24 +65,4 @@ QGroupBox* group(QWidget* parent, const QString& name, const QString& caption, c
     return g;
 }
 
-const QByteArray& placeholderPicture()
-{
-    static const QByteArray bytes = [] {
-        QImage img(250, 250, QImage::Format_RGB32);
-        img.fill(QColor(128, 128, 128));
-        QPainter p(&img);
-        p.setPen(QColor(230, 230, 230));
-        p.drawRect(8, 8, 233, 233);
-        QFont f = p.font();
-        f.setPixelSize(18);
-        f.setBold(true);
-        p.setFont(f);
-        p.drawText(QRect(0, 0, 250, 250), Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("Double-click\nto insert\nimage"));
-        p.end();
-        return plat::encodeJpeg(img, 90);
-    }();
-    return bytes;
-}
-
 } // namespace gurpssheet

@@ -2,6 +2,7 @@
 // Small builders of the GURPS character sheet's controls: each places one
 // control of the original's kind at a fixed position and names it.
 #include "platform/Controls.h"
+#include "sheets/SheetPicture.h"
 
 #include <QByteArray>
 #include <QRect>
@@ -26,8 +27,7 @@ plat::TMemo* memo(QWidget* parent, const QString& name, const QRect& r);
 plat::TCheckBox* check(QWidget* parent, const QString& name, int x, int y);
 QGroupBox* group(QWidget* parent, const QString& name, const QString& caption, const QRect& r);
 
-// The picture a character shows until one is chosen: a 250 x 250 grey JPEG
-// that says where to double-click.
-const QByteArray& placeholderPicture();
+// The placeholder picture of the record sheets.
+using sheets::placeholderPicture;
 
 } // namespace gurpssheet

@@ -8,30 +8,6 @@
 
 namespace gurpssheet {
 
-TTabSheet::TTabSheet(const QString& componentName, QWidget* parent) : QWidget(parent)
-{
-    setObjectName(componentName);
-    m_color = palette().color(QPalette::Button);
-}
-
-void TTabSheet::setColor(const QColor& color)
-{
-    if (color == m_color) return;
-    m_color = color;
-    ++Invalidations;
-    update();
-}
-
-void TTabSheet::paintEvent(QPaintEvent* e)
-{
-    if (m_color == palette().color(QPalette::Button)) {
-        QWidget::paintEvent(e);
-        return;
-    }
-    QPainter p(this);
-    p.fillRect(rect(), m_color);
-}
-
 TMultiRowTabs::TMultiRowTabs(QTabWidget* tabs, QWidget* parent) : QWidget(parent), m_tabs(tabs)
 {
     setObjectName(tabs->objectName() + QStringLiteral("Tabs"));

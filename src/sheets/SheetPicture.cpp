@@ -4,12 +4,44 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 
+#include "platform/Paths.h"
+#include "platform/Picture.h"
+
 #include <QDir>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
 
 namespace sheets {
 
 namespace {
 const QString kError = QStringLiteral("ERROR");
+}
+
+const QByteArray& placeholderPicture()
+{
+    static const QByteArray bytes = [] {
+        QImage img(250, 250, QImage::Format_RGB32);
+        img.fill(QColor(192, 192, 192));
+        QPainter p(&img);
+        p.setPen(Qt::black);
+        QFont f = p.font();
+        f.setPixelSize(18);
+        p.setFont(f);
+        p.drawText(QRect(0, 96, 250, 28), Qt::AlignCenter, QStringLiteral("Double-click"));
+        p.drawText(QRect(0, 126, 250, 28), Qt::AlignCenter, QStringLiteral("to insert image"));
+        p.end();
+        return plat::encodeJpeg(img, 90);
+    }();
+    return bytes;
+}
+
+QByteArray placeholderPicture(const QString& appFolder)
+{
+    const QByteArray file =
+        plat::readBytes(plat::path(appFolder, QStringLiteral("Graphics"), QStringLiteral("NoImage_Large.jpg")));
+    if (plat::looksLikeJpeg(file) && !plat::decodeJpeg(file).isNull()) return file;
+    return placeholderPicture();
 }
 
 void SheetPicture::load(const QString& path, const QByteArray& placeholder)

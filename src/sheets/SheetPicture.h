@@ -13,6 +13,16 @@ class TPictureBox;
 
 namespace sheets {
 
+// The placeholder picture of the record sheets, which a sheet shows until the
+// record's own picture or a chosen one replaces it, and saves as the record's
+// picture when it has none: the sheets' own grey picture of 250 x 250 pixels
+// bearing "Double-click" and "to insert image".
+const QByteArray& placeholderPicture();
+// The program's placeholder for records without a picture,
+// Graphics/NoImage_Large.jpg, where it holds a JPEG picture; else the sheets'
+// own one above.
+QByteArray placeholderPicture(const QString& appFolder);
+
 class SheetPicture {
 public:
     explicit SheetPicture(plat::TPictureBox* box = nullptr) : m_box(box) {}

@@ -3,6 +3,9 @@
 #include "CharacterTestData.h"
 
 #include <QAction>
+#include <QKeySequence>
+#include <QTabBar>
+#include <QTest>
 #include <QMenu>
 #include <gtest/gtest.h>
 
@@ -107,6 +110,45 @@ TEST(CharacterCoins, SetAddAndTransferCoins)
     popupClick(s, spin(s, "spnCharacterEquipmentOtherPlatinum"), s->cmdCharacterUncarriedMoneySetValue);
     EXPECT_EQ(prompts.shown.last().text, "Insert the new amount for platinum coins.");
     EXPECT_TRUE(prompts.texts("message").isEmpty());
+}
+
+TEST(CharacterCoins, CoinNamesAreShownAsTyped)
+{
+    // An ampersand in a coin's name is part of the name, not a shortcut mark.
+    CoinSheet t({{cf::carriedCoinLine(2), "Gold&Gems"}, {cf::uncarriedCoinLine(4), "Salt & Pepper"}});
+    TfrmCharacter* s = t.s;
+    auto& prompts = t.app.prompts;
+    auto* gold = ctl<QPushButton>(s, "btnCharacterEquipmentGold");
+    auto* salt = ctl<QPushButton>(s, "btnCharacterEquipmentOtherSilver");
+    // What a button shows: a doubled ampersand is one, a single one marks a shortcut.
+    auto shown = [](const QPushButton* b) {
+        QString text = b->text();
+        return text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    };
+    QTabBar* tabs = s->tabTabSheet->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(s->tabTabSheet->indexOf(s->pagCharacterPage42)).center());
+    EXPECT_EQ(shown(gold), "Gold&Gems");
+    EXPECT_TRUE(QKeySequence::mnemonic(gold->text()).isEmpty());
+    EXPECT_EQ(shown(salt), "Salt & Pepper");
+
+    // The prompts name the coin as typed, and renaming offers it so.
+    prompts.type("2");
+    popupClick(s, spin(s, "spnCharacterEquipmentGold"), s->cmdCharacterCarriedMoneySetValue);
+    EXPECT_EQ(prompts.shown.last().text, "Insert the new amount for gold&gems.");
+    prompts.type("Crowns & Marks");
+    QTest::mouseClick(gold, Qt::LeftButton);
+    EXPECT_EQ(prompts.shown.last().title, "NEW BUTTON NAME");
+    EXPECT_EQ(shown(gold), "Crowns & Marks");
+    EXPECT_TRUE(QKeySequence::mnemonic(gold->text()).isEmpty());
+
+    // Saved as typed.
+    prompts.yes();
+    QTest::mouseClick(s->btnCharacterOK, Qt::LeftButton);
+    t.app.settle();
+    EXPECT_TRUE(prompts.texts("message").isEmpty()) << prompts.last().toStdString();
+    const QStringList saved = t.app.character("Aron");
+    EXPECT_EQ(saved.value(cf::carriedCoinLine(2) - 1), "Crowns & Marks");
+    EXPECT_EQ(saved.value(cf::uncarriedCoinLine(4) - 1), "Salt & Pepper");
 }
 
 TEST(CharacterCoins, RefusedAnswersAndCancelsChangeNothing)

@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QProgressBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -296,6 +298,39 @@ TEST(CharacterSheet, ASaveNeverReplacesAnotherCharacter)
     EXPECT_EQ(app.read("Characters/cato.chr").value(cf::Race - 1), "Orc");
 }
 
+TEST(CharacterSheet, ANameWithAFullStopIsSavedUnderThatName)
+{
+    // The name is the file's and cannot be typed over: the name rule is for
+    // names that would make a new file, not for the one opened.
+    SheetApp app;
+    app.writeCharacter(validCharacter("Dr. Aron"));
+    app.open<TfrmLoadCharacter>(app.frm->cmdLoadCharacter, [](TfrmLoadCharacter* d) {
+        clickItem(d->lstLoadCharacter, "Dr. Aron");
+        QTest::mouseClick(d->btnLoadCharacterOK, Qt::LeftButton);
+    });
+    auto* s = app.window<TfrmCharacter>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->edtCharacterName->isReadOnly());
+    typeText(ctl(s, "edtCharacterRace"), "Elf");
+    app.prompts.yes();
+    QTest::mouseClick(s->btnCharacterOK, Qt::LeftButton);
+    app.settle();
+    EXPECT_TRUE(app.prompts.texts("message").isEmpty()) << app.prompts.last().toStdString();
+    EXPECT_TRUE(app.windows<TfrmCharacter>().isEmpty());
+    EXPECT_EQ(app.character("Dr. Aron").value(cf::Race - 1), "Elf");
+
+    // A first line that names another file is held to the rule.
+    app.write("Characters/Bela.chr", validCharacter("Bela.Two").toLines());
+    s = app.openSheet("Bela");
+    typeText(ctl(s, "edtCharacterRace"), "Elf");
+    app.prompts.clear();
+    app.prompts.yes();
+    QTest::mouseClick(s->btnCharacterOK, Qt::LeftButton);
+    EXPECT_EQ(app.prompts.texts("message"),
+              QStringList{"Character name must not contain the following characters: \\ / : * ? \" < > | ."});
+    EXPECT_FALSE(app.exists("Characters/Bela.Two.chr"));
+}
+
 TEST(CharacterSheet, AFailedWriteIsReportedAndTheSheetStaysOpen)
 {
     SheetApp app;
@@ -448,6 +483,44 @@ TEST(CharacterSheet, PagesFillTheirListsOnceWhenFirstShown)
     EXPECT_TRUE(s->tabTabSheet->isVisibleTo(s));
     // Showing a page changes nothing the user sees in the rows.
     EXPECT_FALSE(s->Changed);
+}
+
+TEST(CharacterSheet, TheProgressWindowCountsFromOneByRowsOrSpellLevels)
+{
+    // Each page's first showing counts its rows, the spell pages their levels.
+    struct Case {
+        const char* page;  // empty for the opening itself
+        int steps;
+    } cases[] = {{"", 3},     {"pagCharacterPage2", 15},  {"pagCharacterPage3", 20},  {"pagCharacterPage41", 28},
+                 {"pagCharacterPage42", 28}, {"pagCharacterPage43", 20}, {"pagCharacterPage51", 4},
+                 {"pagCharacterPage52", 4},  {"pagCharacterPage53", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        SheetApp app;
+        app.writeCharacter(validCharacter("Aron"));
+        auto* s = app.openSheet("Aron");
+        ASSERT_EQ(app.windows<TfrmCharacter>().size(), 1);
+        if (*c.page) {
+            QTabBar* tabs = s->tabTabSheet->tabBar();
+            const int index = s->tabTabSheet->indexOf(ctl<QWidget>(s, c.page));
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+            ASSERT_EQ(s->tabTabSheet->currentIndex(), index);
+        }
+        const QProgressBar* bar = app.frm->frmProgressBar->barProgress;
+        EXPECT_EQ(bar->minimum(), 1);
+        EXPECT_EQ(bar->maximum(), c.steps);
+        EXPECT_EQ(bar->value(), c.steps);
+        EXPECT_FALSE(app.frm->frmProgressBar->isVisible());
+    }
+    // The refresh of the spell lists counts the four levels of page 5.1.
+    SheetApp app;
+    app.writeCharacter(validCharacter("Aron"));
+    auto* s = app.openSheet("Aron");
+    QTest::mouseClick(s->btnCharacterRefreshSpellList, Qt::LeftButton);
+    const QProgressBar* bar = app.frm->frmProgressBar->barProgress;
+    EXPECT_EQ(bar->minimum(), 1);
+    EXPECT_EQ(bar->maximum(), 4);
+    EXPECT_EQ(bar->value(), 4);
 }
 
 TEST(CharacterSheet, RefreshFillsTheSpellListsOfTheChosenClass)

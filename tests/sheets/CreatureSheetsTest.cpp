@@ -120,6 +120,25 @@ TEST(CreatureSheets, ATypedValueThatDoesNotConvertIsRefusedOnItsPage)
     }
 }
 
+TEST(CreatureSheets, ANameWithAFullStopIsSavedUnderThatName)
+{
+    // The name is the file's and cannot be typed over: the name rule is for
+    // names that would make a new file, not for the one opened.
+    for (const Kind* kind : {&kBuiltIn, &kGURPS}) {
+        App app(*kind);
+        app.write("Creatures/Dr. Grub.mon", creatureLines(kind->fixedLines, kind->valid("Dr. Grub")));
+        sheets::TCreatureSheet* s = app.open("Dr. Grub");
+        ASSERT_NE(s, nullptr) << kind->system;
+        EXPECT_TRUE(app.edit(s, "Name")->isReadOnly());
+        typeText(app.edit(s, "Diet"), "Moss");
+        app.saveWithOK(s);
+        EXPECT_TRUE(app.prompts.texts("message").isEmpty()) << app.prompts.last().toStdString();
+        EXPECT_EQ(app.window<sheets::TCreatureSheet>(), nullptr) << kind->system;
+        const int diet = kind == &kBuiltIn ? int(creaturefile::Diet) : int(gurpscreaturefile::Diet);
+        EXPECT_EQ(app.read("Creatures/Dr. Grub.mon").value(diet - 1), "Moss") << kind->system;
+    }
+}
+
 TEST(CreatureSheets, AFileShorterThanItsLayoutOpensNoSheet)
 {
     for (const Kind* kind : {&kBuiltIn, &kGURPS}) {

@@ -15,6 +15,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QTabWidget>
 
 using namespace gurpstest;
@@ -388,6 +389,42 @@ TEST(GURPSCharacterSheet, APictureThatCannotBeReadIsReportedAndKeptUntilANewOneI
     app.prompts.yes();
     QTest::mouseClick(s->btnGURPSCharacterOK, Qt::LeftButton);
     EXPECT_EQ(app.pf.bytes(app.jpg("Tobin Reed")), chosen);
+}
+
+TEST(GURPSCharacterSheet, ANameWithAFullStopIsSavedUnderThatName)
+{
+    GURPSApp app;
+    app.writeCharacter("Dr. Ilsa");
+    app.pf.writeBytes(app.jpg("Dr. Ilsa"), plat::encodeJpeg(QImage(40, 40, QImage::Format_RGB32), 90));
+    app.prompts.onModal<TfrmLoadCharacter>([](TfrmLoadCharacter* d) {
+        QListWidget* list = d->lstLoadCharacter;
+        const QList<QListWidgetItem*> found = list->findItems("Dr. Ilsa", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+        QTest::mouseClick(d->btnLoadCharacterOK, Qt::LeftButton);
+    });
+    app.frm->cmdLoadCharacter->trigger();
+    ASSERT_EQ(app.windows<TfrmGURPSCharacter>().size(), 1);
+    TfrmGURPSCharacter* s = app.windows<TfrmGURPSCharacter>().first();
+    EXPECT_TRUE(s->edtGURPSCharacterName->isReadOnly());
+    typeText(s->edtGURPSCharacterAppearance, "Plain");
+    app.prompts.yes();
+    QTest::mouseClick(s->btnGURPSCharacterOK, Qt::LeftButton);
+    app.settle();
+    EXPECT_TRUE(app.prompts.texts("message").isEmpty()) << app.prompts.last().toStdString();
+    EXPECT_FALSE(app.isOpen(s));
+    EXPECT_EQ(app.pf.read(app.chr("Dr. Ilsa")).value(gurpscharacterfile::Appearance - 1), "Plain");
+
+    // A first line that names another file is held to the rule.
+    app.writeCharacter("Tobin", {{gurpscharacterfile::Name, "Tobin.Two"}});
+    s = app.open("Tobin");
+    typeText(s->edtGURPSCharacterAppearance, "Plain");
+    app.prompts.clear();
+    app.prompts.yes();
+    QTest::mouseClick(s->btnGURPSCharacterOK, Qt::LeftButton);
+    EXPECT_EQ(app.prompts.texts("message"),
+              QStringList{"Character name must not contain the following characters: \\ / : * ? \" < > | ."});
+    EXPECT_FALSE(app.pf.exists(app.chr("Tobin.Two")));
 }
 
 TEST(GURPSCharacterSheet, ASaveNeverReplacesAnotherCharactersFile)
