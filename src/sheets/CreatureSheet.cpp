@@ -30,7 +30,7 @@ const QString kError = QStringLiteral("ERROR");
 constexpr int kFieldHeight = 22;
 } // namespace
 
-TCreatureSheet::TCreatureSheet(const QString& componentName, const QString& stem, const FixedLayout& layout,
+TCreatureSheet::TCreatureSheet(const QString& componentName, const QString& stem, const sheetrecord::Layout& layout,
                                const creaturefile::ControlNames& lines, QWidget* parent)
     : lib::TRecordEditor(componentName, QStringLiteral("cmdLoadCreature"), QStringLiteral("creature"), parent),
       m_stem(stem), m_layout(layout), m_lines(lines)
@@ -300,8 +300,6 @@ QGroupBox* TCreatureSheet::addAttackGroup(QWidget* page, int x)
         addEdit(g, named("edt", "AttackPerc") + nn(n), QString(), 340, gy, 0, 36);
         addText(g, QStringLiteral("%"), QRect(380, gy, 14, 22));
     }
-    // An attack row drags at a press of its name.
-    addFamily(RowFamily{{named("edt", "Attack"), named("edt", "AttackPerc")}, creaturefile::AttackRows, 0, true});
     return g;
 }
 
@@ -331,18 +329,6 @@ plat::TEdit* TCreatureSheet::addColumnEdit(QWidget* parent, const QString& name,
     plat::TEdit* e = addEdit(parent, name, label, 8, y, labelWidth, width);
     y += 26;
     return e;
-}
-
-void TCreatureSheet::addNamedRowFamily(const QString& kind, int rows)
-{
-    addFamily(RowFamily{{named("cmb", kind), named("edt", kind + QStringLiteral("Points")),
-                         named("edt", kind + QStringLiteral("Notes"))},
-                        rows, 0, false});
-}
-
-void TCreatureSheet::addSpellFamily(const QString& tail, int rows)
-{
-    addFamily(RowFamily{{named("edt", tail), named("cmb", tail)}, rows, 1, false});
 }
 
 void TCreatureSheet::onDoubleClicks(const QString& prefix, int rows,
@@ -441,17 +427,17 @@ bool TCreatureSheet::LoadRecord()
     const QString path = creaturefile::filePath(AppFolder, RuleSystem, CreatureName);
     if (!lib::recordFileFound(path)) return false;
     // A file cut short would open with its last fields empty and save them so.
-    const RecordLines file = m_layout.read(path);
-    if (!file.ok()) {
-        plat::ShowMessage(kError, QStringLiteral("The creature could not be opened: ") + file.error());
+    QStringList lines;
+    QList<QStringList> sections;
+    QString error;
+    if (!m_layout.load(path, lines, sections, &error)) {
+        plat::ShowMessage(kError, QStringLiteral("The creature could not be opened: ") + error);
         return false;
     }
-    const sheetrecord::Sectioned record =
-        sheetrecord::split(file.lines().lines(), m_layout.fixedLines, creaturefile::markers());
     for (int line = 1; line <= m_lines.count(); ++line)
-        if (QWidget* w = control(m_lines.at(line))) setTextOf(w, record.fixed.at(line - 1));
+        if (QWidget* w = control(m_lines.at(line))) setTextOf(w, lines.at(line - 1));
     for (int s = 0; s < m_memos.size(); ++s)
-        if (m_memos[s]) lib::setDescription(m_memos[s], record.sections.value(s));
+        if (m_memos[s]) lib::setDescription(m_memos[s], sections.value(s));
     m_picture.load(creaturefile::picturePath(AppFolder, RuleSystem, CreatureName), placeholderPicture(AppFolder));
     return true;
 }
@@ -474,7 +460,7 @@ bool TCreatureSheet::SaveRecord()
     for (int line = 1; line <= m_lines.count(); ++line) fixed << textOf(control(m_lines.at(line)));
     QList<QStringList> sections;
     for (plat::TMemo* m : m_memos) sections << (m ? lib::descriptionLines(m) : QStringList());
-    const QStringList lines = sheetrecord::join(fixed, m_lines.count(), sections, creaturefile::markers());
+    const QStringList lines = m_layout.join(fixed, sections);
 
     // The picture goes first: a record is never left with a picture other
     // than the one it was saved with. When the record then cannot be written
@@ -518,9 +504,9 @@ void TCreatureSheet::dropOnRow(const RowFamily& family, QWidget* target, QWidget
 void TCreatureSheet::SwapRows(const RowFamily& family, int t, int p)
 {
     if (t == p || t < 1 || t > family.rows || p < 1 || p > family.rows) return;
-    for (const QString& prefix : family.prefixes) {
-        QWidget* a = control(prefix + nn(t));
-        QWidget* b = control(prefix + nn(p));
+    for (int field = 0; field < family.lines; ++field) {
+        QWidget* a = control(family.controlName(t, field));
+        QWidget* b = control(family.controlName(p, field));
         if (!a || !b) continue;
         const QString ta = textOf(a);
         const QString tb = textOf(b);
