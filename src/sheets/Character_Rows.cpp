@@ -462,25 +462,7 @@ void TfrmCharacter::dropOnRow(QWidget* target, const QMimeData* data)
 
 void TfrmCharacter::swapRows(const QList<QWidget*>& a, const QList<QWidget*>& b)
 {
-    for (int i = 0; i < a.size() && i < b.size(); ++i) {
-        if (a[i] == b[i]) continue;
-        if (auto* ca = dynamic_cast<plat::TCheckBox*>(a[i])) {
-            auto* cb = static_cast<plat::TCheckBox*>(b[i]);
-            const bool x = ca->isChecked(), y = cb->isChecked();
-            ca->setChecked(y);
-            cb->setChecked(x);
-        } else if (auto* ea = dynamic_cast<plat::TEdit*>(a[i])) {
-            auto* eb = static_cast<plat::TEdit*>(b[i]);
-            const QString x = ea->text(), y = eb->text();
-            ea->setText(y);
-            eb->setText(x);
-        } else if (auto* ba = dynamic_cast<plat::TComboBox*>(a[i])) {
-            auto* bb = static_cast<plat::TComboBox*>(b[i]);
-            const QString x = ba->Text(), y = bb->Text();
-            ba->setText(y);
-            bb->setText(x);
-        }
-    }
+    for (int i = 0; i < a.size() && i < b.size(); ++i) sheets::LineBinding::exchange(a[i], b[i]);
 }
 
 namespace {

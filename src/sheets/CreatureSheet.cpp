@@ -33,7 +33,7 @@ constexpr int kFieldHeight = 22;
 TCreatureSheet::TCreatureSheet(const QString& componentName, const QString& stem, const sheetrecord::Layout& layout,
                                const creaturefile::ControlNames& lines, QWidget* parent)
     : lib::TRecordEditor(componentName, QStringLiteral("cmdLoadCreature"), QStringLiteral("creature"), parent),
-      m_stem(stem), m_layout(layout), m_lines(lines)
+      m_stem(stem), m_layout(layout), m_lines(lines), m_binding(lines.count())
 {
     setFixedClientSize(944, 690);
     m_tabs = new TPageControl(this);
@@ -56,27 +56,6 @@ plat::TEdit* TCreatureSheet::edit(const QString& name) const
 plat::TComboBox* TCreatureSheet::combo(const QString& name) const
 {
     return dynamic_cast<plat::TComboBox*>(control(name));
-}
-
-QString TCreatureSheet::textOf(const QWidget* w)
-{
-    if (auto* e = dynamic_cast<const plat::TEdit*>(w)) return e->text();
-    if (auto* c = dynamic_cast<const plat::TComboBox*>(w)) return c->Text();
-    if (auto* m = dynamic_cast<const plat::TMemo*>(w)) return m->Text();
-    return QString();
-}
-
-void TCreatureSheet::setTextOf(QWidget* w, const QString& text)
-{
-    if (auto* e = dynamic_cast<plat::TEdit*>(w)) {
-        e->setText(text);
-        e->setCursorPosition(0);
-    } else if (auto* c = dynamic_cast<plat::TComboBox*>(w)) {
-        c->setText(text);
-        if (c->lineEdit()) c->lineEdit()->setCursorPosition(0);
-    } else if (auto* m = dynamic_cast<plat::TMemo*>(w)) {
-        m->setText(text);
-    }
 }
 
 // --- building ---
@@ -206,6 +185,7 @@ void TCreatureSheet::finishBuilding()
         if (!w->objectName().isEmpty() && !m_controls.contains(w->objectName())) m_controls.insert(w->objectName(), w);
     for (int line = 1; line <= m_lines.count(); ++line) {
         QWidget* w = control(m_lines.at(line));
+        m_binding.bind(line, w);
         if (auto* e = dynamic_cast<plat::TEdit*>(w)) e->OnChange = [this] { CreatureChange(); };
         else if (auto* c = dynamic_cast<plat::TComboBox*>(w)) c->OnChange = [this] { CreatureChange(); };
     }
@@ -434,8 +414,7 @@ bool TCreatureSheet::LoadRecord()
         plat::ShowMessage(kError, QStringLiteral("The creature could not be opened: ") + error);
         return false;
     }
-    for (int line = 1; line <= m_lines.count(); ++line)
-        if (QWidget* w = control(m_lines.at(line))) setTextOf(w, lines.at(line - 1));
+    m_binding.setLines(lines);
     for (int s = 0; s < m_memos.size(); ++s)
         if (m_memos[s]) lib::setDescription(m_memos[s], sections.value(s));
     m_picture.load(creaturefile::picturePath(AppFolder, RuleSystem, CreatureName), placeholderPicture(AppFolder));
@@ -444,7 +423,7 @@ bool TCreatureSheet::LoadRecord()
 
 bool TCreatureSheet::SaveRecord()
 {
-    const QString name = textOf(control(QStringLiteral("edt") + m_stem + QStringLiteral("Name")));
+    const QString name = edit(QStringLiteral("edt") + m_stem + QStringLiteral("Name"))->text();
     if (lib::isNewName(name, CreatureName) && !lib::usableName(name)) {
         plat::ShowMessage(kError, lib::nameRuleMessage(QStringLiteral("Creature name")));
         return false;
@@ -456,8 +435,7 @@ bool TCreatureSheet::SaveRecord()
     // A save never replaces another creature's record.
     if (lib::refuseOtherRecord(target, opened, QStringLiteral("creature"), name)) return false;
 
-    QStringList fixed;
-    for (int line = 1; line <= m_lines.count(); ++line) fixed << textOf(control(m_lines.at(line)));
+    const QStringList fixed = m_binding.lines();
     QList<QStringList> sections;
     for (plat::TMemo* m : m_memos) sections << (m ? lib::descriptionLines(m) : QStringList());
     const QStringList lines = m_layout.join(fixed, sections);
@@ -505,13 +483,7 @@ void TCreatureSheet::SwapRows(const RowFamily& family, int t, int p)
 {
     if (t == p || t < 1 || t > family.rows || p < 1 || p > family.rows) return;
     for (int field = 0; field < family.lines; ++field) {
-        QWidget* a = control(family.controlName(t, field));
-        QWidget* b = control(family.controlName(p, field));
-        if (!a || !b) continue;
-        const QString ta = textOf(a);
-        const QString tb = textOf(b);
-        setTextOf(a, tb);
-        setTextOf(b, ta);
+        LineBinding::exchange(control(family.controlName(t, field)), control(family.controlName(p, field)));
     }
     markChanged();
 }

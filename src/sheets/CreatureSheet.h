@@ -11,6 +11,7 @@
 #include "platform/WindowHelpers.h"
 #include "sheets/ColouredTabSheet.h"
 #include "sheets/CreatureFile.h"
+#include "sheets/LineBinding.h"
 #include "sheets/RowDrag.h"
 #include "sheets/SheetPicture.h"
 
@@ -47,9 +48,6 @@ public:
     QWidget* control(const QString& name) const { return m_controls.value(name); }
     plat::TEdit* edit(const QString& name) const;
     plat::TComboBox* combo(const QString& name) const;
-    // The text a control holds (edit, combo box or memo).
-    static QString textOf(const QWidget* w);
-    static void setTextOf(QWidget* w, const QString& text);
     const QList<RowFamily>& families() const { return m_families; }
     RowDragger* dragger() const { return m_dragger; }
 
@@ -180,8 +178,9 @@ protected:
 
     QString m_stem;
     const sheetrecord::Layout& m_layout;
-    // The control of each fixed line of the creature file.
+    // The control of each fixed line of the creature file, by name and bound.
     const creaturefile::ControlNames& m_lines;
+    LineBinding m_binding;
     TPageControl* m_tabs = nullptr;
     QList<TTabSheet*> m_pages;
     QList<QGroupBox*> m_groups;

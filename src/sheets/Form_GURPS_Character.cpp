@@ -5,6 +5,7 @@
 #include "sheets/GURPSSheetPages.h"
 #include "sheets/GURPSSheetBuild.h"
 #include "sheets/CoinButtons.h"
+#include "sheets/LineBinding.h"
 #include "sheets/SheetFiles.h"
 
 #include "library/EditorPattern.h"
@@ -61,7 +62,7 @@ TfrmGURPSCharacter::~TfrmGURPSCharacter() = default;
 
 void TfrmGURPSCharacter::registerLine(int n, QWidget* w)
 {
-    m_lineControl[n - 1] = w;
+    m_binding.bind(n, w);
 }
 
 void TfrmGURPSCharacter::buildPages()
@@ -881,14 +882,7 @@ QList<plat::TMemo*> sectionMemos(const TfrmGURPSCharacter* f)
 GURPSCharacter TfrmGURPSCharacter::collect() const
 {
     GURPSCharacter c;
-    for (int n = 1; n <= FixedLines; ++n) {
-        QWidget* w = lineControl(n);
-        if (auto* e = dynamic_cast<plat::TEdit*>(w)) c.setLine(n, e->text());
-        else if (auto* cb = dynamic_cast<plat::TComboBox*>(w)) c.setLine(n, cb->Text());
-        else if (auto* chk = dynamic_cast<plat::TCheckBox*>(w)) c.setMark(n, chk->isChecked());
-        else if (auto* spin = dynamic_cast<plat::TSpinEdit*>(w)) c.setCount(n, spin->Value());
-        else if (auto* b = dynamic_cast<QPushButton*>(w)) c.setLine(n, coinName(b));
-    }
+    c.lines = m_binding.lines();
     const QList<plat::TMemo*> memos = sectionMemos(this);
     for (int s = 0; s < SectionCount; ++s) c.sections[s] = memos.at(s)->Lines();
     return c;
@@ -896,20 +890,7 @@ GURPSCharacter TfrmGURPSCharacter::collect() const
 
 void TfrmGURPSCharacter::apply(const GURPSCharacter& c)
 {
-    for (int n = 1; n <= FixedLines; ++n) {
-        QWidget* w = lineControl(n);
-        if (auto* e = dynamic_cast<plat::TEdit*>(w)) e->setText(c.line(n));
-        else if (auto* cb = dynamic_cast<plat::TComboBox*>(w)) cb->setText(c.line(n));
-        else if (auto* chk = dynamic_cast<plat::TCheckBox*>(w)) chk->setChecked(c.mark(n));
-        else if (auto* spin = dynamic_cast<plat::TSpinEdit*>(w)) spin->setText(c.line(n));
-        else if (auto* b = dynamic_cast<QPushButton*>(w)) setCoinName(b, c.line(n));
-    }
-    // Long texts show their beginning.
-    for (QWidget* w : m_lineControl) {
-        if (auto* e = dynamic_cast<QLineEdit*>(w)) e->setCursorPosition(0);
-        else if (auto* cb = dynamic_cast<QComboBox*>(w))
-            if (cb->lineEdit()) cb->lineEdit()->setCursorPosition(0);
-    }
+    m_binding.setLines(c.lines);
     const QList<plat::TMemo*> memos = sectionMemos(this);
     for (int s = 0; s < SectionCount; ++s) {
         if (s == PossessionsText) memos.at(s)->setLines(c.sections[s]);
@@ -919,13 +900,8 @@ void TfrmGURPSCharacter::apply(const GURPSCharacter& c)
 
 void TfrmGURPSCharacter::applyChanges(const GURPSCharacter& before, const GURPSCharacter& after)
 {
-    for (int n = 1; n <= FixedLines; ++n) {
-        if (before.line(n) == after.line(n)) continue;
-        QWidget* w = lineControl(n);
-        if (auto* e = dynamic_cast<plat::TEdit*>(w)) e->setText(after.line(n));
-        else if (auto* cb = dynamic_cast<plat::TComboBox*>(w)) cb->setText(after.line(n));
-        else if (auto* chk = dynamic_cast<plat::TCheckBox*>(w)) chk->setChecked(after.mark(n));
-    }
+    for (int n = 1; n <= FixedLines; ++n)
+        if (before.line(n) != after.line(n)) sheets::LineBinding::setLine(lineControl(n), after.line(n));
 }
 
 QString TfrmGURPSCharacter::coinName(const QPushButton* button)

@@ -2,6 +2,7 @@
 // table, the picture, the maneuverability tables, the editors opened from
 // rows and the exchange of rows by drag and drop.
 #include "sheets/Form_GURPS_Character.h"
+#include "sheets/LineBinding.h"
 #include "sheets/GURPSSheetPages.h"
 
 #include "library/EditorPattern.h"
@@ -441,24 +442,5 @@ void TfrmGURPSCharacter::dropRow(QWidget* target, const QMimeData* data)
 void TfrmGURPSCharacter::exchangeRows(Rows r, int target, int source)
 {
     const int fields = int(m_rows.at(int(r)).at(0).size());
-    for (int k = 0; k < fields; ++k) {
-        QWidget* t = rowField(r, target, k);
-        QWidget* s = rowField(r, source, k);
-        if (auto* te = dynamic_cast<plat::TEdit*>(t)) {
-            auto* se = dynamic_cast<plat::TEdit*>(s);
-            const QString old = te->text();
-            te->setText(se->text());
-            se->setText(old);
-        } else if (auto* tc = dynamic_cast<plat::TComboBox*>(t)) {
-            auto* sc = dynamic_cast<plat::TComboBox*>(s);
-            const QString old = tc->Text();
-            tc->setText(sc->Text());
-            sc->setText(old);
-        } else if (auto* tk = dynamic_cast<plat::TCheckBox*>(t)) {
-            auto* sk = dynamic_cast<plat::TCheckBox*>(s);
-            const bool old = tk->isChecked();
-            tk->setChecked(sk->isChecked());
-            sk->setChecked(old);
-        }
-    }
+    for (int k = 0; k < fields; ++k) sheets::LineBinding::exchange(rowField(r, target, k), rowField(r, source, k));
 }
