@@ -77,7 +77,7 @@ bool inRows(int n, int first, int perRow, int rows, int& row, int& offset)
 
 const RowFamily& spellLevel(int level)
 {
-    static const char* const names[SpellLevels + 1][2] = {
+    static const char* const names[SpellLevels][2] = {
         {"edtCharacter1Level", "cmbCharacter1Level"},
         {"edtCharacter2Level", "cmbCharacter2Level"},
         {"edtCharacter3Level", "cmbCharacter3Level"},
@@ -87,11 +87,10 @@ const RowFamily& spellLevel(int level)
         {"edtCharacter7Level", "cmbCharacter7Level"},
         {"edtCharacter8Level", "cmbCharacter8Level"},
         {"edtCharacter9Level", "cmbCharacter9Level"},
-        {"edtCharacter10Level", "cmbCharacter10Level"},
-        {"edtCharacterImmortalLevel", "cmbCharacterImmortalLevel"}};
-    static const sheetrecord::SpellLevelFamilies levels =
-        sheetrecord::spellLevels(names, spellRowLine(1, 1), SpellRowsPerLevel, immortalRowLine(1), ImmortalRows);
-    return levels.at(level - 1);
+        {"edtCharacter10Level", "cmbCharacter10Level"}};
+    static const auto levels = sheetrecord::spellBlocks(names, spellRowLine(1, 1), 2 * SpellRowsPerLevel, SpellRowsPerLevel);
+    static const RowFamily immortal{immortalRowLine(1), ImmortalRows, 2, {"edtCharacterImmortalLevel", "cmbCharacterImmortalLevel"}, 1};
+    return level <= SpellLevels ? levels.at(level - 1) : immortal;
 }
 
 const QList<RowFamily>& families()

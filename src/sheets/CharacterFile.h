@@ -171,6 +171,11 @@ constexpr int immortalRowLine(int r) { return 772 + 2 * (r - 1); }
 
 // Every row family of the file, in line order.
 const QList<RowFamily>& families();
+// The family whose name box `name` is, and the box's row; null for none.
+inline const RowFamily* familyOfHandle(const QString& name, int* row = nullptr)
+{
+    return sheetrecord::familyOfHandle(families(), name, row);
+}
 
 // The five description sections, in file order.
 enum Section : int { Physical = 0, Combat, Culture, Possessions, History };

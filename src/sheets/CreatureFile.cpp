@@ -46,7 +46,7 @@ QHash<int, QString> singles()
 
 const RowFamily& spellLevel(int level)
 {
-    static const char* const names[SpellLevels + 1][2] = {
+    static const char* const names[SpellLevels][2] = {
         {"edtCreature1Level", "cmbCreature1Level"},
         {"edtCreature2Level", "cmbCreature2Level"},
         {"edtCreature3Level", "cmbCreature3Level"},
@@ -56,11 +56,10 @@ const RowFamily& spellLevel(int level)
         {"edtCreature7Level", "cmbCreature7Level"},
         {"edtCreature8Level", "cmbCreature8Level"},
         {"edtCreature9Level", "cmbCreature9Level"},
-        {"edtCreature10Level", "cmbCreature10Level"},
-        {"edtCreatureImmortalLevel", "cmbCreatureImmortalLevel"}};
-    static const sheetrecord::SpellLevelFamilies levels =
-        sheetrecord::spellLevels(names, spellRowLine(1, 1), SpellRowsPerLevel, immortalRowLine(1), ImmortalRows);
-    return levels.at(level - 1);
+        {"edtCreature10Level", "cmbCreature10Level"}};
+    static const auto levels = sheetrecord::spellBlocks(names, spellRowLine(1, 1), 2 * SpellRowsPerLevel, SpellRowsPerLevel);
+    static const RowFamily immortal{immortalRowLine(1), ImmortalRows, 2, {"edtCreatureImmortalLevel", "cmbCreatureImmortalLevel"}, 1};
+    return level <= SpellLevels ? levels.at(level - 1) : immortal;
 }
 
 const QList<RowFamily>& families()

@@ -12,6 +12,19 @@ const std::array<QString, CoinCount>& defaultCoinNames()
     return names;
 }
 
+const RowFamily& collegeSpells(int c)
+{
+    static const char* const names[Colleges][2] = {
+        {"edtGURPSCharacter1College", "cmbGURPSCharacter1College"},
+        {"edtGURPSCharacter2College", "cmbGURPSCharacter2College"},
+        {"edtGURPSCharacter3College", "cmbGURPSCharacter3College"},
+        {"edtGURPSCharacter4College", "cmbGURPSCharacter4College"},
+        {"edtGURPSCharacter5College", "cmbGURPSCharacter5College"},
+        {"edtGURPSCharacter6College", "cmbGURPSCharacter6College"}};
+    static const auto colleges = sheetrecord::spellBlocks(names, collegeRowLine(1, 1), CollegeLines, CollegeRows);
+    return colleges.at(c - 1);
+}
+
 LineKind kindOf(int line)
 {
     int field = 0;

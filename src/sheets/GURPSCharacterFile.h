@@ -156,6 +156,8 @@ constexpr int CollegeLines = 63;
 constexpr int collegeNameLine(int c) { return CollegeFirst + CollegeLines * (c - 1); }
 // field 0: level, field 1: spell.
 constexpr int collegeRowLine(int c, int r, int field = 0) { return collegeNameLine(c) + 1 + 2 * (r - 1) + field; }
+// The spell rows of college c (level, spell), dragged by the spell.
+const RowFamily& collegeSpells(int c);
 
 // Weapon rows as group play reads them: row r (1 to 14) starts at
 // weaponRowLine(r) with the in-use mark, the weapon name, the quantity and

@@ -38,20 +38,15 @@ QHash<int, QString> singles()
 
 const RowFamily& collegeSpells(int k)
 {
-    static const std::array<RowFamily, CollegeBlocks> blocks = [] {
-        static const char* const names[CollegeBlocks][2] = {
-            {"edtGURPSCreature1College", "cmbGURPSCreature1College"},
-            {"edtGURPSCreature2College", "cmbGURPSCreature2College"},
-            {"edtGURPSCreature3College", "cmbGURPSCreature3College"},
-            {"edtGURPSCreature4College", "cmbGURPSCreature4College"},
-            {"edtGURPSCreature5College", "cmbGURPSCreature5College"},
-            {"edtGURPSCreature6College", "cmbGURPSCreature6College"}};
-        std::array<RowFamily, CollegeBlocks> out{};
-        for (int k = 1; k <= CollegeBlocks; ++k)
-            out[k - 1] = RowFamily{collegeRowLine(k, 1), CollegeRows, 2, {names[k - 1][0], names[k - 1][1]}, 1};
-        return out;
-    }();
-    return blocks.at(k - 1);
+    static const char* const names[CollegeBlocks][2] = {
+        {"edtGURPSCreature1College", "cmbGURPSCreature1College"},
+        {"edtGURPSCreature2College", "cmbGURPSCreature2College"},
+        {"edtGURPSCreature3College", "cmbGURPSCreature3College"},
+        {"edtGURPSCreature4College", "cmbGURPSCreature4College"},
+        {"edtGURPSCreature5College", "cmbGURPSCreature5College"},
+        {"edtGURPSCreature6College", "cmbGURPSCreature6College"}};
+    static const auto colleges = sheetrecord::spellBlocks(names, collegeRowLine(1, 1), collegeLine(2) - collegeLine(1), CollegeRows);
+    return colleges.at(k - 1);
 }
 
 const QList<RowFamily>& families()

@@ -44,15 +44,15 @@ QString rowNumber(int r)
     return QStringLiteral("%1").arg(r, 2, 10, QLatin1Char('0'));
 }
 
-SpellLevelFamilies spellLevels(const char* const (&names)[11][2], int levelOne, int rowsPerLevel, int immortalFirst,
-                               int immortalRows)
+const RowFamily* familyOfHandle(const QList<RowFamily>& families, const QString& handleName, int* row)
 {
-    SpellLevelFamilies out{};
-    for (int level = 1; level <= 10; ++level)
-        out[level - 1] = RowFamily{levelOne + 2 * rowsPerLevel * (level - 1), rowsPerLevel, 2,
-                                   {names[level - 1][0], names[level - 1][1]}, 1};
-    out[10] = RowFamily{immortalFirst, immortalRows, 2, {names[10][0], names[10][1]}, 1};
-    return out;
+    const int r = handleName.right(2).toInt();
+    for (const RowFamily& f : families)
+        if (r >= 1 && r <= f.rows && handleName == f.controlName(r, f.handle)) {
+            if (row) *row = r;
+            return &f;
+        }
+    return nullptr;
 }
 
 QString RowFamily::prefix(int field) const

@@ -121,13 +121,22 @@ struct RowFamily {
     QString handlePrefix() const { return prefix(handle); }
 };
 
-// The spell rows of levels 1 to 10 and of the Immortal level (11), each row
-// two lines, the count and the spell (which drags the row), named
-// names[L - 1]: `rowsPerLevel` rows a level from line `levelOne` on, then the
-// Immortal level's `immortalRows` rows from line `immortalFirst`.
-using SpellLevelFamilies = std::array<RowFamily, 11>;
-SpellLevelFamilies spellLevels(const char* const (&names)[11][2], int levelOne, int rowsPerLevel, int immortalFirst,
-                               int immortalRows);
+// The family among `families` whose handle control `handleName` is, with the
+// handle's row in *row; null when it is none of them.
+const RowFamily* familyOfHandle(const QList<RowFamily>& families, const QString& handleName, int* row = nullptr);
+
+// Numbered blocks of spell rows (spell levels, colleges), each row two
+// lines: the short field in front of the spell and the spell, which drags
+// the row. Block k (from 1) has `rows` rows from line first + stride * (k - 1)
+// on, its controls named names[k - 1].
+template <std::size_t N>
+std::array<RowFamily, N> spellBlocks(const char* const (&names)[N][2], int first, int stride, int rows)
+{
+    std::array<RowFamily, N> out{};
+    for (std::size_t k = 0; k < N; ++k)
+        out[k] = RowFamily{first + stride * int(k), rows, 2, {names[k][0], names[k][1]}, 1};
+    return out;
+}
 
 // Two digits, as row numbers stand in control names: 7 -> "07".
 QString rowNumber(int r);
