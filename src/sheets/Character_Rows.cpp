@@ -2,6 +2,7 @@
 // first shown, the editors opened from a row and the swap of two rows by
 // drag and drop.
 #include "sheets/Form_Character.h"
+#include "sheets/SheetMessages.h"
 
 #include "library/EquipmentFile.h"
 #include "library/EquipmentOpeners.h"
@@ -27,8 +28,7 @@ namespace cf = characterfile;
 
 namespace {
 
-const QString kError = QStringLiteral("ERROR");
-const QString kRowMime = QStringLiteral("application/x-orvane-character-row");
+const QString kCharacterRowMime = QStringLiteral("application/x-orvane-character-row");
 
 QString rr(int r)
 {
@@ -70,13 +70,13 @@ public:
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* d = static_cast<QDragMoveEvent*>(e);
-            if (!d->mimeData()->hasFormat(kRowMime)) return false;
+            if (!d->mimeData()->hasFormat(kCharacterRowMime)) return false;
             d->acceptProposedAction();
             return true;
         }
         case QEvent::Drop: {
             auto* d = static_cast<QDropEvent*>(e);
-            if (!d->mimeData()->hasFormat(kRowMime)) return false;
+            if (!d->mimeData()->hasFormat(kCharacterRowMime)) return false;
             d->acceptProposedAction();
             plat::guarded([&] { m_drop(d->mimeData()); });
             return true;
@@ -347,7 +347,7 @@ void TfrmCharacter::LoadWeaponProficiency(plat::TComboBox* sender)
     const QString name = sender->Text();
     const QString path = equipment::filePath(AppFolder, RuleSystem, QStringLiteral("Weapon"), name);
     if (path.isEmpty() || !plat::fileExists(path)) {
-        plat::ShowMessage(kError, QStringLiteral("The equipment does not exist."));
+        plat::ShowMessage(sheets::kError, QStringLiteral("The equipment does not exist."));
         return;
     }
     eqwin::openEquipmentEditor(this, AppFolder, RuleSystem, name, QStringLiteral("Weapon"));
@@ -357,7 +357,7 @@ void TfrmCharacter::LoadSkill(plat::TComboBox* sender)
 {
     const QString name = sender->Text();
     if (!plat::isSafeComponent(name) || !plat::fileExists(SkillFile::FilePath(dataFolder(), name))) {
-        plat::ShowMessage(kError, QStringLiteral("The skill does not exist."));
+        plat::ShowMessage(sheets::kError, QStringLiteral("The skill does not exist."));
         return;
     }
     libwin::openSkillEditor(this, AppFolder, RuleSystem, name);
@@ -386,7 +386,7 @@ void TfrmCharacter::LoadSpell(plat::TComboBox* sender)
     const QString cls = cmbCharacterClass->Text();
     const bool safe = plat::isSafeComponent(cls) && plat::isSafeComponent(SpellFile::FileName(school, name));
     if (!safe || !plat::fileExists(SpellFile::FilePath(dataFolder(), cls, level, school, name))) {
-        plat::ShowMessage(kError, QStringLiteral("The spell does not exist."));
+        plat::ShowMessage(sheets::kError, QStringLiteral("The spell does not exist."));
         return;
     }
     libwin::openSpellEditor(this, AppFolder, RuleSystem, cls, school, level, name);
@@ -405,13 +405,13 @@ QMimeData* TfrmCharacter::rowDragData(QWidget* nameBox) const
 {
     auto* data = new QMimeData;
     // The sheet and the row's name: a row is only ever dropped on its own sheet.
-    data->setData(kRowMime, QByteArray::number(quintptr(this)) + '\n' + nameBox->objectName().toUtf8());
+    data->setData(kCharacterRowMime, QByteArray::number(quintptr(this)) + '\n' + nameBox->objectName().toUtf8());
     return data;
 }
 
 void TfrmCharacter::dropOnRow(QWidget* target, const QMimeData* data)
 {
-    const QList<QByteArray> parts = data->data(kRowMime).split('\n');
+    const QList<QByteArray> parts = data->data(kCharacterRowMime).split('\n');
     if (parts.size() != 2 || parts[0] != QByteArray::number(quintptr(this))) return;
     QWidget* source = findChild<QWidget*>(QString::fromUtf8(parts[1]));
     const cf::RowFamily* family = cf::familyOfHandle(target->objectName());

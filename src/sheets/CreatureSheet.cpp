@@ -1,4 +1,5 @@
 #include "sheets/CreatureSheet.h"
+#include "sheets/SheetMessages.h"
 
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
@@ -26,8 +27,7 @@
 namespace sheets {
 
 namespace {
-const QString kError = QStringLiteral("ERROR");
-constexpr int kFieldHeight = 22;
+constexpr int kCreatureFieldHeight = 22;
 } // namespace
 
 TCreatureSheet::TCreatureSheet(const QString& componentName, const QString& stem, const sheetrecord::Layout& layout,
@@ -91,9 +91,9 @@ plat::TEdit* TCreatureSheet::addEdit(QWidget* parent, const QString& name, const
 {
     auto* e = new plat::TEdit(parent);
     e->setObjectName(name);
-    e->setGeometry(x + labelWidth, y, width, kFieldHeight);
+    e->setGeometry(x + labelWidth, y, width, kCreatureFieldHeight);
     if (!label.isEmpty()) {
-        QLabel* l = addText(parent, label, QRect(x, y, labelWidth - 4, kFieldHeight));
+        QLabel* l = addText(parent, label, QRect(x, y, labelWidth - 4, kCreatureFieldHeight));
         l->setObjectName(QStringLiteral("lbl") + name.mid(3));
         l->setBuddy(e);
     }
@@ -105,11 +105,11 @@ plat::TComboBox* TCreatureSheet::addCombo(QWidget* parent, const QString& name, 
 {
     auto* c = new plat::TComboBox(true, parent);
     c->setObjectName(name);
-    c->setGeometry(x + labelWidth, y, width, kFieldHeight);
+    c->setGeometry(x + labelWidth, y, width, kCreatureFieldHeight);
     c->addItems(items);
     c->setText(QString());
     if (!label.isEmpty()) {
-        QLabel* l = addText(parent, label, QRect(x, y, labelWidth - 4, kFieldHeight));
+        QLabel* l = addText(parent, label, QRect(x, y, labelWidth - 4, kCreatureFieldHeight));
         l->setObjectName(QStringLiteral("lbl") + name.mid(3));
         l->setBuddy(c);
     }

@@ -1,6 +1,7 @@
 // The character sheet: its pages, the controls of every file line, opening,
 // saving and the recalculations.
 #include "sheets/Form_Character.h"
+#include "sheets/SheetMessages.h"
 
 #include "library/EquipmentEditor.h"
 #include "library/SectionTable.h"
@@ -26,7 +27,6 @@
 namespace cf = characterfile;
 
 namespace {
-const QString kError = QStringLiteral("ERROR");
 const char* const kCoinCaptions[cf::CoinKinds] = {"Platinum coins", "Gold coins", "Electrum coins", "Silver coins",
                                                   "Copper coins"};
 const int kCoinX[cf::CoinKinds] = {8, 110, 212, 314, 416};
@@ -543,7 +543,7 @@ bool TfrmCharacter::PreMDI()
     preMDI(QStringLiteral("CHARACTER - ") + CharacterName, load, edtCharacterName);
     if (!loaded.ok) {
         if (bar) bar->Close();
-        plat::ShowMessage(kError, QStringLiteral("The character could not be opened: ") + loaded.error);
+        plat::ShowMessage(sheets::kError, QStringLiteral("The character could not be opened: ") + loaded.error);
         Close();
         return false;
     }
@@ -646,7 +646,7 @@ bool TfrmCharacter::SaveCharacter()
     const QString target = cf::filePath(AppFolder, RuleSystem, name);
     const QString picture = cf::picturePath(AppFolder, RuleSystem, name);
     if (target.isEmpty() || picture.isEmpty()) {
-        plat::ShowMessage(kError, lib::nameRuleMessage(QStringLiteral("Character name")));
+        plat::ShowMessage(sheets::kError, lib::nameRuleMessage(QStringLiteral("Character name")));
         return false;
     }
     // A save never replaces another character's file.

@@ -2,6 +2,7 @@
 // families, opening and closing, the file, the OK button. The handlers of the
 // other commands are in GURPSCharacterSheet_*.cpp.
 #include "sheets/Form_GURPS_Character.h"
+#include "sheets/SheetMessages.h"
 #include "sheets/GURPSSheetPages.h"
 #include "sheets/GURPSSheetBuild.h"
 #include "sheets/CoinButtons.h"
@@ -34,10 +35,6 @@ Rows collegeRows(int c)
     return Rows(int(Rows::College1) + c - 1);
 }
 } // namespace gurpssheet
-
-namespace {
-const QString kError = QStringLiteral("ERROR");
-} // namespace
 
 TfrmGURPSCharacter::TfrmGURPSCharacter(QWidget* parent) : plat::TMdiChild(QStringLiteral("frmGURPSCharacter"), parent)
 {
@@ -781,7 +778,7 @@ bool TfrmGURPSCharacter::NameValidity(const QString& name)
 bool TfrmGURPSCharacter::LoadCharacter()
 {
     if (!plat::isSafeComponent(CharacterName)) {
-        plat::ShowMessage(kError, QStringLiteral("The character \"") + CharacterName
+        plat::ShowMessage(sheets::kError, QStringLiteral("The character \"") + CharacterName
                                       + QStringLiteral("\" cannot be opened: its name is not a file name."));
         return false;
     }
@@ -789,7 +786,7 @@ bool TfrmGURPSCharacter::LoadCharacter()
     GURPSCharacter c;
     QString error;
     if (!read(path, c, &error)) {
-        plat::ShowMessage(kError, QStringLiteral("The character could not be read: ") + error);
+        plat::ShowMessage(sheets::kError, QStringLiteral("The character could not be read: ") + error);
         return false;
     }
     apply(c);
@@ -825,7 +822,7 @@ void TfrmGURPSCharacter::btnGURPSCharacterOKClick()
     if (!failure) failure = gurpscharacterchecks::sectionFailure(c);
     if (failure) {
         tabGURPSTabSheet->setCurrentWidget(pages[failure->page]);
-        plat::ShowMessage(kError, failure->message);
+        plat::ShowMessage(sheets::kError, failure->message);
         return;
     }
     if (!SaveCharacter()) return;
