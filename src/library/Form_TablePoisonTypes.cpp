@@ -8,7 +8,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int kSectionHeight = 216;
+constexpr int kPoisonSectionHeight = 216;
 constexpr int kEditPadding = 6;
 
 // The width a combo box needs so that its longest item fits its text area
@@ -36,7 +36,7 @@ TfrmTablePoisonTypes::TfrmTablePoisonTypes(QWidget* parent)
     using namespace tablecontrols;
 
     scrTablePoisonTypes = scrollBox(this, QStringLiteral("scrTablePoisonTypes"), QRect(8, 8, 601, 633),
-                                    kSectionHeight, PoisonTypesTable::Count * kSectionHeight);
+                                    kPoisonSectionHeight, PoisonTypesTable::Count * kPoisonSectionHeight);
     QWidget* box = scrTablePoisonTypes->widget();
     const QStringList methods = PoisonTypesTable::methods();
     const QStringList letters = sectiontable::classLetters();
@@ -46,7 +46,7 @@ TfrmTablePoisonTypes::TfrmTablePoisonTypes(QWidget* parent)
     int methodWidth = 0;
     for (int i = 0; i < PoisonTypesTable::Count; ++i) {
         const QString c = QStringLiteral("Class") + letters.at(i);
-        const int y = i * kSectionHeight;
+        const int y = i * kPoisonSectionHeight;
         lblClass << label(box, QStringLiteral("lbl") + c, QStringLiteral("Class ") + letters.at(i),
                           QRect(12, y + 8, 120, 16), true);
         label(box, QStringLiteral("lbl") + c + QStringLiteral("_Method"), QStringLiteral("Poisoning method:"),

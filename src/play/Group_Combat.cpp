@@ -29,7 +29,7 @@ namespace {
 const QString kAttack = QStringLiteral("spdMemberAttack");
 const QString kMorale = QStringLiteral("spdMemberMorale");
 const QString kExperience = QStringLiteral("spdMemberExperience");
-const QString kImage = QStringLiteral("imgMember");
+const QString kMemberImage = QStringLiteral("imgMember");
 
 // Runs a handler whenever the mouse enters a widget.
 class EnterHook : public QObject {
@@ -249,7 +249,7 @@ void TfrmGroup::MemberExperienceClick(QWidget* sender)
 
 void TfrmGroup::ShowExperience(QWidget* sender)
 {
-    const int i = memberOf(sender, kImage);
+    const int i = memberOf(sender, kMemberImage);
     if (i < 0) return;
     const GroupMember& m = group().Members.at(i);
     // The hint shows for characters only.

@@ -141,19 +141,20 @@ std::optional<Failure> checkField(const Field& f, const cf::CharacterFile& file)
     return std::nullopt;
 }
 
+// An equipment family checked on OK: its word in the messages, its rows
+// (whose name box is the family's handle) and the folders its names are
+// looked up in.
 struct Family {
     const char* word;
-    int rows;
-    int (*rowLine)(int);
-    int nameOffset;
+    cf::RowFamily rows;
     QStringList folders;
 };
 
 std::optional<Failure> checkRows(const Family& fam, const cf::CharacterFile& file, const ItemExists& exists)
 {
     const QString prefix = QStringLiteral("Character equipment ") + QLatin1String(fam.word) + QString::fromUtf8(" n° ");
-    for (int r = 1; r <= fam.rows; ++r) {
-        const int nameLine = fam.rowLine(r) + fam.nameOffset;
+    for (int r = 1; r <= fam.rows.rows; ++r) {
+        const int nameLine = fam.rows.line(r, fam.rows.handle);
         const QString name = file.line(nameLine);
         if (!name.isEmpty()) {
             bool found = false;
@@ -220,11 +221,11 @@ std::optional<Failure> firstFailure(const cf::CharacterFile& file, const ItemExi
 
     const QStringList armor{"Armor"}, weapon{"Weapon"}, normal{"Normal"};
     const QStringList all{"Armor", "Weapon", "Normal", "Transport", "Construction"};
-    const Family armorRows{"armor", cf::ArmorRows, cf::armorRowLine, cf::NameOffset, armor};
-    const Family weaponRows{"weapon", cf::WeaponRows, cf::weaponRowLine, cf::NameOffset, weapon};
-    const Family wealthRows{"wealth", cf::WealthRows, cf::wealthRowLine, 0, normal};
-    const Family otherRows{"other", cf::OtherRows, cf::otherRowLine, cf::NameOffset, normal};
-    const Family possessionRows{"other possessions", cf::PossessionRows, cf::possessionRowLine, 0, all};
+    const Family armorRows{"armor", cf::kArmor, armor};
+    const Family weaponRows{"weapon", cf::kWeapons, weapon};
+    const Family wealthRows{"wealth", cf::kWealth, normal};
+    const Family otherRows{"other", cf::kOther, normal};
+    const Family possessionRows{"other possessions", cf::kPossessions, all};
 
     for (const Field& f : kFields) {
         const QString control = QLatin1String(f.control);

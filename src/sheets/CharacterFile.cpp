@@ -75,9 +75,32 @@ bool inRows(int n, int first, int perRow, int rows, int& row, int& offset)
 
 } // namespace
 
-QString rowNumber(int r)
+const RowFamily& spellLevel(int level)
 {
-    return QStringLiteral("%1").arg(r, 2, 10, QLatin1Char('0'));
+    static const char* const names[SpellLevels][2] = {
+        {"edtCharacter1Level", "cmbCharacter1Level"},
+        {"edtCharacter2Level", "cmbCharacter2Level"},
+        {"edtCharacter3Level", "cmbCharacter3Level"},
+        {"edtCharacter4Level", "cmbCharacter4Level"},
+        {"edtCharacter5Level", "cmbCharacter5Level"},
+        {"edtCharacter6Level", "cmbCharacter6Level"},
+        {"edtCharacter7Level", "cmbCharacter7Level"},
+        {"edtCharacter8Level", "cmbCharacter8Level"},
+        {"edtCharacter9Level", "cmbCharacter9Level"},
+        {"edtCharacter10Level", "cmbCharacter10Level"}};
+    static const auto levels = sheetrecord::spellBlocks(names, spellRowLine(1, 1), 2 * SpellRowsPerLevel, SpellRowsPerLevel);
+    static const RowFamily immortal{immortalRowLine(1), ImmortalRows, 2, {"edtCharacterImmortalLevel", "cmbCharacterImmortalLevel"}, 1};
+    return level <= SpellLevels ? levels.at(level - 1) : immortal;
+}
+
+const QList<RowFamily>& families()
+{
+    static const QList<RowFamily> all = [] {
+        QList<RowFamily> f{kProficiencies, kSkills, kArmor, kWeapons, kWealth, kOther, kPossessions};
+        for (int level = 1; level <= SpellLevels + 1; ++level) f << spellLevel(level);
+        return f;
+    }();
+    return all;
 }
 
 bool isCoinCountLine(int n)
@@ -87,100 +110,20 @@ bool isCoinCountLine(int n)
     return false;
 }
 
-const std::array<QString, SectionCount>& sectionMarkers()
-{
-    static const std::array<QString, SectionCount> markers{
-        QStringLiteral("##PHYSICAL_DESCRIPTION##"), QStringLiteral("##COMBAT_DESCRIPTION##"),
-        QStringLiteral("##CULTURE_DESCRIPTION##"), QStringLiteral("##POSSESSIONS_DESCRIPTION##"),
-        QStringLiteral("##HISTORY_DESCRIPTION##")};
-    return markers;
-}
-
 QString controlName(int n)
 {
     const QString single = singleNames().value(n);
     if (!single.isEmpty()) return single;
     int r = 0, o = 0;
-    if (inRows(n, proficiencyLine(1), 1, ProficiencyRows, r, o))
-        return QStringLiteral("cmbCharacterWeaponProficiency") + rowNumber(r);
-    if (inRows(n, skillRowLine(1), 3, SkillRows, r, o)) {
-        static const char* const parts[] = {"cmbCharacterSkill", "edtCharacterSkillPoints", "edtCharacterSkillNotes"};
-        return QLatin1String(parts[o]) + rowNumber(r);
-    }
-    struct Carried {
-        int first;
-        const char* family;
-    };
-    for (const Carried& c : {Carried{armorRowLine(1), "Armor"}, Carried{weaponRowLine(1), "Weapon"},
-                             Carried{otherRowLine(1), "Other"}}) {
-        const int rows = c.first == otherRowLine(1) ? OtherRows : ArmorRows;
-        if (inRows(n, c.first, 4, rows, r, o)) {
-            const QString f = QLatin1String(c.family);
-            switch (o) {
-            case InUseOffset: return QStringLiteral("chkCharacterEquipment") + f + QStringLiteral("InUse") + rowNumber(r);
-            case NameOffset: return QStringLiteral("cmbCharacterEquipment") + f + rowNumber(r);
-            case QuantityOffset: return QStringLiteral("edtCharacterEquipment") + f + QStringLiteral("Qty") + rowNumber(r);
-            default: return QStringLiteral("edtCharacterEquipment") + f + QStringLiteral("Notes") + rowNumber(r);
-            }
-        }
-    }
-    for (const Carried& c : {Carried{wealthRowLine(1), "Wealth"}, Carried{possessionRowLine(1), "OtherPossessions"}}) {
-        const int rows = c.first == wealthRowLine(1) ? WealthRows : PossessionRows;
-        if (inRows(n, c.first, 3, rows, r, o)) {
-            const QString f = QLatin1String(c.family);
-            switch (o) {
-            case 0: return QStringLiteral("cmbCharacterEquipment") + f + rowNumber(r);
-            case 1: return QStringLiteral("edtCharacterEquipment") + f + QStringLiteral("Qty") + rowNumber(r);
-            default: return QStringLiteral("edtCharacterEquipment") + f + QStringLiteral("Notes") + rowNumber(r);
-            }
-        }
-    }
+    for (const RowFamily& f : families())
+        if (f.holds(n, &r, &o)) return f.controlName(r, o);
     if (inRows(n, carriedCoinLine(1), 2, CoinKinds, r, o))
         return (o == 0 ? QStringLiteral("btnCharacterEquipment") : QStringLiteral("spnCharacterEquipment"))
                + QLatin1String(kCoins[r - 1]);
     if (inRows(n, uncarriedCoinLine(1), 2, CoinKinds, r, o))
         return (o == 0 ? QStringLiteral("btnCharacterEquipmentOther") : QStringLiteral("spnCharacterEquipmentOther"))
                + QLatin1String(kCoins[r - 1]);
-    if (inRows(n, spellRowLine(1, 1), 2, SpellLevels * SpellRowsPerLevel, r, o)) {
-        const int level = (r - 1) / SpellRowsPerLevel + 1;
-        const int row = (r - 1) % SpellRowsPerLevel + 1;
-        return (o == 0 ? QStringLiteral("edtCharacter") : QStringLiteral("cmbCharacter")) + QString::number(level)
-               + QStringLiteral("Level") + rowNumber(row);
-    }
-    if (inRows(n, immortalRowLine(1), 2, ImmortalRows, r, o))
-        return (o == 0 ? QStringLiteral("edtCharacterImmortalLevel") : QStringLiteral("cmbCharacterImmortalLevel"))
-               + rowNumber(r);
     return QString();
-}
-
-CharacterFile CharacterFile::fromLines(const QStringList& lines)
-{
-    CharacterFile f;
-    for (int i = 0; i < FixedLines; ++i) f.fixed[i] = lines.value(i);
-    const auto& markers = sectionMarkers();
-    // Line 836 holds the first marker; it is skipped whatever it says.
-    int section = 0;
-    for (qsizetype i = FixedLines + 1; i < lines.size(); ++i) {
-        const QString& l = lines.at(i);
-        if (section + 1 < SectionCount && l == markers[section + 1]) {
-            ++section;
-            continue;
-        }
-        f.sections[section] << l;
-    }
-    return f;
-}
-
-QStringList CharacterFile::toLines() const
-{
-    QStringList out;
-    out.reserve(FixedLines + SectionCount);
-    for (const QString& l : fixed) out << l;
-    for (int s = 0; s < SectionCount; ++s) {
-        out << sectionMarkers()[s];
-        out << sections[s];
-    }
-    return out;
 }
 
 LoadResult load(const QString& path)
@@ -205,12 +148,9 @@ LoadResult load(const QString& path)
 
 MarkerClash markerInSections(const CharacterFile& file)
 {
-    const auto& markers = sectionMarkers();
-    for (int s = 0; s < SectionCount; ++s)
-        for (const QString& l : file.sections[s])
-            for (const QString& m : markers)
-                if (l == m) return {s, m};
-    return {};
+    MarkerClash clash;
+    if (!file.markerLine(clash.section, clash.marker)) return {};
+    return clash;
 }
 
 QString folder(const QString& appFolder, const QString& ruleSystem)

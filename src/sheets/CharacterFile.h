@@ -3,7 +3,7 @@
 // lines, one value a line (counted from 1), then five description sections,
 // each a marker line followed by the lines of one description. The sheet,
 // the member fillers and combat all read it through this module.
-#include "sheets/RecordLines.h"
+#include "sheets/SheetRecord.h"
 
 #include <QString>
 #include <QStringList>
@@ -95,39 +95,61 @@ enum Line : int {
 
 constexpr int FixedLines = 835;
 // A file that ends before its fixed lines is refused at its first missing line.
-inline constexpr FixedLayout kLayout{"character", FixedLines};
+inline constexpr sheetrecord::Layout kLayout{{"character", FixedLines}, sheetrecord::characterMarkers};
 
-// Weapon proficiencies: row r (1 to 15) at line 54 + r.
-constexpr int ProficiencyRows = 15;
-constexpr int proficiencyLine(int r) { return 54 + r; }
-
-// Skills: row r (1 to 20) holds name, points and notes from its first line.
-constexpr int SkillRows = 20;
-constexpr int skillRowLine(int r) { return 80 + 3 * (r - 1); }
-
+// The row families, each row's fields in line order (RowFamily).
+using sheetrecord::RowFamily;
+// Weapon proficiencies: the weapon's name.
+inline constexpr RowFamily kProficiencies{55, 15, 1, {"cmbCharacterWeaponProficiency"}};
+// Skills: name, points, notes.
+inline constexpr RowFamily kSkills{80, 20, 3, {"cmbCharacterSkill", "edtCharacterSkillPoints", "edtCharacterSkillNotes"}};
 // Carried equipment with an in-use mark: in-use mark, name, quantity, notes.
+inline constexpr RowFamily kArmor{147, 14, 4,
+                                  {"chkCharacterEquipmentArmorInUse", "cmbCharacterEquipmentArmor",
+                                   "edtCharacterEquipmentArmorQty", "edtCharacterEquipmentArmorNotes"},
+                                  1};
+inline constexpr RowFamily kWeapons{203, 14, 4,
+                                    {"chkCharacterEquipmentWeaponInUse", "cmbCharacterEquipmentWeapon",
+                                     "edtCharacterEquipmentWeaponQty", "edtCharacterEquipmentWeaponNotes"},
+                                    1};
+inline constexpr RowFamily kOther{288, 22, 4,
+                                  {"chkCharacterEquipmentOtherInUse", "cmbCharacterEquipmentOther",
+                                   "edtCharacterEquipmentOtherQty", "edtCharacterEquipmentOtherNotes"},
+                                  1};
+// Rows without an in-use mark: name, quantity, notes.
+inline constexpr RowFamily kWealth{270, 6, 3,
+                                   {"cmbCharacterEquipmentWealth", "edtCharacterEquipmentWealthQty",
+                                    "edtCharacterEquipmentWealthNotes"}};
+inline constexpr RowFamily kPossessions{386, 20, 3,
+                                        {"cmbCharacterEquipmentOtherPossessions",
+                                         "edtCharacterEquipmentOtherPossessionsQty",
+                                         "edtCharacterEquipmentOtherPossessionsNotes"}};
+
+constexpr int ProficiencyRows = kProficiencies.rows;
+constexpr int proficiencyLine(int r) { return kProficiencies.line(r); }
+constexpr int SkillRows = kSkills.rows;
+constexpr int skillRowLine(int r) { return kSkills.line(r); }
+
 constexpr int InUseOffset = 0;
 constexpr int NameOffset = 1;
 constexpr int QuantityOffset = 2;
 constexpr int NotesOffset = 3;
-constexpr int ArmorRows = 14;
-constexpr int armorRowLine(int r) { return 147 + 4 * (r - 1); }
-constexpr int WeaponRowFirst = 203;
-constexpr int WeaponRowLines = 4;
-constexpr int WeaponRows = 14;
+constexpr int ArmorRows = kArmor.rows;
+constexpr int armorRowLine(int r) { return kArmor.line(r); }
+constexpr int WeaponRowFirst = kWeapons.first;
+constexpr int WeaponRowLines = kWeapons.lines;
+constexpr int WeaponRows = kWeapons.rows;
 constexpr int WeaponInUseOffset = InUseOffset;
 constexpr int WeaponNameOffset = NameOffset;
 constexpr int WeaponQuantityOffset = QuantityOffset;
 constexpr int WeaponNotesOffset = NotesOffset;
-constexpr int weaponRowLine(int r) { return WeaponRowFirst + WeaponRowLines * (r - 1); }
-constexpr int OtherRows = 22;
-constexpr int otherRowLine(int r) { return 288 + 4 * (r - 1); }
-
-// Rows without an in-use mark: name, quantity, notes.
-constexpr int WealthRows = 6;
-constexpr int wealthRowLine(int r) { return 270 + 3 * (r - 1); }
-constexpr int PossessionRows = 20;
-constexpr int possessionRowLine(int r) { return 386 + 3 * (r - 1); }
+constexpr int weaponRowLine(int r) { return kWeapons.line(r); }
+constexpr int OtherRows = kOther.rows;
+constexpr int otherRowLine(int r) { return kOther.line(r); }
+constexpr int WealthRows = kWealth.rows;
+constexpr int wealthRowLine(int r) { return kWealth.line(r); }
+constexpr int PossessionRows = kPossessions.rows;
+constexpr int possessionRowLine(int r) { return kPossessions.line(r); }
 
 // Coins, k = 1 to 5 (platinum, gold, electrum, silver, copper): the caption
 // of the coin's button, then its count.
@@ -137,42 +159,38 @@ constexpr int uncarriedCoinLine(int k) { return 376 + 2 * (k - 1); }
 // True for the ten count lines (the only lines converted while loading).
 bool isCoinCountLine(int n);
 
-// Spells: level L (1 to 10), row r (1 to 16): the count, then the spell.
+// Spells: level L (1 to 10), row r (1 to 16): the count, then the spell;
+// the Immortal level's 32 rows alike.
 constexpr int SpellLevels = 10;
 constexpr int SpellRowsPerLevel = 16;
+// The spell rows of level L (1 to 10; 11 for the Immortal level).
+const RowFamily& spellLevel(int level);
 constexpr int spellRowLine(int level, int r) { return 452 + 32 * (level - 1) + 2 * (r - 1); }
 constexpr int ImmortalRows = 32;
 constexpr int immortalRowLine(int r) { return 772 + 2 * (r - 1); }
 
+// Every row family of the file, in line order.
+const QList<RowFamily>& families();
+// The family whose name box `name` is, and the box's row; null for none.
+inline const RowFamily* familyOfHandle(const QString& name, int* row = nullptr)
+{
+    return sheetrecord::familyOfHandle(families(), name, row);
+}
+
 // The five description sections, in file order.
 enum Section : int { Physical = 0, Combat, Culture, Possessions, History };
 constexpr int SectionCount = 5;
-const std::array<QString, SectionCount>& sectionMarkers();
+inline const QStringList& sectionMarkers() { return sheetrecord::characterMarkers(); }
 
 // The control of the sheet that holds line n (1 to 835): "edtCharacterName"
 // for line 1, "chkCharacterEquipmentArmorInUse01" for line 147 ...
 QString controlName(int n);
 // The two-digit row number used in the row controls' names.
-QString rowNumber(int r);
+using sheetrecord::rowNumber;
 
 // One character file: the fixed lines as text, exactly as read, and the
 // lines of the five sections. Reading then writing gives back every line.
-struct CharacterFile {
-    std::array<QString, FixedLines> fixed;
-    std::array<QStringList, SectionCount> sections;
-
-    QString line(int n) const { return n >= 1 && n <= FixedLines ? fixed[n - 1] : QString(); }
-    void setLine(int n, const QString& text)
-    {
-        if (n >= 1 && n <= FixedLines) fixed[n - 1] = text;
-    }
-    // Parses lines: the first 835 are the fixed values (empty past the end),
-    // line 836 is skipped whatever it holds, then each section runs to the
-    // next section's marker (the history to the end).
-    static CharacterFile fromLines(const QStringList& lines);
-    // The 835 lines, then each marker followed by its section's lines.
-    QStringList toLines() const;
-};
+using CharacterFile = sheetrecord::Record<kLayout>;
 
 // A load that checks what the sheet needs: the file exists, holds all 835
 // fixed lines, and its coin counts are whole numbers. On failure `error`

@@ -2,6 +2,7 @@
 // not carried, and setting, adding to, moving and renaming coins. A prompt
 // that is cancelled changes nothing.
 #include "sheets/Form_Character.h"
+#include "sheets/SheetMessages.h"
 
 #include "platform/Errors.h"
 #include "sheets/CoinButtons.h"
@@ -16,12 +17,11 @@ namespace cf = characterfile;
 
 namespace {
 
-const QString kError = QStringLiteral("ERROR");
 const char* const kCoinWords[cf::CoinKinds] = {"Platinum", "Gold", "Electrum", "Silver", "Copper"};
 
 void error(const QString& text)
 {
-    plat::ShowMessage(kError, text);
+    plat::ShowMessage(sheets::kError, text);
 }
 
 // The whole number a prompt's answer holds; an ERROR box when it holds none.

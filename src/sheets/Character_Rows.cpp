@@ -2,6 +2,7 @@
 // first shown, the editors opened from a row and the swap of two rows by
 // drag and drop.
 #include "sheets/Form_Character.h"
+#include "sheets/SheetMessages.h"
 
 #include "library/EquipmentFile.h"
 #include "library/EquipmentOpeners.h"
@@ -27,47 +28,13 @@ namespace cf = characterfile;
 
 namespace {
 
-const QString kError = QStringLiteral("ERROR");
-const QString kRowMime = QStringLiteral("application/x-orvane-character-row");
+const QString kCharacterRowMime = QStringLiteral("application/x-orvane-character-row");
 
 QString rr(int r)
 {
     return cf::rowNumber(r);
 }
 
-// The family of a row control: its name without the kind prefix, the
-// "Character" word and the row number ("EquipmentArmor", "3Level").
-QString familyOf(const QWidget* w)
-{
-    const QString n = w ? w->objectName() : QString();
-    if (n.size() < 15 || !n.mid(3).startsWith(QLatin1String("Character"))) return QString();
-    return n.mid(12, n.size() - 14);
-}
-
-int rowOf(const QWidget* w)
-{
-    return w->objectName().right(2).toInt();
-}
-
-// The control name prefixes of one row of a family, in swap order.
-QStringList rowParts(const QString& family)
-{
-    const QString f = family;
-    if (f == QLatin1String("WeaponProficiency")) return {"cmbCharacterWeaponProficiency"};
-    if (f == QLatin1String("Skill")) return {"cmbCharacterSkill", "edtCharacterSkillPoints", "edtCharacterSkillNotes"};
-    if (f == QLatin1String("EquipmentArmor") || f == QLatin1String("EquipmentWeapon")
-        || f == QLatin1String("EquipmentOther")) {
-        const QString w = f.mid(9);
-        return {"chkCharacterEquipment" + w + "InUse", "cmbCharacterEquipment" + w, "edtCharacterEquipment" + w + "Qty",
-                "edtCharacterEquipment" + w + "Notes"};
-    }
-    if (f == QLatin1String("EquipmentWealth") || f == QLatin1String("EquipmentOtherPossessions")) {
-        const QString w = f.mid(9);
-        return {"cmbCharacterEquipment" + w, "edtCharacterEquipment" + w + "Qty", "edtCharacterEquipment" + w + "Notes"};
-    }
-    if (f.endsWith(QLatin1String("Level"))) return {"edtCharacter" + f, "cmbCharacter" + f};
-    return {};
-}
 
 // Starts a drag of a row's name box when the mouse is pressed on it and
 // moved, and takes drops of rows on it.
@@ -103,13 +70,13 @@ public:
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* d = static_cast<QDragMoveEvent*>(e);
-            if (!d->mimeData()->hasFormat(kRowMime)) return false;
+            if (!d->mimeData()->hasFormat(kCharacterRowMime)) return false;
             d->acceptProposedAction();
             return true;
         }
         case QEvent::Drop: {
             auto* d = static_cast<QDropEvent*>(e);
-            if (!d->mimeData()->hasFormat(kRowMime)) return false;
+            if (!d->mimeData()->hasFormat(kCharacterRowMime)) return false;
             d->acceptProposedAction();
             plat::guarded([&] { m_drop(d->mimeData()); });
             return true;
@@ -380,7 +347,7 @@ void TfrmCharacter::LoadWeaponProficiency(plat::TComboBox* sender)
     const QString name = sender->Text();
     const QString path = equipment::filePath(AppFolder, RuleSystem, QStringLiteral("Weapon"), name);
     if (path.isEmpty() || !plat::fileExists(path)) {
-        plat::ShowMessage(kError, QStringLiteral("The equipment does not exist."));
+        plat::ShowMessage(sheets::kError, QStringLiteral("The equipment does not exist."));
         return;
     }
     eqwin::openEquipmentEditor(this, AppFolder, RuleSystem, name, QStringLiteral("Weapon"));
@@ -390,7 +357,7 @@ void TfrmCharacter::LoadSkill(plat::TComboBox* sender)
 {
     const QString name = sender->Text();
     if (!plat::isSafeComponent(name) || !plat::fileExists(SkillFile::FilePath(dataFolder(), name))) {
-        plat::ShowMessage(kError, QStringLiteral("The skill does not exist."));
+        plat::ShowMessage(sheets::kError, QStringLiteral("The skill does not exist."));
         return;
     }
     libwin::openSkillEditor(this, AppFolder, RuleSystem, name);
@@ -419,7 +386,7 @@ void TfrmCharacter::LoadSpell(plat::TComboBox* sender)
     const QString cls = cmbCharacterClass->Text();
     const bool safe = plat::isSafeComponent(cls) && plat::isSafeComponent(SpellFile::FileName(school, name));
     if (!safe || !plat::fileExists(SpellFile::FilePath(dataFolder(), cls, level, school, name))) {
-        plat::ShowMessage(kError, QStringLiteral("The spell does not exist."));
+        plat::ShowMessage(sheets::kError, QStringLiteral("The spell does not exist."));
         return;
     }
     libwin::openSpellEditor(this, AppFolder, RuleSystem, cls, school, level, name);
@@ -438,68 +405,46 @@ QMimeData* TfrmCharacter::rowDragData(QWidget* nameBox) const
 {
     auto* data = new QMimeData;
     // The sheet and the row's name: a row is only ever dropped on its own sheet.
-    data->setData(kRowMime, QByteArray::number(quintptr(this)) + '\n' + nameBox->objectName().toUtf8());
+    data->setData(kCharacterRowMime, QByteArray::number(quintptr(this)) + '\n' + nameBox->objectName().toUtf8());
     return data;
 }
 
 void TfrmCharacter::dropOnRow(QWidget* target, const QMimeData* data)
 {
-    const QList<QByteArray> parts = data->data(kRowMime).split('\n');
+    const QList<QByteArray> parts = data->data(kCharacterRowMime).split('\n');
     if (parts.size() != 2 || parts[0] != QByteArray::number(quintptr(this))) return;
     QWidget* source = findChild<QWidget*>(QString::fromUtf8(parts[1]));
-    const QString family = familyOf(target);
-    if (family == QLatin1String("WeaponProficiency")) MoveWeaponProficiency(target, source);
-    else if (family == QLatin1String("Skill")) MoveSkill(target, source);
-    else if (family == QLatin1String("EquipmentArmor") || family == QLatin1String("EquipmentWeapon")
-             || family == QLatin1String("EquipmentOther"))
+    const cf::RowFamily* family = cf::familyOfHandle(target->objectName());
+    if (!family) return;
+    // Each family drops through its own handler.
+    const int first = family->first;
+    if (first == cf::kProficiencies.first) MoveWeaponProficiency(target, source);
+    else if (first == cf::kSkills.first) MoveSkill(target, source);
+    else if (first == cf::kArmor.first || first == cf::kWeapons.first || first == cf::kOther.first)
         MoveEquipmentInUse(target, source);
-    else if (family == QLatin1String("EquipmentWealth")) MoveWealthInUse(target, source);
-    else if (family == QLatin1String("EquipmentOtherPossessions")) MoveOtherPossessions(target, source);
-    else if (family == QLatin1String("10Level")) MoveLevel10Spells(target, source);
-    else if (family == QLatin1String("ImmortalLevel")) MoveImmortalSpells(target, source);
-    else if (family.endsWith(QLatin1String("Level"))) MoveSpells(target, source);
+    else if (first == cf::kWealth.first) MoveWealthInUse(target, source);
+    else if (first == cf::kPossessions.first) MoveOtherPossessions(target, source);
+    else if (first == cf::spellLevel(10).first) MoveLevel10Spells(target, source);
+    else if (first == cf::spellLevel(cf::SpellLevels + 1).first) MoveImmortalSpells(target, source);
+    else MoveSpells(target, source);
 }
 
 void TfrmCharacter::swapRows(const QList<QWidget*>& a, const QList<QWidget*>& b)
 {
-    for (int i = 0; i < a.size() && i < b.size(); ++i) {
-        if (a[i] == b[i]) continue;
-        if (auto* ca = dynamic_cast<plat::TCheckBox*>(a[i])) {
-            auto* cb = static_cast<plat::TCheckBox*>(b[i]);
-            const bool x = ca->isChecked(), y = cb->isChecked();
-            ca->setChecked(y);
-            cb->setChecked(x);
-        } else if (auto* ea = dynamic_cast<plat::TEdit*>(a[i])) {
-            auto* eb = static_cast<plat::TEdit*>(b[i]);
-            const QString x = ea->text(), y = eb->text();
-            ea->setText(y);
-            eb->setText(x);
-        } else if (auto* ba = dynamic_cast<plat::TComboBox*>(a[i])) {
-            auto* bb = static_cast<plat::TComboBox*>(b[i]);
-            const QString x = ba->Text(), y = bb->Text();
-            ba->setText(y);
-            bb->setText(x);
-        }
-    }
+    for (int i = 0; i < a.size() && i < b.size(); ++i) sheets::LineBinding::exchange(a[i], b[i]);
 }
-
-namespace {
-// Both rows of a swap, or nothing when the source is not a name box of the
-// target's family (and level).
-bool sameFamily(const QWidget* target, const QWidget* source)
-{
-    return target && source && source->objectName().startsWith(QLatin1String("cmb"))
-           && familyOf(source) == familyOf(target) && !familyOf(target).isEmpty();
-}
-} // namespace
 
 void TfrmCharacter::moveRow(QWidget* sender, QWidget* source, bool carriedRow)
 {
-    if (!sameFamily(sender, source)) return;
+    // Only a name box of the target's family (and spell level) is exchanged
+    // with it; anything else dropped changes nothing.
+    int t = 0, p = 0;
+    const cf::RowFamily* family = sender ? cf::familyOfHandle(sender->objectName(), &t) : nullptr;
+    if (!family || !source || cf::familyOfHandle(source->objectName(), &p) != family) return;
     QList<QWidget*> a, b;
-    for (const QString& part : rowParts(familyOf(sender))) {
-        a << findChild<QWidget*>(part + rr(rowOf(sender)));
-        b << findChild<QWidget*>(part + rr(rowOf(source)));
+    for (int field = 0; field < family->lines; ++field) {
+        a << lineControl(family->line(t, field));
+        b << lineControl(family->line(p, field));
     }
     swapRows(a, b);
     // The name boxes take their new texts without an event of their own.

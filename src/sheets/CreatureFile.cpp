@@ -6,12 +6,9 @@ namespace creaturefile {
 
 namespace {
 
-QStringList buildNames()
+QHash<int, QString> singles()
 {
-    QStringList names(FixedLines);
-    auto set = [&](int line, const QString& name) { names[line - 1] = name; };
-    const QString e = QStringLiteral("edtCreature"), c = QStringLiteral("cmbCreature");
-    const char* singles[] = {
+    const char* names[] = {
         "edtCreatureName", "edtCreatureClimateTerrain", "cmbCreatureAlignment", "cmbCreatureFrequency",
         "edtCreatureActivityCycle", "edtCreatureOrganization", "edtCreatureDiet", "edtCreatureMaxAppearing",
         "cmbCreatureSize", "edtCreatureDimensions", "edtCreatureExperienceValue", "edtCreatureTreasureType",
@@ -26,66 +23,69 @@ QStringList buildNames()
         "edtCreatureArmorClass", "edtCreatureHitDice", "edtCreatureHitDiceModifier", "edtCreatureInitiative",
         "edtCreatureMorale", "edtCreatureAttacks", "edtCreatureCombatMeleeModifier",
         "edtCreatureCombatRangedModifier", "edtCreatureShieldPoints", "edtCreatureShieldReg"};
+    QHash<int, QString> out;
     int line = 1;
-    for (const char* s : singles) set(line++, QLatin1String(s));
-    for (int r = 1; r <= AttackRows; ++r) {
-        set(attackRowLine(r), e + QStringLiteral("Attack") + nn(r));
-        set(attackRowLine(r) + 1, e + QStringLiteral("AttackPerc") + nn(r));
-    }
+    for (const char* n : names) out.insert(line++, QLatin1String(n));
+    const QString e = QStringLiteral("edtCreature");
     const char* saves[] = {"Reflex", "Will", "Fortitude", "Danger", "Alteration", "Disease", "Mental", "Magic"};
     line = SaveReflex;
-    for (const char* s : saves) set(line++, e + QStringLiteral("Save") + QLatin1String(s));
-    set(SpecialAttacks, e + QStringLiteral("SpecialAttacks"));
-    set(SpecialDefenses, e + QStringLiteral("SpecialDefenses"));
-    for (int r = 1; r <= SkillRows; ++r) {
-        set(skillRowLine(r), c + QStringLiteral("Skill") + nn(r));
-        set(skillRowLine(r) + 1, e + QStringLiteral("SkillPoints") + nn(r));
-        set(skillRowLine(r) + 2, e + QStringLiteral("SkillNotes") + nn(r));
-    }
-    set(Languages, e + QStringLiteral("Languages"));
-    set(SpellClass, c + QStringLiteral("Class"));
-    set(School, e + QStringLiteral("School"));
-    set(QiPoints, e + QStringLiteral("QiPoints"));
-    set(PsyonicPoints, e + QStringLiteral("PsyonicPoints"));
-    set(MagicResistance, e + QStringLiteral("MagicResistance"));
-    set(PsyonicResistance, e + QStringLiteral("PsyonicResistance"));
-    for (int level = 1; level <= SpellLevels; ++level)
-        for (int r = 1; r <= SpellRowsPerLevel; ++r) {
-            const QString tail = QString::number(level) + QStringLiteral("Level") + nn(r);
-            set(spellRowLine(level, r), e + tail);
-            set(spellRowLine(level, r) + 1, c + tail);
-        }
-    for (int r = 1; r <= ImmortalRows; ++r) {
-        set(immortalRowLine(r), e + QStringLiteral("ImmortalLevel") + nn(r));
-        set(immortalRowLine(r) + 1, c + QStringLiteral("ImmortalLevel") + nn(r));
-    }
-    return names;
+    for (const char* save : saves) out.insert(line++, e + QStringLiteral("Save") + QLatin1String(save));
+    out.insert(SpecialAttacks, e + QStringLiteral("SpecialAttacks"));
+    out.insert(SpecialDefenses, e + QStringLiteral("SpecialDefenses"));
+    out.insert(Languages, e + QStringLiteral("Languages"));
+    out.insert(SpellClass, QStringLiteral("cmbCreatureClass"));
+    out.insert(School, e + QStringLiteral("School"));
+    out.insert(QiPoints, e + QStringLiteral("QiPoints"));
+    out.insert(PsyonicPoints, e + QStringLiteral("PsyonicPoints"));
+    out.insert(MagicResistance, e + QStringLiteral("MagicResistance"));
+    out.insert(PsyonicResistance, e + QStringLiteral("PsyonicResistance"));
+    return out;
 }
 
 } // namespace
 
-QString nn(int n)
+const RowFamily& spellLevel(int level)
 {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    static const char* const names[SpellLevels][2] = {
+        {"edtCreature1Level", "cmbCreature1Level"},
+        {"edtCreature2Level", "cmbCreature2Level"},
+        {"edtCreature3Level", "cmbCreature3Level"},
+        {"edtCreature4Level", "cmbCreature4Level"},
+        {"edtCreature5Level", "cmbCreature5Level"},
+        {"edtCreature6Level", "cmbCreature6Level"},
+        {"edtCreature7Level", "cmbCreature7Level"},
+        {"edtCreature8Level", "cmbCreature8Level"},
+        {"edtCreature9Level", "cmbCreature9Level"},
+        {"edtCreature10Level", "cmbCreature10Level"}};
+    static const auto levels = sheetrecord::spellBlocks(names, spellRowLine(1, 1), 2 * SpellRowsPerLevel, SpellRowsPerLevel);
+    static const RowFamily immortal{immortalRowLine(1), ImmortalRows, 2, {"edtCreatureImmortalLevel", "cmbCreatureImmortalLevel"}, 1};
+    return level <= SpellLevels ? levels.at(level - 1) : immortal;
 }
 
-const QStringList& markers()
+const QList<RowFamily>& families()
 {
-    static const QStringList m{QStringLiteral("##PHYSICAL_DESCRIPTION##"), QStringLiteral("##COMBAT_DESCRIPTION##"),
-                               QStringLiteral("##CULTURE_DESCRIPTION##"),
-                               QStringLiteral("##HABITAT&SOCIETY_DESCRIPTION##"),
-                               QStringLiteral("##ECOLOGY_DESCRIPTION##")};
-    return m;
+    static const QList<RowFamily> all = [] {
+        QList<RowFamily> f{kAttacks, kSkills};
+        for (int level = 1; level <= SpellLevels + 1; ++level) f << spellLevel(level);
+        return f;
+    }();
+    return all;
 }
 
-ControlNames::ControlNames(const QStringList& names) : m_names(names)
+ControlNames::ControlNames(int fixedLines, const QHash<int, QString>& singles, const QList<RowFamily>& families)
+    : m_names(fixedLines)
 {
-    for (int i = 0; i < count(); ++i) m_lines.insert(m_names.at(i), i + 1);
+    for (auto it = singles.begin(); it != singles.end(); ++it) m_names[it.key() - 1] = it.value();
+    for (const RowFamily& f : families)
+        for (int r = 1; r <= f.rows; ++r)
+            for (int field = 0; field < f.lines; ++field) m_names[f.line(r, field) - 1] = f.controlName(r, field);
+    for (int i = 0; i < count(); ++i)
+        if (!m_names.at(i).isEmpty()) m_lines.insert(m_names.at(i), i + 1);
 }
 
 const ControlNames& controls()
 {
-    static const ControlNames all(buildNames());
+    static const ControlNames all(FixedLines, singles(), families());
     return all;
 }
 

@@ -8,8 +8,7 @@
 // row families, and the control that each line belongs to (controlName), so
 // that the sheet binds its controls to lines and the member fillers read the
 // same lines.
-#include "sheets/MarkerSections.h"
-#include "sheets/RecordLines.h"
+#include "sheets/SheetRecord.h"
 
 #include <QHash>
 #include <QString>
@@ -86,25 +85,34 @@ enum Line : int {
     PsyonicResistance = 116,
 };
 
-// Attack rows, r = 1 to AttackRows (ten in both layouts): the attack name,
-// then its chance in percent. Skill rows, r = 1 to 10: the skill name, its
-// points, its notes.
-constexpr int AttackRows = 10, SkillRows = 10;
-constexpr int attackRowLine(int r) { return 48 + 2 * r; }
-constexpr int skillRowLine(int r) { return 77 + 3 * r; }
+// The row families, each row's fields in line order (RowFamily).
+using sheetrecord::RowFamily;
+// Attack rows: the attack name, then its chance in percent; a row drags at a
+// press of its name.
+inline constexpr RowFamily kAttacks{50, 10, 2, {"edtCreatureAttack", "edtCreatureAttackPerc"}, 0, true};
+// Skill rows: the skill name, its points, its notes.
+inline constexpr RowFamily kSkills{80, 10, 3, {"cmbCreatureSkill", "edtCreatureSkillPoints", "edtCreatureSkillNotes"}};
+// Attack rows number ten in both layouts.
+constexpr int AttackRows = kAttacks.rows, SkillRows = kSkills.rows;
+constexpr int attackRowLine(int r) { return kAttacks.line(r); }
+constexpr int skillRowLine(int r) { return kSkills.line(r); }
 
 // Spell rows of level L (1 to 10), r = 1 to 16: the short field in front of
-// the spell, then the spell ("<school> - <spell name>").
+// the spell, then the spell ("<school> - <spell name>"), dragged by the spell.
 constexpr int SpellLevels = 10;
 constexpr int SpellRowsPerLevel = 16;
 constexpr int spellRowLine(int level, int r) { return 83 + 32 * level + 2 * r; }
 // The 32 spell rows of the Immortal level.
 constexpr int ImmortalRows = 32;
 constexpr int immortalRowLine(int r) { return 435 + 2 * r; }
+// The spell rows of level L (1 to 10; 11 for the Immortal level).
+const RowFamily& spellLevel(int level);
+// Every row family of the file, in line order.
+const QList<RowFamily>& families();
 
 constexpr int FixedLines = 500;
 // A file that ends before its fixed lines is refused at its first missing line.
-inline constexpr FixedLayout kLayout{"creature", FixedLines};
+inline constexpr sheetrecord::Layout kLayout{{"creature", FixedLines}, sheetrecord::creatureMarkers};
 // The first marker line, passed over when the file is read.
 constexpr int FirstMarkerLine = FixedLines + 1;
 
@@ -117,16 +125,17 @@ constexpr int MaxHitDice = 10000;
 // The five description sections in file order.
 enum Section : int { PhysicalDescription, CombatDescription, CultureDescription, HabitatSocietyDescription,
                      EcologyDescription, SectionCount };
-const QStringList& markers();
+inline const QStringList& markers() { return sheetrecord::creatureMarkers(); }
 
 // Two digits, as row numbers stand in control names: 7 -> "07".
-QString nn(int n);
+inline QString nn(int n) { return sheetrecord::rowNumber(n); }
 
 // The controls of a layout's fixed lines, line n holding the text of the
 // n-th name, and the line of each name.
 class ControlNames {
 public:
-    explicit ControlNames(const QStringList& names);
+    // The single fields by line, and the controls of the row families.
+    ControlNames(int fixedLines, const QHash<int, QString>& singles, const QList<RowFamily>& families);
     int count() const { return int(m_names.size()); }
     // Empty outside 1 to count().
     QString at(int line) const { return line >= 1 && line <= count() ? m_names.at(line - 1) : QString(); }
@@ -136,26 +145,6 @@ public:
 private:
     QStringList m_names;
     QHash<QString, int> m_lines;
-};
-
-// A whole creature file of `Lines` fixed lines: the values, then the lines
-// of the five descriptions.
-template <int Lines>
-struct RecordOf {
-    QStringList fixed = QStringList(Lines);
-    QList<QStringList> sections = QList<QStringList>(SectionCount);
-
-    QString value(int line) const { return fixed.value(line - 1); }
-    void setValue(int line, const QString& text)
-    {
-        if (line >= 1 && line <= Lines) fixed[line - 1] = text;
-    }
-    static RecordOf fromLines(const QStringList& lines)
-    {
-        const sheetrecord::Sectioned s = sheetrecord::split(lines, Lines, markers());
-        return RecordOf{s.fixed, s.sections};
-    }
-    QStringList toLines() const { return sheetrecord::join(fixed, Lines, sections, markers()); }
 };
 
 // The file of creature type `name` below the program folder, and its
@@ -169,7 +158,8 @@ QString picturePath(const QString& appFolder, const QString& ruleSystem, const Q
 // The lines of a creature file, refused when it ends before its fixed lines.
 inline RecordLines read(const QString& path) { return kLayout.read(path); }
 
-using Record = RecordOf<FixedLines>;
+// A whole creature file: the values, then the lines of the five descriptions.
+using Record = sheetrecord::Record<kLayout>;
 const ControlNames& controls();
 // The control whose text line n holds ("edtCreatureName" for line 1); empty
 // outside 1 to FixedLines.

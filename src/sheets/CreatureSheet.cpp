@@ -1,4 +1,5 @@
 #include "sheets/CreatureSheet.h"
+#include "sheets/SheetMessages.h"
 
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
@@ -26,14 +27,13 @@
 namespace sheets {
 
 namespace {
-const QString kError = QStringLiteral("ERROR");
-constexpr int kFieldHeight = 22;
+constexpr int kCreatureFieldHeight = 22;
 } // namespace
 
-TCreatureSheet::TCreatureSheet(const QString& componentName, const QString& stem, const FixedLayout& layout,
+TCreatureSheet::TCreatureSheet(const QString& componentName, const QString& stem, const sheetrecord::Layout& layout,
                                const creaturefile::ControlNames& lines, QWidget* parent)
     : lib::TRecordEditor(componentName, QStringLiteral("cmdLoadCreature"), QStringLiteral("creature"), parent),
-      m_stem(stem), m_layout(layout), m_lines(lines)
+      m_stem(stem), m_layout(layout), m_lines(lines), m_binding(lines.count())
 {
     setFixedClientSize(944, 690);
     m_tabs = new TPageControl(this);
@@ -56,27 +56,6 @@ plat::TEdit* TCreatureSheet::edit(const QString& name) const
 plat::TComboBox* TCreatureSheet::combo(const QString& name) const
 {
     return dynamic_cast<plat::TComboBox*>(control(name));
-}
-
-QString TCreatureSheet::textOf(const QWidget* w)
-{
-    if (auto* e = dynamic_cast<const plat::TEdit*>(w)) return e->text();
-    if (auto* c = dynamic_cast<const plat::TComboBox*>(w)) return c->Text();
-    if (auto* m = dynamic_cast<const plat::TMemo*>(w)) return m->Text();
-    return QString();
-}
-
-void TCreatureSheet::setTextOf(QWidget* w, const QString& text)
-{
-    if (auto* e = dynamic_cast<plat::TEdit*>(w)) {
-        e->setText(text);
-        e->setCursorPosition(0);
-    } else if (auto* c = dynamic_cast<plat::TComboBox*>(w)) {
-        c->setText(text);
-        if (c->lineEdit()) c->lineEdit()->setCursorPosition(0);
-    } else if (auto* m = dynamic_cast<plat::TMemo*>(w)) {
-        m->setText(text);
-    }
 }
 
 // --- building ---
@@ -112,9 +91,9 @@ plat::TEdit* TCreatureSheet::addEdit(QWidget* parent, const QString& name, const
 {
     auto* e = new plat::TEdit(parent);
     e->setObjectName(name);
-    e->setGeometry(x + labelWidth, y, width, kFieldHeight);
+    e->setGeometry(x + labelWidth, y, width, kCreatureFieldHeight);
     if (!label.isEmpty()) {
-        QLabel* l = addText(parent, label, QRect(x, y, labelWidth - 4, kFieldHeight));
+        QLabel* l = addText(parent, label, QRect(x, y, labelWidth - 4, kCreatureFieldHeight));
         l->setObjectName(QStringLiteral("lbl") + name.mid(3));
         l->setBuddy(e);
     }
@@ -126,11 +105,11 @@ plat::TComboBox* TCreatureSheet::addCombo(QWidget* parent, const QString& name, 
 {
     auto* c = new plat::TComboBox(true, parent);
     c->setObjectName(name);
-    c->setGeometry(x + labelWidth, y, width, kFieldHeight);
+    c->setGeometry(x + labelWidth, y, width, kCreatureFieldHeight);
     c->addItems(items);
     c->setText(QString());
     if (!label.isEmpty()) {
-        QLabel* l = addText(parent, label, QRect(x, y, labelWidth - 4, kFieldHeight));
+        QLabel* l = addText(parent, label, QRect(x, y, labelWidth - 4, kCreatureFieldHeight));
         l->setObjectName(QStringLiteral("lbl") + name.mid(3));
         l->setBuddy(c);
     }
@@ -206,6 +185,7 @@ void TCreatureSheet::finishBuilding()
         if (!w->objectName().isEmpty() && !m_controls.contains(w->objectName())) m_controls.insert(w->objectName(), w);
     for (int line = 1; line <= m_lines.count(); ++line) {
         QWidget* w = control(m_lines.at(line));
+        m_binding.bind(line, w);
         if (auto* e = dynamic_cast<plat::TEdit*>(w)) e->OnChange = [this] { CreatureChange(); };
         else if (auto* c = dynamic_cast<plat::TComboBox*>(w)) c->OnChange = [this] { CreatureChange(); };
     }
@@ -300,8 +280,6 @@ QGroupBox* TCreatureSheet::addAttackGroup(QWidget* page, int x)
         addEdit(g, named("edt", "AttackPerc") + nn(n), QString(), 340, gy, 0, 36);
         addText(g, QStringLiteral("%"), QRect(380, gy, 14, 22));
     }
-    // An attack row drags at a press of its name.
-    addFamily(RowFamily{{named("edt", "Attack"), named("edt", "AttackPerc")}, creaturefile::AttackRows, 0, true});
     return g;
 }
 
@@ -331,18 +309,6 @@ plat::TEdit* TCreatureSheet::addColumnEdit(QWidget* parent, const QString& name,
     plat::TEdit* e = addEdit(parent, name, label, 8, y, labelWidth, width);
     y += 26;
     return e;
-}
-
-void TCreatureSheet::addNamedRowFamily(const QString& kind, int rows)
-{
-    addFamily(RowFamily{{named("cmb", kind), named("edt", kind + QStringLiteral("Points")),
-                         named("edt", kind + QStringLiteral("Notes"))},
-                        rows, 0, false});
-}
-
-void TCreatureSheet::addSpellFamily(const QString& tail, int rows)
-{
-    addFamily(RowFamily{{named("edt", tail), named("cmb", tail)}, rows, 1, false});
 }
 
 void TCreatureSheet::onDoubleClicks(const QString& prefix, int rows,
@@ -441,24 +407,23 @@ bool TCreatureSheet::LoadRecord()
     const QString path = creaturefile::filePath(AppFolder, RuleSystem, CreatureName);
     if (!lib::recordFileFound(path)) return false;
     // A file cut short would open with its last fields empty and save them so.
-    const RecordLines file = m_layout.read(path);
-    if (!file.ok()) {
-        plat::ShowMessage(kError, QStringLiteral("The creature could not be opened: ") + file.error());
+    QStringList lines;
+    QList<QStringList> sections;
+    QString error;
+    if (!m_layout.load(path, lines, sections, &error)) {
+        plat::ShowMessage(kError, QStringLiteral("The creature could not be opened: ") + error);
         return false;
     }
-    const sheetrecord::Sectioned record =
-        sheetrecord::split(file.lines().lines(), m_layout.fixedLines, creaturefile::markers());
-    for (int line = 1; line <= m_lines.count(); ++line)
-        if (QWidget* w = control(m_lines.at(line))) setTextOf(w, record.fixed.at(line - 1));
+    m_binding.setLines(lines);
     for (int s = 0; s < m_memos.size(); ++s)
-        if (m_memos[s]) lib::setDescription(m_memos[s], record.sections.value(s));
+        if (m_memos[s]) lib::setDescription(m_memos[s], sections.value(s));
     m_picture.load(creaturefile::picturePath(AppFolder, RuleSystem, CreatureName), placeholderPicture(AppFolder));
     return true;
 }
 
 bool TCreatureSheet::SaveRecord()
 {
-    const QString name = textOf(control(QStringLiteral("edt") + m_stem + QStringLiteral("Name")));
+    const QString name = edit(QStringLiteral("edt") + m_stem + QStringLiteral("Name"))->text();
     if (lib::isNewName(name, CreatureName) && !lib::usableName(name)) {
         plat::ShowMessage(kError, lib::nameRuleMessage(QStringLiteral("Creature name")));
         return false;
@@ -470,11 +435,10 @@ bool TCreatureSheet::SaveRecord()
     // A save never replaces another creature's record.
     if (lib::refuseOtherRecord(target, opened, QStringLiteral("creature"), name)) return false;
 
-    QStringList fixed;
-    for (int line = 1; line <= m_lines.count(); ++line) fixed << textOf(control(m_lines.at(line)));
+    const QStringList fixed = m_binding.lines();
     QList<QStringList> sections;
     for (plat::TMemo* m : m_memos) sections << (m ? lib::descriptionLines(m) : QStringList());
-    const QStringList lines = sheetrecord::join(fixed, m_lines.count(), sections, creaturefile::markers());
+    const QStringList lines = m_layout.join(fixed, sections);
 
     // The record's file takes the spelling of the name first: when it
     // cannot, nothing is written.
@@ -521,14 +485,8 @@ void TCreatureSheet::dropOnRow(const RowFamily& family, QWidget* target, QWidget
 void TCreatureSheet::SwapRows(const RowFamily& family, int t, int p)
 {
     if (t == p || t < 1 || t > family.rows || p < 1 || p > family.rows) return;
-    for (const QString& prefix : family.prefixes) {
-        QWidget* a = control(prefix + nn(t));
-        QWidget* b = control(prefix + nn(p));
-        if (!a || !b) continue;
-        const QString ta = textOf(a);
-        const QString tb = textOf(b);
-        setTextOf(a, tb);
-        setTextOf(b, ta);
+    for (int field = 0; field < family.lines; ++field) {
+        LineBinding::exchange(control(family.controlName(t, field)), control(family.controlName(p, field)));
     }
     markChanged();
 }

@@ -11,6 +11,7 @@
 #include "platform/WindowHelpers.h"
 #include "sheets/ColouredTabSheet.h"
 #include "sheets/CreatureFile.h"
+#include "sheets/LineBinding.h"
 #include "sheets/RowDrag.h"
 #include "sheets/SheetPicture.h"
 
@@ -25,16 +26,8 @@ class TfrmProgressBar;
 
 namespace sheets {
 
-// A family of like rows: the controls of row NN are the prefixes followed by
-// NN (two digits), in the order their texts are exchanged. The handle is the
-// control that is dragged and dropped onto.
-struct RowFamily {
-    QStringList prefixes;
-    int rows = 0;
-    int handle = 0;
-    bool dragAtPress = false;
-    QString handlePrefix() const { return prefixes.at(handle); }
-};
+// The row families of the creature files name the controls of their rows.
+using sheetrecord::RowFamily;
 
 using creaturefile::nn;
 
@@ -43,7 +36,7 @@ public:
     // stem: "Creature" or "GURPSCreature" (control names edt<stem>Name ...);
     // the layout and the controls of its fixed lines come from the record
     // module of the sheet's creature file.
-    TCreatureSheet(const QString& componentName, const QString& stem, const FixedLayout& layout,
+    TCreatureSheet(const QString& componentName, const QString& stem, const sheetrecord::Layout& layout,
                    const creaturefile::ControlNames& lines, QWidget* parent = nullptr);
 
     QString CreatureName;
@@ -55,9 +48,6 @@ public:
     QWidget* control(const QString& name) const { return m_controls.value(name); }
     plat::TEdit* edit(const QString& name) const;
     plat::TComboBox* combo(const QString& name) const;
-    // The text a control holds (edit, combo box or memo).
-    static QString textOf(const QWidget* w);
-    static void setTextOf(QWidget* w, const QString& text);
     const QList<RowFamily>& families() const { return m_families; }
     RowDragger* dragger() const { return m_dragger; }
 
@@ -78,7 +68,8 @@ protected:
     plat::TMemo* addMemo(QWidget* parent, const QString& name, const QString& label, int section, const QRect& r);
     plat::TPictureBox* addPicture(QWidget* parent, const QString& name, const QRect& r);
     QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, const QRect& r);
-    // Registers a row family: its handles drag and take drops.
+    // Registers a row family of the creature file: its handles drag and take
+    // drops.
     void addFamily(const RowFamily& family);
     // A page whose pick lists `fill` fills the first time it is shown (by
     // showPage, which the page's show handler calls).
@@ -119,11 +110,6 @@ protected:
     // A field of a column: placed at y, which then moves one row down.
     plat::TEdit* addColumnEdit(QWidget* parent, const QString& name, const QString& label, int& y, int labelWidth,
                                int width);
-    // Row families: name box, points and notes (cmb<stem><kind>,
-    // edt<stem><kind>Points, edt<stem><kind>Notes); a spell row (edt<stem><tail>,
-    // cmb<stem><tail>, dragged by its spell box).
-    void addNamedRowFamily(const QString& kind, int rows);
-    void addSpellFamily(const QString& tail, int rows);
     // The double-click of the name boxes <prefix>01 to <prefix><rows>.
     void onDoubleClicks(const QString& prefix, int rows, const std::function<void(plat::TComboBox*)>& handler);
     // A spell row: the short field in front and the spell name box,
@@ -191,9 +177,10 @@ protected:
     void memoChecks(lib::RecordChecks& c);
 
     QString m_stem;
-    const FixedLayout& m_layout;
-    // The control of each fixed line of the creature file.
+    const sheetrecord::Layout& m_layout;
+    // The control of each fixed line of the creature file, by name and bound.
     const creaturefile::ControlNames& m_lines;
+    LineBinding m_binding;
     TPageControl* m_tabs = nullptr;
     QList<TTabSheet*> m_pages;
     QList<QGroupBox*> m_groups;

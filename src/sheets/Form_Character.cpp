@@ -1,6 +1,7 @@
 // The character sheet: its pages, the controls of every file line, opening,
 // saving and the recalculations.
 #include "sheets/Form_Character.h"
+#include "sheets/SheetMessages.h"
 
 #include "library/EquipmentEditor.h"
 #include "library/SectionTable.h"
@@ -26,7 +27,6 @@
 namespace cf = characterfile;
 
 namespace {
-const QString kError = QStringLiteral("ERROR");
 const char* const kCoinCaptions[cf::CoinKinds] = {"Platinum coins", "Gold coins", "Electrum coins", "Silver coins",
                                                   "Copper coins"};
 const int kCoinX[cf::CoinKinds] = {8, 110, 212, 314, 416};
@@ -43,7 +43,6 @@ TfrmCharacter::TfrmCharacter(QWidget* parent)
     f.setPixelSize(11);
     setFont(f);
     setFixedClientSize(944, 690);
-    m_lines.fill(nullptr, cf::FixedLines);
 
     tabTabSheet = new QTabWidget(this);
     tabTabSheet->setObjectName(QStringLiteral("tabTabSheet"));
@@ -99,12 +98,12 @@ TfrmCharacter::TfrmCharacter(QWidget* parent)
 void TfrmCharacter::registerLine(int line, QWidget* w)
 {
     w->setObjectName(cf::controlName(line));
-    m_lines[line - 1] = w;
+    m_binding.bind(line, w);
 }
 
 QWidget* TfrmCharacter::lineControl(int n) const
 {
-    return n >= 1 && n <= cf::FixedLines ? m_lines[n - 1] : nullptr;
+    return m_binding.control(n);
 }
 
 QWidget* TfrmCharacter::namedControl(const QString& name) const
@@ -544,7 +543,7 @@ bool TfrmCharacter::PreMDI()
     preMDI(QStringLiteral("CHARACTER - ") + CharacterName, load, edtCharacterName);
     if (!loaded.ok) {
         if (bar) bar->Close();
-        plat::ShowMessage(kError, QStringLiteral("The character could not be opened: ") + loaded.error);
+        plat::ShowMessage(sheets::kError, QStringLiteral("The character could not be opened: ") + loaded.error);
         Close();
         return false;
     }
@@ -562,18 +561,11 @@ bool TfrmCharacter::PreMDI()
 
 void TfrmCharacter::LoadCharacter(const cf::CharacterFile& file)
 {
-    for (int n = 1; n <= cf::FixedLines; ++n) {
-        QWidget* w = m_lines[n - 1];
-        const QString text = file.line(n);
-        if (auto* e = dynamic_cast<plat::TEdit*>(w)) e->setText(text);
-        else if (auto* c = dynamic_cast<plat::TComboBox*>(w)) c->setText(text);
-        else if (auto* k = dynamic_cast<plat::TCheckBox*>(w)) k->setChecked(text == QLatin1String("X"));
-        else if (auto* s = dynamic_cast<plat::TSpinEdit*>(w)) s->setValue(plat::StrToIntDef(text, 0));
-        else if (auto* b = dynamic_cast<QPushButton*>(w)) {
-            sheets::setCoinName(b, text);
-            fitCaption(b);
-        }
-    }
+    m_binding.setLines(file.lines);
+    // A coin name as long as "Electrum coins" takes a smaller font.
+    for (int k = 1; k <= cf::CoinKinds; ++k)
+        for (int line : {cf::carriedCoinLine(k), cf::uncarriedCoinLine(k)})
+            fitCaption(static_cast<QPushButton*>(lineControl(line)));
     for (int s = 0; s < cf::SectionCount; ++s) lib::setDescription(m_memos[s], file.sections[s]);
     m_picture.load(cf::picturePath(AppFolder, RuleSystem, CharacterName), sheets::placeholderPicture(AppFolder));
 }
@@ -581,16 +573,7 @@ void TfrmCharacter::LoadCharacter(const cf::CharacterFile& file)
 cf::CharacterFile TfrmCharacter::currentRecord() const
 {
     cf::CharacterFile f;
-    for (int n = 1; n <= cf::FixedLines; ++n) {
-        QWidget* w = m_lines[n - 1];
-        QString text;
-        if (auto* e = dynamic_cast<plat::TEdit*>(w)) text = e->text();
-        else if (auto* c = dynamic_cast<plat::TComboBox*>(w)) text = c->Text();
-        else if (auto* k = dynamic_cast<plat::TCheckBox*>(w)) text = k->isChecked() ? QStringLiteral("X") : QString();
-        else if (auto* s = dynamic_cast<plat::TSpinEdit*>(w)) text = QString::number(s->Value());
-        else if (auto* b = dynamic_cast<QPushButton*>(w)) text = sheets::coinName(b);
-        f.setLine(n, text);
-    }
+    f.lines = m_binding.lines();
     // Descriptions are stored as the lines the user wrote, however the box wraps them.
     for (int s = 0; s < cf::SectionCount; ++s) f.sections[s] = m_memos[s]->Lines();
     return f;
@@ -663,7 +646,7 @@ bool TfrmCharacter::SaveCharacter()
     const QString target = cf::filePath(AppFolder, RuleSystem, name);
     const QString picture = cf::picturePath(AppFolder, RuleSystem, name);
     if (target.isEmpty() || picture.isEmpty()) {
-        plat::ShowMessage(kError, lib::nameRuleMessage(QStringLiteral("Character name")));
+        plat::ShowMessage(sheets::kError, lib::nameRuleMessage(QStringLiteral("Character name")));
         return false;
     }
     // A save never replaces another character's file.

@@ -11,6 +11,7 @@
 #include "sheets/CharacterFile.h"
 #include "sheets/CoinCommands.h"
 #include "sheets/ColouredTabSheet.h"
+#include "sheets/LineBinding.h"
 #include "sheets/PlayValues.h"
 #include "sheets/SheetPicture.h"
 
@@ -230,7 +231,7 @@ private:
     void stepProgress();
     void closeProgress();
 
-    QVector<QWidget*> m_lines;  // index n - 1: the control of line n
+    sheets::LineBinding m_binding{characterfile::FixedLines};
     mutable QHash<QString, QPointer<QWidget>> m_named;
     std::array<plat::TMemo*, characterfile::SectionCount> m_memos{};
     QString m_openedPath;

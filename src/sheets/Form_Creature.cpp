@@ -55,9 +55,8 @@ TfrmCreature::TfrmCreature(QWidget* parent)
     buildMagic();
     buildOtherTexts();
 
-    // Row families (the attacks have theirs already): skills, the spells of each level.
-    addNamedRowFamily(QStringLiteral("Skill"), creaturefile::SkillRows);
-    for (int level = 1; level <= 11; ++level) addSpellFamily(levelTail(level), rowsOfLevel(level));
+    // Row families: the attacks, the skills, the spells of each level.
+    for (const RowFamily& family : creaturefile::families()) addFamily(family);
 
     addLazyPage(pagCreaturePage3, Page3, [this] { InitializeSkills(); });
     addLazyPage(pagCreaturePage41, Page41, [this] { InitializeSpells01_04(); });

@@ -2,9 +2,11 @@
 // families, opening and closing, the file, the OK button. The handlers of the
 // other commands are in GURPSCharacterSheet_*.cpp.
 #include "sheets/Form_GURPS_Character.h"
+#include "sheets/SheetMessages.h"
 #include "sheets/GURPSSheetPages.h"
 #include "sheets/GURPSSheetBuild.h"
 #include "sheets/CoinButtons.h"
+#include "sheets/LineBinding.h"
 #include "sheets/SheetFiles.h"
 
 #include "library/EditorPattern.h"
@@ -34,10 +36,6 @@ Rows collegeRows(int c)
 }
 } // namespace gurpssheet
 
-namespace {
-const QString kError = QStringLiteral("ERROR");
-} // namespace
-
 TfrmGURPSCharacter::TfrmGURPSCharacter(QWidget* parent) : plat::TMdiChild(QStringLiteral("frmGURPSCharacter"), parent)
 {
     HasCloseBox = false;
@@ -61,7 +59,7 @@ TfrmGURPSCharacter::~TfrmGURPSCharacter() = default;
 
 void TfrmGURPSCharacter::registerLine(int n, QWidget* w)
 {
-    m_lineControl[n - 1] = w;
+    m_binding.bind(n, w);
 }
 
 void TfrmGURPSCharacter::buildPages()
@@ -444,24 +442,24 @@ namespace {
 
 enum class FieldKind { Check, Combo, Edit };
 
+// One column of a table of rows: the control of the family's field k (the
+// k-th column), placed at x.
 struct FieldUi {
-    QString prefix;
     FieldKind kind;
     int x;
     int width;
-    QString caption;  // column header, or the row's own label where rowLabels
+    QString caption;  // column header, or the row's own label where labelX is set
     int labelX = -1;  // where the row's own label stands
 };
 
+// Where a family's rows stand on the sheet.
 struct RowsUi {
     Rows rows;
     Page page;
     QString group;  // the group box's name; empty: the rows stand on the page
     QString caption;
     QRect groupRect;
-    int count;
-    int firstLine;
-    int lineStride;
+    RowFamily family;  // the rows' lines and the names of their controls
     int top;         // y of row 1 (in the group box, or on the page)
     int pitch;       // from one row to the next
     int perColumn;   // rows in one column
@@ -473,82 +471,61 @@ struct RowsUi {
 RowsUi familyUi(Rows rows, Page page, const char* group, const char* caption, QRect rect, Family f, int top,
                 int pitch, int perColumn, int columnShift, QList<FieldUi> fields)
 {
-    const RowFamily& fam = family(f);
-    return RowsUi{rows,  page,  QLatin1String(group), QLatin1String(caption), rect, fam.rows, fam.first,
-                  fam.lines, top, pitch, perColumn, columnShift, std::move(fields)};
+    return RowsUi{rows, page, QLatin1String(group), QLatin1String(caption), rect, family(f), top, pitch, perColumn,
+                  columnShift, std::move(fields)};
 }
 
 // The equipment rows' columns: in use, name, quantity, notes.
-QList<FieldUi> equipmentFields(const char* kind)
+QList<FieldUi> equipmentFields()
 {
-    const QString k = QLatin1String(kind);
-    return {{QStringLiteral("chkGURPSCharacterEquipment") + k + QStringLiteral("InUse"), FieldKind::Check, 20, 18,
-             QStringLiteral("In use:")},
-            {QStringLiteral("cmbGURPSCharacterEquipment") + k, FieldKind::Combo, 58, 186, QStringLiteral("Equipment:")},
-            {QStringLiteral("edtGURPSCharacterEquipment") + k + QStringLiteral("Qty"), FieldKind::Edit, 248, 40,
-             QStringLiteral("Qty:")},
-            {QStringLiteral("edtGURPSCharacterEquipment") + k + QStringLiteral("Notes"), FieldKind::Edit, 292, 164,
-             QStringLiteral("Notes:")}};
+    return {{FieldKind::Check, 20, 18, QStringLiteral("In use:")},
+            {FieldKind::Combo, 58, 186, QStringLiteral("Equipment:")},
+            {FieldKind::Edit, 248, 40, QStringLiteral("Qty:")},
+            {FieldKind::Edit, 292, 164, QStringLiteral("Notes:")}};
 }
 
 QList<RowsUi> rowTables()
 {
     QList<RowsUi> t;
-    const auto nameNotes = [](const char* name, const char* points, const char* notes) {
-        return QList<FieldUi>{{QLatin1String(name), FieldKind::Combo, 8, 220, QStringLiteral("Name:")},
-                              {QLatin1String(points), FieldKind::Edit, 232, 56, QStringLiteral("Points:")},
-                              {QLatin1String(notes), FieldKind::Edit, 292, 164, QStringLiteral("Notes:")}};
-    };
+    const QList<FieldUi> nameNotes{{FieldKind::Combo, 8, 220, QStringLiteral("Name:")},
+                                   {FieldKind::Edit, 232, 56, QStringLiteral("Points:")},
+                                   {FieldKind::Edit, 292, 164, QStringLiteral("Notes:")}};
+    const QList<FieldUi> nameValue{{FieldKind::Edit, 8, 330, QStringLiteral("Familiarity:")},
+                                   {FieldKind::Edit, 344, 112, QStringLiteral("Value:")}};
     t << familyUi(Rows::Advantages, Page::PageAdvantages, "grpGURPSCharacterAdvantages", "Advantages",
-                  QRect(4, 4, 464, 588), Family::Advantages, 40, 30, 18, 0,
-                  nameNotes("cmbGURPSCharacterAdvantage", "edtGURPSCharacterAdvantagePoints",
-                            "edtGURPSCharacterAdvantageNotes"));
+                  QRect(4, 4, 464, 588), Family::Advantages, 40, 30, 18, 0, nameNotes);
     t << familyUi(Rows::Disadvantages, Page::PageAdvantages, "grpGURPSCharacterDisadvantages", "Disadvantages",
-                  QRect(472, 4, 464, 588), Family::Disadvantages, 40, 30, 18, 0,
-                  nameNotes("cmbGURPSCharacterDisadvantage", "edtGURPSCharacterDisadvantagePoints",
-                            "edtGURPSCharacterDisadvantageNotes"));
+                  QRect(472, 4, 464, 588), Family::Disadvantages, 40, 30, 18, 0, nameNotes);
     t << familyUi(Rows::CulturalFamiliarities, Page::PageSkills1, "grpGURPSCharacterCulturalFamiliarities",
                   "Cultural familiarities", QRect(4, 266, 464, 326), Family::CulturalFamiliarities, 40, 31, 9, 0,
-                  {{QStringLiteral("edtGURPSCharacterCulturalFamiliriaty"), FieldKind::Edit, 8, 330,
-                    QStringLiteral("Familiarity:")},
-                   {QStringLiteral("edtGURPSCharacterCulturalFamiliriatyValue"), FieldKind::Edit, 344, 112,
-                    QStringLiteral("Value:")}});
+                  nameValue);
+    QList<FieldUi> languages = nameValue;
+    languages[0].caption = QStringLiteral("Language:");
     t << familyUi(Rows::Languages, Page::PageSkills1, "grpGURPSCharacterLanguages", "Known languages",
-                  QRect(472, 266, 464, 326), Family::Languages, 40, 31, 9, 0,
-                  {{QStringLiteral("edtGURPSCharacterLanguage"), FieldKind::Edit, 8, 330, QStringLiteral("Language:")},
-                   {QStringLiteral("edtGURPSCharacterLanguageValue"), FieldKind::Edit, 344, 112,
-                    QStringLiteral("Value:")}});
+                  QRect(472, 266, 464, 326), Family::Languages, 40, 31, 9, 0, languages);
     t << familyUi(Rows::Skills, Page::PageSkills2, "", "", QRect(), Family::Skills, 10, 32, 18, 468,
-                  {{QStringLiteral("cmbGURPSCharacterSkill"), FieldKind::Combo, 40, 196, QStringLiteral("Skill:"), 8},
-                   {QStringLiteral("edtGURPSCharacterSkillPoints"), FieldKind::Edit, 286, 40, QStringLiteral("Points:"),
-                    242},
-                   {QStringLiteral("edtGURPSCharacterSkillNotes"), FieldKind::Edit, 372, 88, QStringLiteral("Notes:"),
-                    332}});
+                  {{FieldKind::Combo, 40, 196, QStringLiteral("Skill:"), 8},
+                   {FieldKind::Edit, 286, 40, QStringLiteral("Points:"), 242},
+                   {FieldKind::Edit, 372, 88, QStringLiteral("Notes:"), 332}});
     t << familyUi(Rows::Armor, Page::PageEquipment1, "grpGURPSCharacterEquipmentArmors",
                   "Armors, shields and protections (affects carried weight)", QRect(4, 4, 464, 532), Family::Armor,
-                  40, 35, 14, 0, equipmentFields("Armor"));
+                  40, 35, 14, 0, equipmentFields());
     t << familyUi(Rows::Weapons, Page::PageEquipment1, "grpGURPSCharacterEquipmentWeapons",
                   "Weapons (affects carried weight)", QRect(472, 4, 464, 532), Family::Weapons, 40, 35, 14, 0,
-                  equipmentFields("Weapon"));
+                  equipmentFields());
     t << familyUi(Rows::Wealth, Page::PageEquipment2, "grpGURPSCharacterEquipmentWealth", "", QRect(), Family::Wealth,
                   40, 30, 6, 0,
-                  {{QStringLiteral("cmbGURPSCharacterEquipmentWealth"), FieldKind::Combo, 8, 236,
-                    QStringLiteral("Equipment:")},
-                   {QStringLiteral("edtGURPSCharacterEquipmentWealthQty"), FieldKind::Edit, 248, 40, QStringLiteral("Qty:")},
-                   {QStringLiteral("edtGURPSCharacterEquipmentWealthNotes"), FieldKind::Edit, 292, 164,
-                    QStringLiteral("Notes:")}});
+                  {{FieldKind::Combo, 8, 236, QStringLiteral("Equipment:")},
+                   {FieldKind::Edit, 248, 40, QStringLiteral("Qty:")},
+                   {FieldKind::Edit, 292, 164, QStringLiteral("Notes:")}});
     t << familyUi(Rows::Other, Page::PageEquipment2, "grpGURPSCharacterEquipmentOther",
                   "Other equipment (affects carried weight)", QRect(4, 4, 464, 588), Family::Other, 40, 24, 22, 0,
-                  equipmentFields("Other"));
-    RowsUi possessions = familyUi(
-        Rows::Possessions, Page::PageEquipment3, "grpGURPSCharacterEquipmentOtherPossessions", "", QRect(),
-        Family::Possessions, 40, 29, 10, 464,
-        {{QStringLiteral("cmbGURPSCharacterEquipmentOtherPossessions"), FieldKind::Combo, 8, 204,
-          QStringLiteral("Equipment:")},
-         {QStringLiteral("edtGURPSCharacterEquipmentOtherPossessionsQty"), FieldKind::Edit, 216, 40,
-          QStringLiteral("Qty:")},
-         {QStringLiteral("edtGURPSCharacterEquipmentOtherPossessionsNotes"), FieldKind::Edit, 260, 196,
-          QStringLiteral("Notes:")}});
+                  equipmentFields());
+    RowsUi possessions = familyUi(Rows::Possessions, Page::PageEquipment3, "grpGURPSCharacterEquipmentOtherPossessions",
+                                  "", QRect(), Family::Possessions, 40, 29, 10, 464,
+                                  {{FieldKind::Combo, 8, 204, QStringLiteral("Equipment:")},
+                                   {FieldKind::Edit, 216, 40, QStringLiteral("Qty:")},
+                                   {FieldKind::Edit, 260, 196, QStringLiteral("Notes:")}});
     possessions.sorted = true;
     t << possessions;
     for (int c = 1; c <= Colleges; ++c) {
@@ -561,17 +538,13 @@ QList<RowsUi> rowTables()
                     QStringLiteral("grpGURPSCharacterCollege0") + digit,
                     QStringLiteral("College #") + digit,
                     QRect(x, y, 464, page == Page::PageMagic1 ? 556 : 588),
-                    CollegeRows,
-                    collegeRowLine(c, 1),
-                    2,
+                    collegeSpells(c),
                     76,
                     29,
                     16,
                     228,
-                    {{QStringLiteral("edtGURPSCharacter") + digit + QStringLiteral("College"), FieldKind::Edit, 8, 40,
-                      QStringLiteral("Level:")},
-                     {QStringLiteral("cmbGURPSCharacter") + digit + QStringLiteral("College"), FieldKind::Combo, 52,
-                      172, QStringLiteral("Spell:")}}};
+                    {{FieldKind::Edit, 8, 40, QStringLiteral("Level:")},
+                     {FieldKind::Combo, 52, 172, QStringLiteral("Spell:")}}};
     }
     return t;
 }
@@ -589,7 +562,7 @@ void TfrmGURPSCharacter::buildRows()
             parent = g;
         }
         // Column headers over each column of rows.
-        const int columns = (t.count + t.perColumn - 1) / t.perColumn;
+        const int columns = (t.family.rows + t.perColumn - 1) / t.perColumn;
         for (int col = 0; col < columns; ++col)
             for (const FieldUi& f : t.fields)
                 if (f.labelX < 0) {
@@ -597,14 +570,14 @@ void TfrmGURPSCharacter::buildRows()
                     label(parent, f.caption, hx + col * t.columnShift, t.top - 20);
                 }
         auto& rows = m_rows[int(t.rows)];
-        rows.resize(t.count);
-        for (int r = 1; r <= t.count; ++r) {
+        rows.resize(t.family.rows);
+        for (int r = 1; r <= t.family.rows; ++r) {
             const int col = (r - 1) / t.perColumn;
             const int dx = col * t.columnShift;
             const int y = t.top + ((r - 1) % t.perColumn) * t.pitch;
             for (int k = 0; k < t.fields.size(); ++k) {
                 const FieldUi& f = t.fields.at(k);
-                const QString name = rowControlName(f.prefix, r);
+                const QString name = t.family.controlName(r, k);
                 if (f.labelX >= 0) label(parent, f.caption, f.labelX + dx, y);
                 QWidget* w = nullptr;
                 switch (f.kind) {
@@ -618,7 +591,7 @@ void TfrmGURPSCharacter::buildRows()
                 case FieldKind::Edit: w = edit(parent, name, f.x + dx, y, f.width); break;
                 }
                 rows[r - 1].push_back(w);
-                registerLine(t.firstLine + t.lineStride * (r - 1) + k, w);
+                registerLine(t.family.line(r, k), w);
             }
         }
     }
@@ -805,7 +778,7 @@ bool TfrmGURPSCharacter::NameValidity(const QString& name)
 bool TfrmGURPSCharacter::LoadCharacter()
 {
     if (!plat::isSafeComponent(CharacterName)) {
-        plat::ShowMessage(kError, QStringLiteral("The character \"") + CharacterName
+        plat::ShowMessage(sheets::kError, QStringLiteral("The character \"") + CharacterName
                                       + QStringLiteral("\" cannot be opened: its name is not a file name."));
         return false;
     }
@@ -813,7 +786,7 @@ bool TfrmGURPSCharacter::LoadCharacter()
     GURPSCharacter c;
     QString error;
     if (!read(path, c, &error)) {
-        plat::ShowMessage(kError, QStringLiteral("The character could not be read: ") + error);
+        plat::ShowMessage(sheets::kError, QStringLiteral("The character could not be read: ") + error);
         return false;
     }
     apply(c);
@@ -849,7 +822,7 @@ void TfrmGURPSCharacter::btnGURPSCharacterOKClick()
     if (!failure) failure = gurpscharacterchecks::sectionFailure(c);
     if (failure) {
         tabGURPSTabSheet->setCurrentWidget(pages[failure->page]);
-        plat::ShowMessage(kError, failure->message);
+        plat::ShowMessage(sheets::kError, failure->message);
         return;
     }
     if (!SaveCharacter()) return;
@@ -881,14 +854,7 @@ QList<plat::TMemo*> sectionMemos(const TfrmGURPSCharacter* f)
 GURPSCharacter TfrmGURPSCharacter::collect() const
 {
     GURPSCharacter c;
-    for (int n = 1; n <= FixedLines; ++n) {
-        QWidget* w = lineControl(n);
-        if (auto* e = dynamic_cast<plat::TEdit*>(w)) c.setLine(n, e->text());
-        else if (auto* cb = dynamic_cast<plat::TComboBox*>(w)) c.setLine(n, cb->Text());
-        else if (auto* chk = dynamic_cast<plat::TCheckBox*>(w)) c.setMark(n, chk->isChecked());
-        else if (auto* spin = dynamic_cast<plat::TSpinEdit*>(w)) c.setCount(n, spin->Value());
-        else if (auto* b = dynamic_cast<QPushButton*>(w)) c.setLine(n, coinName(b));
-    }
+    c.lines = m_binding.lines();
     const QList<plat::TMemo*> memos = sectionMemos(this);
     for (int s = 0; s < SectionCount; ++s) c.sections[s] = memos.at(s)->Lines();
     return c;
@@ -896,20 +862,7 @@ GURPSCharacter TfrmGURPSCharacter::collect() const
 
 void TfrmGURPSCharacter::apply(const GURPSCharacter& c)
 {
-    for (int n = 1; n <= FixedLines; ++n) {
-        QWidget* w = lineControl(n);
-        if (auto* e = dynamic_cast<plat::TEdit*>(w)) e->setText(c.line(n));
-        else if (auto* cb = dynamic_cast<plat::TComboBox*>(w)) cb->setText(c.line(n));
-        else if (auto* chk = dynamic_cast<plat::TCheckBox*>(w)) chk->setChecked(c.mark(n));
-        else if (auto* spin = dynamic_cast<plat::TSpinEdit*>(w)) spin->setText(c.line(n));
-        else if (auto* b = dynamic_cast<QPushButton*>(w)) setCoinName(b, c.line(n));
-    }
-    // Long texts show their beginning.
-    for (QWidget* w : m_lineControl) {
-        if (auto* e = dynamic_cast<QLineEdit*>(w)) e->setCursorPosition(0);
-        else if (auto* cb = dynamic_cast<QComboBox*>(w))
-            if (cb->lineEdit()) cb->lineEdit()->setCursorPosition(0);
-    }
+    m_binding.setLines(c.lines);
     const QList<plat::TMemo*> memos = sectionMemos(this);
     for (int s = 0; s < SectionCount; ++s) {
         if (s == PossessionsText) memos.at(s)->setLines(c.sections[s]);
@@ -919,13 +872,8 @@ void TfrmGURPSCharacter::apply(const GURPSCharacter& c)
 
 void TfrmGURPSCharacter::applyChanges(const GURPSCharacter& before, const GURPSCharacter& after)
 {
-    for (int n = 1; n <= FixedLines; ++n) {
-        if (before.line(n) == after.line(n)) continue;
-        QWidget* w = lineControl(n);
-        if (auto* e = dynamic_cast<plat::TEdit*>(w)) e->setText(after.line(n));
-        else if (auto* cb = dynamic_cast<plat::TComboBox*>(w)) cb->setText(after.line(n));
-        else if (auto* chk = dynamic_cast<plat::TCheckBox*>(w)) chk->setChecked(after.mark(n));
-    }
+    for (int n = 1; n <= FixedLines; ++n)
+        if (before.line(n) != after.line(n)) sheets::LineBinding::setLine(lineControl(n), after.line(n));
 }
 
 QString TfrmGURPSCharacter::coinName(const QPushButton* button)

@@ -18,6 +18,7 @@
 #include "sheets/SheetPicture.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "sheets/LineBinding.h"
 
 #include <QColor>
 #include <array>
@@ -192,7 +193,7 @@ public:
     // The level edit of a spell row of college c.
     plat::TEdit* collegeLevel(int c, int row) const;
     // The control that holds file line n (1 to 988).
-    QWidget* lineControl(int n) const { return m_lineControl.at(n - 1); }
+    QWidget* lineControl(int n) const { return m_binding.control(n); }
     QPushButton* coinButton(bool carried, int coin) const { return carried ? btnCarriedCoin[coin] : btnUncarriedCoin[coin]; }
     plat::TSpinEdit* coinCount(bool carried, int coin) const { return carried ? spnCarriedCoin[coin] : spnUncarriedCoin[coin]; }
 
@@ -316,7 +317,7 @@ private:
     void registerLine(int n, QWidget* w);
 
     std::vector<std::vector<std::vector<QWidget*>>> m_rows;  // [table][row - 1][field]
-    std::array<QWidget*, gurpscharacterfile::FixedLines> m_lineControl{};
+    sheets::LineBinding m_binding{gurpscharacterfile::FixedLines};
     QPoint m_dragStart;
     QWidget* m_dragSource = nullptr;
     sheets::SheetPicture m_picture;

@@ -39,11 +39,12 @@ TfrmGURPSCreature::TfrmGURPSCreature(QWidget* parent)
     buildMagic();
     buildOtherTexts();
 
-    // Row families (the attacks have theirs already).
-    addNamedRowFamily(QStringLiteral("Advantage"), gurpscreaturefile::AdvantageRows);
-    addNamedRowFamily(QStringLiteral("Disadvantage"), gurpscreaturefile::DisadvantageRows);
-    addNamedRowFamily(QStringLiteral("Skill"), gurpscreaturefile::SkillRows);
-    for (int k = 1; k <= gurpscreaturefile::CollegeBlocks; ++k) addSpellFamily(collegeRow(k), gurpscreaturefile::CollegeRows);
+    // Row families that exchange rows by dragging: the attacks, advantages,
+    // disadvantages, skills and the spells of each college.
+    for (const RowFamily& family : {gurpscreaturefile::kAttacks, gurpscreaturefile::kAdvantages,
+                                    gurpscreaturefile::kDisadvantages, gurpscreaturefile::kSkills})
+        addFamily(family);
+    for (int k = 1; k <= gurpscreaturefile::CollegeBlocks; ++k) addFamily(gurpscreaturefile::collegeSpells(k));
 
     addLazyPage(pagGURPSCreaturePage3, Page3, [this] { InitializeAdvantagesDisadvantages(); });
     addLazyPage(pagGURPSCreaturePage42, Page42, [this] { InitializeSkills(); });

@@ -12,34 +12,27 @@ const std::array<QString, CoinCount>& defaultCoinNames()
     return names;
 }
 
-const std::array<QString, SectionCount>& markers()
+const RowFamily& collegeSpells(int c)
 {
-    static const std::array<QString, SectionCount> m{
-        QStringLiteral("##PHYSICAL_DESCRIPTION##"), QStringLiteral("##COMBAT_DESCRIPTION##"),
-        QStringLiteral("##CULTURE_DESCRIPTION##"), QStringLiteral("##POSSESSIONS_DESCRIPTION##"),
-        QStringLiteral("##HISTORY_DESCRIPTION##")};
-    return m;
+    static const char* const names[Colleges][2] = {
+        {"edtGURPSCharacter1College", "cmbGURPSCharacter1College"},
+        {"edtGURPSCharacter2College", "cmbGURPSCharacter2College"},
+        {"edtGURPSCharacter3College", "cmbGURPSCharacter3College"},
+        {"edtGURPSCharacter4College", "cmbGURPSCharacter4College"},
+        {"edtGURPSCharacter5College", "cmbGURPSCharacter5College"},
+        {"edtGURPSCharacter6College", "cmbGURPSCharacter6College"}};
+    static const auto colleges = sheetrecord::spellBlocks(names, collegeRowLine(1, 1), CollegeLines, CollegeRows);
+    return colleges.at(c - 1);
 }
 
 LineKind kindOf(int line)
 {
-    for (const Family f : {Family::Armor, Family::Weapons, Family::Other}) {
-        const RowFamily& fam = family(f);
-        if (line >= fam.first && line < fam.first + fam.rows * fam.lines && (line - fam.first) % fam.lines == 0)
-            return LineKind::Mark;
-    }
-    for (const Family f : {Family::CarriedCoins, Family::UncarriedCoins}) {
-        const RowFamily& fam = family(f);
-        if (line >= fam.first && line < fam.first + fam.rows * fam.lines && (line - fam.first) % fam.lines == 1)
-            return LineKind::Count;
-    }
+    int field = 0;
+    for (const Family f : {Family::Armor, Family::Weapons, Family::Other})
+        if (family(f).holds(line, nullptr, &field) && field == 0) return LineKind::Mark;
+    for (const Family f : {Family::CarriedCoins, Family::UncarriedCoins})
+        if (family(f).holds(line, nullptr, &field) && field == 1) return LineKind::Count;
     return LineKind::Text;
-}
-
-int GURPSCharacter::count(int n) const
-{
-    int v = 0;
-    return plat::TryStrToInt(lines[n - 1], v) ? v : 0;
 }
 
 bool parse(const RecordLines& source, GURPSCharacter& out, QString* error)
@@ -51,14 +44,15 @@ bool parse(const RecordLines& source, GURPSCharacter& out, QString* error)
         if (error) *error = file.error();
         return false;
     }
-    GURPSCharacter c;
+    // Line 989 opens the first section whatever it holds; each later marker
+    // closes the section before it.
+    GURPSCharacter c = GURPSCharacter::fromLines(file.lines().lines());
     for (int n = 1; n <= FixedLines; ++n) {
         switch (kindOf(n)) {
         case LineKind::Text:
-            c.setLine(n, file.text(n));
             break;
         case LineKind::Mark:
-            c.setMark(n, file.text(n) == QLatin1String("X"));
+            c.setMark(n, c.mark(n));
             break;
         case LineKind::Count:
             c.setCount(n, file.whole(n));
@@ -67,18 +61,6 @@ bool parse(const RecordLines& source, GURPSCharacter& out, QString* error)
         if (!file.ok()) {
             if (error) *error = file.error();
             return false;
-        }
-    }
-    // Line 989 opens the first section whatever it holds; each later marker
-    // closes the section before it.
-    const QStringList& all = file.lines().lines();
-    int i = FixedLines + 1;  // index of the line after the first marker
-    for (int s = 0; s < SectionCount; ++s) {
-        const bool last = s == SectionCount - 1;
-        while (i < all.size()) {
-            const QString& l = all.at(i++);
-            if (!last && l == markers()[s + 1]) break;
-            c.sections[s] << l;
         }
     }
     out = std::move(c);
@@ -92,23 +74,14 @@ bool read(const QString& path, GURPSCharacter& out, QString* error)
 
 QStringList format(const GURPSCharacter& c)
 {
-    QStringList out;
-    out.reserve(FixedLines + SectionCount + 64);
-    for (const QString& l : c.lines) out << l;
-    for (int s = 0; s < SectionCount; ++s) {
-        out << markers()[s];
-        out << c.sections[s];
-    }
-    return out;
+    return c.toLines();
 }
 
 int sectionHoldingMarker(const GURPSCharacter& c)
 {
-    for (int s = 0; s < SectionCount; ++s)
-        for (const QString& l : c.sections[s])
-            for (const QString& m : markers())
-                if (l == m) return s;
-    return -1;
+    int section = -1;
+    QString marker;
+    return c.markerLine(section, marker) ? section : -1;
 }
 
 QString folderPath(const QString& appFolder, const QString& ruleSystem)

@@ -11,7 +11,7 @@
 // are laid out by the row families (first line, rows, lines a row), and the
 // six spell colleges by collegeLine(). The sheet, the member fillers of group
 // play and the sample generator all use these names.
-#include "sheets/RecordLines.h"
+#include "sheets/SheetRecord.h"
 
 #include <QString>
 #include <QStringList>
@@ -80,7 +80,7 @@ enum Line : int {
 
 constexpr int FixedLines = 988;
 // A file that ends before its fixed lines is refused at its first missing line.
-inline constexpr FixedLayout kLayout{"character", FixedLines};
+inline constexpr sheetrecord::Layout kLayout{{"character", FixedLines}, sheetrecord::characterMarkers};
 
 // The tables of rows. Row r (from 1) of a family starts at
 // first + lines * (r - 1); its lines follow in the order of the row's fields.
@@ -100,30 +100,43 @@ enum class Family : int {
     Count
 };
 
-struct RowFamily {
-    int first;  // line of row 1's first field
-    int rows;
-    int lines;  // lines a row
-};
+using sheetrecord::RowFamily;
 
+// The coin families have no row controls of their own names (the coins are
+// named by their kind); the others name each field's control.
 constexpr std::array<RowFamily, int(Family::Count)> kFamilies{{
-    {53, 18, 3},   // advantages, lines 53 to 106
-    {107, 18, 3},  // disadvantages, 107 to 160
-    {163, 9, 2},   // cultural familiarities, 163 to 180
-    {181, 9, 2},   // languages, 181 to 198
-    {199, 36, 3},  // skills, 199 to 306
-    {310, 14, 4},  // armour, 310 to 365
-    {366, 14, 4},  // weapons, 366 to 421
-    {422, 5, 2},   // carried coins, 422 to 431
-    {433, 6, 3},   // wealth, 433 to 450
-    {451, 22, 4},  // other equipment, 451 to 538
-    {539, 5, 2},   // coins not carried, 539 to 548
-    {549, 20, 3},  // possessions, 549 to 608
+    {53, 18, 3,
+     {"cmbGURPSCharacterAdvantage", "edtGURPSCharacterAdvantagePoints", "edtGURPSCharacterAdvantageNotes"}},
+    {107, 18, 3,
+     {"cmbGURPSCharacterDisadvantage", "edtGURPSCharacterDisadvantagePoints", "edtGURPSCharacterDisadvantageNotes"}},
+    {163, 9, 2, {"edtGURPSCharacterCulturalFamiliriaty", "edtGURPSCharacterCulturalFamiliriatyValue"}},
+    {181, 9, 2, {"edtGURPSCharacterLanguage", "edtGURPSCharacterLanguageValue"}},
+    {199, 36, 3, {"cmbGURPSCharacterSkill", "edtGURPSCharacterSkillPoints", "edtGURPSCharacterSkillNotes"}},
+    {310, 14, 4,
+     {"chkGURPSCharacterEquipmentArmorInUse", "cmbGURPSCharacterEquipmentArmor", "edtGURPSCharacterEquipmentArmorQty",
+      "edtGURPSCharacterEquipmentArmorNotes"},
+     1},
+    {366, 14, 4,
+     {"chkGURPSCharacterEquipmentWeaponInUse", "cmbGURPSCharacterEquipmentWeapon",
+      "edtGURPSCharacterEquipmentWeaponQty", "edtGURPSCharacterEquipmentWeaponNotes"},
+     1},
+    {422, 5, 2, {}},
+    {433, 6, 3,
+     {"cmbGURPSCharacterEquipmentWealth", "edtGURPSCharacterEquipmentWealthQty",
+      "edtGURPSCharacterEquipmentWealthNotes"}},
+    {451, 22, 4,
+     {"chkGURPSCharacterEquipmentOtherInUse", "cmbGURPSCharacterEquipmentOther", "edtGURPSCharacterEquipmentOtherQty",
+      "edtGURPSCharacterEquipmentOtherNotes"},
+     1},
+    {539, 5, 2, {}},
+    {549, 20, 3,
+     {"cmbGURPSCharacterEquipmentOtherPossessions", "edtGURPSCharacterEquipmentOtherPossessionsQty",
+      "edtGURPSCharacterEquipmentOtherPossessionsNotes"}},
 }};
 
 constexpr const RowFamily& family(Family f) { return kFamilies[int(f)]; }
 // The line of field `field` (from 0) of row r (from 1).
-constexpr int rowLine(Family f, int r, int field = 0) { return family(f).first + family(f).lines * (r - 1) + field; }
+constexpr int rowLine(Family f, int r, int field = 0) { return family(f).line(r, field); }
 // True for the families whose rows begin with an in-use mark.
 constexpr bool hasInUse(Family f) { return f == Family::Armor || f == Family::Weapons || f == Family::Other; }
 
@@ -143,6 +156,8 @@ constexpr int CollegeLines = 63;
 constexpr int collegeNameLine(int c) { return CollegeFirst + CollegeLines * (c - 1); }
 // field 0: level, field 1: spell.
 constexpr int collegeRowLine(int c, int r, int field = 0) { return collegeNameLine(c) + 1 + 2 * (r - 1) + field; }
+// The spell rows of college c (level, spell), dragged by the spell.
+const RowFamily& collegeSpells(int c);
 
 // Weapon rows as group play reads them: row r (1 to 14) starts at
 // weaponRowLine(r) with the in-use mark, the weapon name, the quantity and
@@ -159,24 +174,12 @@ LineKind kindOf(int line);
 
 // The free-text sections after the fixed lines, in file order.
 enum Section : int { Physical, Combat, Culture, PossessionsText, History, SectionCount };
-const std::array<QString, SectionCount>& markers();  // "##PHYSICAL_DESCRIPTION##" ...
+inline const QStringList& markers() { return sheetrecord::characterMarkers(); }
 
-// One character as the file holds it.
-struct GURPSCharacter {
-    // Line n at index n - 1: texts unchanged, marks "X" or empty, counts as
-    // decimal text.
-    std::array<QString, FixedLines> lines;
-    // The lines of each section.
-    std::array<QStringList, SectionCount> sections;
-
-    const QString& line(int n) const { return lines[n - 1]; }
-    void setLine(int n, const QString& text) { lines[n - 1] = text; }
-    bool mark(int n) const { return lines[n - 1] == QLatin1String("X"); }
-    void setMark(int n, bool on) { lines[n - 1] = on ? QStringLiteral("X") : QString(); }
-    // A count line's value; 0 when it is not a whole number.
-    int count(int n) const;
-    void setCount(int n, int value) { lines[n - 1] = QString::number(value); }
-};
+// One character as the file holds it: line n at index n - 1 (texts
+// unchanged, marks "X" or empty, counts as decimal text), and the lines of
+// each section.
+using GURPSCharacter = sheetrecord::Record<kLayout>;
 
 // Reads a whole file. A file that ends before its 988 fixed lines fails at
 // its first missing line, and a count line that is not a whole number fails

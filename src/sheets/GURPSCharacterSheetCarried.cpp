@@ -1,6 +1,7 @@
 // What the GURPS character carries: the carried weight, the coin commands and
 // the transfer of carried rows into the possessions not carried.
 #include "sheets/Form_GURPS_Character.h"
+#include "sheets/SheetMessages.h"
 
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -10,10 +11,6 @@
 
 using namespace gurpscharacterfile;
 using namespace gurpssheet;
-
-namespace {
-const QString kError = QStringLiteral("ERROR");
-}
 
 // --- Carried weight ------------------------------------------------------------
 
@@ -68,7 +65,7 @@ void TfrmGURPSCharacter::coinCommand(coins::CoinCommand command, bool carried)
     if (!plat::InputQuery(prompt.title, prompt.text, typed)) return;
     const coins::CoinResult r = coins::applyCoinCommand(command, source->Value(), other->Value(), typed, coin);
     if (!r.error.isEmpty()) {
-        plat::ShowMessage(kError, r.error);
+        plat::ShowMessage(sheets::kError, r.error);
         return;
     }
     source->setValue(r.source);
@@ -118,7 +115,7 @@ void TfrmGURPSCharacter::transferToUncarried(Rows family)
     const int quantity = plat::StrToInt(rowQuantity(r, row)->text());
     if (quantity < 1) {
         // Nothing of the row is carried: there is nothing to move.
-        plat::ShowMessage(kError, QStringLiteral("The specified quantity is greater than the quantity available."));
+        plat::ShowMessage(sheets::kError, QStringLiteral("The specified quantity is greater than the quantity available."));
         return;
     }
     int amount = 1;
@@ -127,15 +124,15 @@ void TfrmGURPSCharacter::transferToUncarried(Rows family)
                                              QStringLiteral("How many \"") + name + QStringLiteral("\" would you like to transfer?"),
                                              QStringLiteral("0"));
         if (!plat::TryStrToInt(typed, amount)) {
-            plat::ShowMessage(kError, QStringLiteral("The specified quantity is invalid."));
+            plat::ShowMessage(sheets::kError, QStringLiteral("The specified quantity is invalid."));
             return;
         }
         if (amount <= 0) {
-            plat::ShowMessage(kError, QStringLiteral("The specified quantity must be greater than zero."));
+            plat::ShowMessage(sheets::kError, QStringLiteral("The specified quantity must be greater than zero."));
             return;
         }
         if (amount > quantity) {
-            plat::ShowMessage(kError, QStringLiteral("The specified quantity is greater than the quantity available."));
+            plat::ShowMessage(sheets::kError, QStringLiteral("The specified quantity is greater than the quantity available."));
             return;
         }
     }
@@ -145,7 +142,7 @@ void TfrmGURPSCharacter::transferToUncarried(Rows family)
     if (!gurpsrules::transferToPossessions(after, fileFamily(r), row, amount, &error)) {
         if (error.isEmpty()) return;  // the possessions are full
         if (error.endsWith(QLatin1String("valid integer value"))) throw plat::EConvertError(error);
-        plat::ShowMessage(kError, error);
+        plat::ShowMessage(sheets::kError, error);
         return;
     }
     applyChanges(before, after);

@@ -2,6 +2,8 @@
 // table, the picture, the maneuverability tables, the editors opened from
 // rows and the exchange of rows by drag and drop.
 #include "sheets/Form_GURPS_Character.h"
+#include "sheets/SheetMessages.h"
+#include "sheets/LineBinding.h"
 #include "sheets/GURPSSheetPages.h"
 
 #include "library/EditorPattern.h"
@@ -27,8 +29,7 @@ using namespace gurpscharacterfile;
 using namespace gurpssheet;
 
 namespace {
-const QString kError = QStringLiteral("ERROR");
-const QString kRowMime = QStringLiteral("application/x-orvane-gurps-character-row");
+const QString kGURPSCharacterRowMime = QStringLiteral("application/x-orvane-gurps-character-row");
 
 // Connects a menu entry to a guarded handler.
 void onTriggered(QAction* action, plat::Handler handler)
@@ -236,14 +237,14 @@ bool TfrmGURPSCharacter::eventFilter(QObject* watched, QEvent* e)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* d = static_cast<QDropEvent*>(e);
-        if (!d->mimeData()->hasFormat(kRowMime)) break;  // a text drop: the edit's own
+        if (!d->mimeData()->hasFormat(kGURPSCharacterRowMime)) break;  // a text drop: the edit's own
         if (acceptsRowDrop(w, d->mimeData())) d->acceptProposedAction();
         else d->ignore();
         return true;
     }
     case QEvent::Drop: {
         auto* d = static_cast<QDropEvent*>(e);
-        if (!d->mimeData()->hasFormat(kRowMime)) break;
+        if (!d->mimeData()->hasFormat(kGURPSCharacterRowMime)) break;
         plat::guarded([&] { dropRow(w, d->mimeData()); });
         d->acceptProposedAction();
         return true;
@@ -329,7 +330,7 @@ void TfrmGURPSCharacter::LoadAdvantage(plat::TComboBox* row)
     const QString name = row->Text();
     const QString path = recordFile(AppFolder, RuleSystem, {QStringLiteral("Advantages")}, name + QStringLiteral(".adv"));
     if (path.isEmpty() || !plat::fileExists(path)) {
-        plat::ShowMessage(kError, QStringLiteral("The advantage does not exist."));
+        plat::ShowMessage(sheets::kError, QStringLiteral("The advantage does not exist."));
         return;
     }
     lib::openAdvantageEditor(this, AppFolder, RuleSystem, name);
@@ -341,7 +342,7 @@ void TfrmGURPSCharacter::LoadDisadvantage(plat::TComboBox* row)
     const QString path =
         recordFile(AppFolder, RuleSystem, {QStringLiteral("Disadvantages")}, name + QStringLiteral(".dis"));
     if (path.isEmpty() || !plat::fileExists(path)) {
-        plat::ShowMessage(kError, QStringLiteral("The disadvantage does not exist."));
+        plat::ShowMessage(sheets::kError, QStringLiteral("The disadvantage does not exist."));
         return;
     }
     lib::openDisadvantageEditor(this, AppFolder, RuleSystem, name);
@@ -352,7 +353,7 @@ void TfrmGURPSCharacter::LoadSkill(plat::TComboBox* row)
     const QString name = row->Text();
     const QString path = recordFile(AppFolder, RuleSystem, {QStringLiteral("Skills")}, name + QStringLiteral(".ski"));
     if (path.isEmpty() || !plat::fileExists(path)) {
-        plat::ShowMessage(kError, QStringLiteral("The skill does not exist."));
+        plat::ShowMessage(sheets::kError, QStringLiteral("The skill does not exist."));
         return;
     }
     lib::openGURPSSkillEditor(this, AppFolder, RuleSystem, name);
@@ -379,7 +380,7 @@ void TfrmGURPSCharacter::LoadSpell(plat::TComboBox* row)
     if (!college.isEmpty()) folders << college;
     const QString path = recordFile(AppFolder, RuleSystem, folders, name + QStringLiteral(".spe"));
     if (path.isEmpty() || !plat::fileExists(path)) {
-        plat::ShowMessage(kError, QStringLiteral("The spell does not exist."));
+        plat::ShowMessage(sheets::kError, QStringLiteral("The spell does not exist."));
         return;
     }
     lib::openGURPSSpellEditor(this, AppFolder, RuleSystem, cls, college, name);
@@ -393,7 +394,7 @@ QMimeData* TfrmGURPSCharacter::rowDragData(QWidget* source) const
         if (dynamic_cast<QComboBox*>(edit->parentWidget())) source = edit->parentWidget();
     auto* data = new QMimeData;
     const QString id = QString::number(quintptr(this), 16) + QLatin1Char('|') + source->objectName();
-    data->setData(kRowMime, id.toUtf8());
+    data->setData(kGURPSCharacterRowMime, id.toUtf8());
     return data;
 }
 
@@ -401,8 +402,8 @@ namespace {
 // The sheet and the control a drag came from.
 bool dragSource(const QMimeData* data, quintptr* sheet, QString* name)
 {
-    if (!data || !data->hasFormat(kRowMime)) return false;
-    const QString id = QString::fromUtf8(data->data(kRowMime));
+    if (!data || !data->hasFormat(kGURPSCharacterRowMime)) return false;
+    const QString id = QString::fromUtf8(data->data(kGURPSCharacterRowMime));
     const int bar = id.indexOf(QLatin1Char('|'));
     if (bar < 0) return false;
     bool ok = false;
@@ -441,24 +442,5 @@ void TfrmGURPSCharacter::dropRow(QWidget* target, const QMimeData* data)
 void TfrmGURPSCharacter::exchangeRows(Rows r, int target, int source)
 {
     const int fields = int(m_rows.at(int(r)).at(0).size());
-    for (int k = 0; k < fields; ++k) {
-        QWidget* t = rowField(r, target, k);
-        QWidget* s = rowField(r, source, k);
-        if (auto* te = dynamic_cast<plat::TEdit*>(t)) {
-            auto* se = dynamic_cast<plat::TEdit*>(s);
-            const QString old = te->text();
-            te->setText(se->text());
-            se->setText(old);
-        } else if (auto* tc = dynamic_cast<plat::TComboBox*>(t)) {
-            auto* sc = dynamic_cast<plat::TComboBox*>(s);
-            const QString old = tc->Text();
-            tc->setText(sc->Text());
-            sc->setText(old);
-        } else if (auto* tk = dynamic_cast<plat::TCheckBox*>(t)) {
-            auto* sk = dynamic_cast<plat::TCheckBox*>(s);
-            const bool old = tk->isChecked();
-            tk->setChecked(sk->isChecked());
-            sk->setChecked(old);
-        }
-    }
+    for (int k = 0; k < fields; ++k) sheets::LineBinding::exchange(rowField(r, target, k), rowField(r, source, k));
 }

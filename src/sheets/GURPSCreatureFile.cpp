@@ -4,14 +4,9 @@ namespace gurpscreaturefile {
 
 namespace {
 
-using creaturefile::nn;
-
-QStringList buildNames()
+QHash<int, QString> singles()
 {
-    QStringList names(FixedLines);
-    auto set = [&](int line, const QString& name) { names[line - 1] = name; };
-    const QString e = QStringLiteral("edtGURPSCreature"), c = QStringLiteral("cmbGURPSCreature");
-    const char* singles[] = {
+    const char* names[] = {
         "edtGURPSCreatureName", "edtGURPSCreatureClimateTerrain", "cmbGURPSCreatureFrequency",
         "edtGURPSCreatureActivityCycle", "edtGURPSCreatureOrganization", "edtGURPSCreatureDiet",
         "edtGURPSCreatureMaxAppearing", "cmbGURPSCreatureSize", "edtGURPSCreatureAppearance", "edtGURPSCreatureHP",
@@ -25,52 +20,48 @@ QStringList buildNames()
         "edtGURPSCreaturePerception", "edtGURPSCreaturePerceptionModifier", "edtGURPSCreatureThrustingDamage",
         "edtGURPSCreatureSwingingDamage", "edtGURPSCreatureDamageResistance", "edtGURPSCreatureParry",
         "edtGURPSCreatureBlock", "edtGURPSCreatureDodge"};
+    QHash<int, QString> out;
     int line = 1;
-    for (const char* s : singles) set(line++, QLatin1String(s));
-    for (int r = 1; r <= AttackRows; ++r) {
-        set(attackRowLine(r), e + QStringLiteral("Attack") + nn(r));
-        set(attackRowLine(r) + 1, e + QStringLiteral("AttackPerc") + nn(r));
-    }
-    set(SpecialAttacks, e + QStringLiteral("SpecialAttacks"));
-    set(SpecialDefenses, e + QStringLiteral("SpecialDefenses"));
-    auto threeLineRows = [&](int rows, int (*first)(int), const QString& kind) {
-        for (int r = 1; r <= rows; ++r) {
-            set(first(r), c + kind + nn(r));
-            set(first(r) + 1, e + kind + QStringLiteral("Points") + nn(r));
-            set(first(r) + 2, e + kind + QStringLiteral("Notes") + nn(r));
-        }
-    };
-    threeLineRows(AdvantageRows, advantageRowLine, QStringLiteral("Advantage"));
-    threeLineRows(DisadvantageRows, disadvantageRowLine, QStringLiteral("Disadvantage"));
-    set(Technology, e + QStringLiteral("Technology"));
-    set(TechnologyLevel, e + QStringLiteral("TechnologyLevel"));
-    for (int r = 1; r <= CulturalRows; ++r) {
-        set(culturalRowLine(r), e + QStringLiteral("CulturalFamiliriaty") + nn(r));
-        set(culturalRowLine(r) + 1, e + QStringLiteral("CulturalFamiliriatyValue") + nn(r));
-    }
-    for (int r = 1; r <= LanguageRows; ++r) {
-        set(languageRowLine(r), e + QStringLiteral("Language") + nn(r));
-        set(languageRowLine(r) + 1, e + QStringLiteral("LanguageValue") + nn(r));
-    }
-    threeLineRows(SkillRows, skillRowLine, QStringLiteral("Skill"));
-    set(SpellClass, c + QStringLiteral("Class"));
-    set(MagicNotes, e + QStringLiteral("MagicNotes"));
-    for (int k = 1; k <= CollegeBlocks; ++k) {
-        set(collegeLine(k), c + QStringLiteral("College") + nn(k));
-        for (int r = 1; r <= CollegeRows; ++r) {
-            const QString tail = QString::number(k) + QStringLiteral("College") + nn(r);
-            set(collegeRowLine(k, r), e + tail);
-            set(collegeRowLine(k, r) + 1, c + tail);
-        }
-    }
-    return names;
+    for (const char* n : names) out.insert(line++, QLatin1String(n));
+    out.insert(SpecialAttacks, QStringLiteral("edtGURPSCreatureSpecialAttacks"));
+    out.insert(SpecialDefenses, QStringLiteral("edtGURPSCreatureSpecialDefenses"));
+    out.insert(Technology, QStringLiteral("edtGURPSCreatureTechnology"));
+    out.insert(TechnologyLevel, QStringLiteral("edtGURPSCreatureTechnologyLevel"));
+    out.insert(SpellClass, QStringLiteral("cmbGURPSCreatureClass"));
+    out.insert(MagicNotes, QStringLiteral("edtGURPSCreatureMagicNotes"));
+    for (int k = 1; k <= CollegeBlocks; ++k)
+        out.insert(collegeLine(k), QStringLiteral("cmbGURPSCreatureCollege") + sheetrecord::rowNumber(k));
+    return out;
 }
 
 } // namespace
 
+const RowFamily& collegeSpells(int k)
+{
+    static const char* const names[CollegeBlocks][2] = {
+        {"edtGURPSCreature1College", "cmbGURPSCreature1College"},
+        {"edtGURPSCreature2College", "cmbGURPSCreature2College"},
+        {"edtGURPSCreature3College", "cmbGURPSCreature3College"},
+        {"edtGURPSCreature4College", "cmbGURPSCreature4College"},
+        {"edtGURPSCreature5College", "cmbGURPSCreature5College"},
+        {"edtGURPSCreature6College", "cmbGURPSCreature6College"}};
+    static const auto colleges = sheetrecord::spellBlocks(names, collegeRowLine(1, 1), collegeLine(2) - collegeLine(1), CollegeRows);
+    return colleges.at(k - 1);
+}
+
+const QList<RowFamily>& families()
+{
+    static const QList<RowFamily> all = [] {
+        QList<RowFamily> f{kAttacks, kAdvantages, kDisadvantages, kCulturalFamiliarities, kLanguages, kSkills};
+        for (int k = 1; k <= CollegeBlocks; ++k) f << collegeSpells(k);
+        return f;
+    }();
+    return all;
+}
+
 const creaturefile::ControlNames& controls()
 {
-    static const creaturefile::ControlNames all(buildNames());
+    static const creaturefile::ControlNames all(FixedLines, singles(), families());
     return all;
 }
 

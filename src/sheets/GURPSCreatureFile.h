@@ -61,37 +61,55 @@ enum Line : int {
     MagicNotes = 317,
 };
 
-// Row r (from 1) of each family: the attack rows (name, chance in percent),
+// The row families, each row's fields in line order (RowFamily): the
+// attack rows (name, chance in percent; a row drags at a press of its name),
 // the rows of three lines (name, points, notes) and those of two (name, value).
+using sheetrecord::RowFamily;
+inline constexpr RowFamily kAttacks{40, 10, 2, {"edtGURPSCreatureAttack", "edtGURPSCreatureAttackPerc"}, 0, true};
+inline constexpr RowFamily kAdvantages{
+    62, 18, 3, {"cmbGURPSCreatureAdvantage", "edtGURPSCreatureAdvantagePoints", "edtGURPSCreatureAdvantageNotes"}};
+inline constexpr RowFamily kDisadvantages{
+    116, 18, 3,
+    {"cmbGURPSCreatureDisadvantage", "edtGURPSCreatureDisadvantagePoints", "edtGURPSCreatureDisadvantageNotes"}};
+inline constexpr RowFamily kCulturalFamiliarities{
+    172, 9, 2, {"edtGURPSCreatureCulturalFamiliriaty", "edtGURPSCreatureCulturalFamiliriatyValue"}};
+inline constexpr RowFamily kLanguages{190, 9, 2, {"edtGURPSCreatureLanguage", "edtGURPSCreatureLanguageValue"}};
+inline constexpr RowFamily kSkills{208, 36, 3,
+                                   {"cmbGURPSCreatureSkill", "edtGURPSCreatureSkillPoints", "edtGURPSCreatureSkillNotes"}};
 using creaturefile::AttackRows;
-constexpr int AdvantageRows = 18, DisadvantageRows = 18, SkillRows = 36, CulturalRows = 9, LanguageRows = 9;
-constexpr int attackRowLine(int r) { return 38 + 2 * r; }
-constexpr int advantageRowLine(int r) { return 59 + 3 * r; }
-constexpr int disadvantageRowLine(int r) { return 113 + 3 * r; }
-constexpr int skillRowLine(int r) { return 205 + 3 * r; }
-constexpr int culturalRowLine(int r) { return 170 + 2 * r; }
-constexpr int languageRowLine(int r) { return 188 + 2 * r; }
+constexpr int AdvantageRows = kAdvantages.rows, DisadvantageRows = kDisadvantages.rows, SkillRows = kSkills.rows,
+              CulturalRows = kCulturalFamiliarities.rows, LanguageRows = kLanguages.rows;
+constexpr int attackRowLine(int r) { return kAttacks.line(r); }
+constexpr int advantageRowLine(int r) { return kAdvantages.line(r); }
+constexpr int disadvantageRowLine(int r) { return kDisadvantages.line(r); }
+constexpr int skillRowLine(int r) { return kSkills.line(r); }
+constexpr int culturalRowLine(int r) { return kCulturalFamiliarities.line(r); }
+constexpr int languageRowLine(int r) { return kLanguages.line(r); }
 
 // College blocks k = 1 to 6: the college name, then 31 spell rows of two
-// lines (the short value field, the spell name).
+// lines (the short value field, the spell name, which drags the row).
 constexpr int CollegeBlocks = 6;
 constexpr int CollegeRows = 31;
 constexpr int collegeLine(int k) { return 255 + 63 * k; }
 constexpr int collegeRowLine(int k, int r) { return 254 + 63 * k + 2 * r; }
+// The spell rows of college block k.
+const RowFamily& collegeSpells(int k);
+// Every row family of the file, in line order.
+const QList<RowFamily>& families();
 
 constexpr int FixedLines = 695;
 // A file that ends before its fixed lines is refused at its first missing line.
-inline constexpr FixedLayout kLayout{"creature", FixedLines};
+inline constexpr sheetrecord::Layout kLayout{{"creature", FixedLines}, sheetrecord::creatureMarkers};
 constexpr int FirstMarkerLine = FixedLines + 1;
 
-// The five description sections, their markers, the file places and the
-// whole record are those of the built-in layout.
+// The five description sections, their markers and the file places are
+// those of the built-in layout.
 using creaturefile::filePath;
 using creaturefile::markers;
 using creaturefile::picturePath;
 using creaturefile::Section;
 using enum creaturefile::Section;
-using Record = creaturefile::RecordOf<FixedLines>;
+using Record = sheetrecord::Record<kLayout>;
 
 // The lines of a creature file, refused when it ends before its fixed lines.
 inline RecordLines read(const QString& path) { return kLayout.read(path); }

@@ -1,4 +1,5 @@
 #include "sheets/SheetPicture.h"
+#include "sheets/SheetMessages.h"
 
 #include "platform/WindowHelpers.h"
 #include "platform/FileSystem.h"
@@ -13,10 +14,6 @@
 #include <QPainter>
 
 namespace sheets {
-
-namespace {
-const QString kError = QStringLiteral("ERROR");
-}
 
 const QByteArray& placeholderPicture()
 {

@@ -1,0 +1,69 @@
+#include "sheets/SheetRecord.h"
+#include "platform/Numbers.h"
+
+namespace sheetrecord {
+
+int wholeOr0(const QString& text)
+{
+    int v = 0;
+    return plat::TryStrToInt(text, v) ? v : 0;
+}
+
+const QStringList& characterMarkers()
+{
+    static const QStringList m{QStringLiteral("##PHYSICAL_DESCRIPTION##"), QStringLiteral("##COMBAT_DESCRIPTION##"),
+                               QStringLiteral("##CULTURE_DESCRIPTION##"), QStringLiteral("##POSSESSIONS_DESCRIPTION##"),
+                               QStringLiteral("##HISTORY_DESCRIPTION##")};
+    return m;
+}
+
+const QStringList& creatureMarkers()
+{
+    static const QStringList m{QStringLiteral("##PHYSICAL_DESCRIPTION##"), QStringLiteral("##COMBAT_DESCRIPTION##"),
+                               QStringLiteral("##CULTURE_DESCRIPTION##"),
+                               QStringLiteral("##HABITAT&SOCIETY_DESCRIPTION##"),
+                               QStringLiteral("##ECOLOGY_DESCRIPTION##")};
+    return m;
+}
+
+bool Layout::load(const QString& path, QStringList& lines, QList<QStringList>& sections, QString* error) const
+{
+    const RecordLines file = FixedLayout::read(path);
+    if (!file.ok()) {
+        if (error) *error = file.error();
+        return false;
+    }
+    Sectioned s = split(file.lines().lines());
+    lines = std::move(s.fixed);
+    sections = std::move(s.sections);
+    return true;
+}
+
+QString rowNumber(int r)
+{
+    return QStringLiteral("%1").arg(r, 2, 10, QLatin1Char('0'));
+}
+
+const RowFamily* familyOfHandle(const QList<RowFamily>& families, const QString& handleName, int* row)
+{
+    const int r = handleName.right(2).toInt();
+    for (const RowFamily& f : families)
+        if (r >= 1 && r <= f.rows && handleName == f.controlName(r, f.handle)) {
+            if (row) *row = r;
+            return &f;
+        }
+    return nullptr;
+}
+
+QString RowFamily::prefix(int field) const
+{
+    return field >= 0 && field < int(fields.size()) && fields[field] ? QLatin1String(fields[field]) : QString();
+}
+
+QString RowFamily::controlName(int r, int field) const
+{
+    const QString p = prefix(field);
+    return p.isEmpty() ? QString() : p + rowNumber(r);
+}
+
+} // namespace sheetrecord
