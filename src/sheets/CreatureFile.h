@@ -144,9 +144,12 @@ struct RecordOf {
     QList<QStringList> sections = QList<QStringList>(SectionCount);
 
     QString value(int line) const { return fixed.value(line - 1); }
+    // Bounded by the list's own size, not by Lines: g++ 12 at -O2 folds the
+    // two layouts' copies of this body into one and keeps the bound of the
+    // shorter one, so a loop over the longer record runs past its end.
     void setValue(int line, const QString& text)
     {
-        if (line >= 1 && line <= Lines) fixed[line - 1] = text;
+        if (line >= 1 && line <= fixed.size()) fixed[line - 1] = text;
     }
     static RecordOf fromLines(const QStringList& lines)
     {
