@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the release build that the run, bench and test commands share
-# (build-release/: clang, optimised, precompiled headers): the program, the
+# (build-release/: clang at -O2, precompiled headers): the program, the
 # sample generator and the benchmarks. Arguments name the targets to build;
 # with none, all of them.
 set -euo pipefail
@@ -10,6 +10,7 @@ if [ -f build-release/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang
   rm -rf build-release
 fi
 cmake -S . -B build-release -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
       -DORVANE_TESTS=OFF -DORVANE_BENCH=ON -DORVANE_PCH=ON >/dev/null
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
