@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include "BenchFiles.h"
 #include "BenchRatio.h"
 
 #include <benchmark/benchmark.h>
@@ -41,7 +42,7 @@ void generate(const QString& appFolder, int items)
         f.setLine(EquipmentLine::MovementGround, QString::number(n % 13));
         f.setLine(EquipmentLine::MaxWeight, QString::number(100 + n % 400));
         f.description = {QStringLiteral("A generated item for the benchmark."), QStringLiteral("Second line.")};
-        plat::writeLines(plat::path(folder, name + QStringLiteral(".equ")), f.toLines());
+        benchfiles::writeLines(plat::path(folder, name + QStringLiteral(".equ")), f.toLines());
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "BenchFiles.h"
 #include "BenchRatio.h"
 
 #include <benchmark/benchmark.h>
@@ -46,7 +47,7 @@ void generate(const QString& dataFolder)
                 s.Duration = QStringLiteral("%1 turns").arg(1 + n % 9);
                 for (int l = 0; l < 6; ++l)
                     s.Description << QStringLiteral("A line of description for the spell, number %1 of six.").arg(l + 1);
-                s.save(plat::path(folder, SpellFile::FileName(s.School, s.Name)));
+                benchfiles::writeLines(plat::path(folder, SpellFile::FileName(s.School, s.Name)), s.write());
             }
         }
     }

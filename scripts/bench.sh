@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (Release) and runs every one of them.
+# Builds the benchmarks (release, the build the program is run from) and runs
+# every one of them; the arguments go to each benchmark
+# (--benchmark_min_time=0 runs each case once, the shortest setting).
+# Stops at the first benchmark that fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=OFF -DORVANE_BENCH=ON >/dev/null
-cmake --build build-bench -j "$(nproc)"
-for b in build-bench/bench_*; do
+bash scripts/build-release.sh
+for b in build-release/bench_*; do
   [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"
   QT_QPA_PLATFORM=offscreen "$b" "$@"

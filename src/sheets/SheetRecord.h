@@ -60,9 +60,12 @@ struct Record {
 
     // Line n (from 1); empty outside the fixed lines.
     QString line(int n) const { return lines.value(n - 1); }
+    // Bounded by the list's own size rather than the layout's: g++ 12 at -O2
+    // folds the layouts' copies of this body into one and keeps the bound of
+    // the shortest (see the -fno-ipa-icf note in CMakeLists.txt).
     void setLine(int n, const QString& text)
     {
-        if (n >= 1 && n <= L.fixedLines) lines[n - 1] = text;
+        if (n >= 1 && n <= lines.size()) lines[n - 1] = text;
     }
     QString value(int n) const { return line(n); }
     void setValue(int n, const QString& text) { setLine(n, text); }

@@ -223,14 +223,14 @@ QList<Reader> readers()
                       return refusal(groupfile::shortBlockError(b, path));
                   },
                   wardens};
-    out << Reader{"character file", "Data/Tavorin/Characters/Aerin.chr", recordLines(260, characterValues("Aerin")),
+    out << Reader{"character file", "Data/Tavorin/Characters/Aerin.chr", recordLines(835, characterValues("Aerin")),
                   [](const QStringList& l, const QString& path, const QString&) { return fill(memberfill::fillCharacter, l, path); }, wardens,
                   Names::DamageOrLaterField};
     const QStringList wolf = recordLines(500, creatureValues("Marsh Wolf"));
     out << Reader{"creature file", "Data/Tavorin/Creatures/Marsh Wolf.mon", wolf,
                   [wolf](const QStringList& l, const QString& path, const QString&) { return fillCreature(false, wolf, l, path); },
                   wardens, Names::DamageOrLaterField};
-    out << Reader{"GURPS character file", "Data/GURPS/Characters/Ilsa.chr", recordLines(422, gurpsCharacterValues()),
+    out << Reader{"GURPS character file", "Data/GURPS/Characters/Ilsa.chr", recordLines(988, gurpsCharacterValues()),
                   [](const QStringList& l, const QString& path, const QString&) { return fill(memberfill::fillGURPSCharacter, l, path); }, coast,
                   Names::DamageOrLaterField};
     const QStringList gull = recordLines(695, gurpsCreatureValues("Rock Gull"));
