@@ -417,7 +417,7 @@ bool TCreatureSheet::LoadRecord()
     m_binding.setLines(lines);
     for (int s = 0; s < m_memos.size(); ++s)
         if (m_memos[s]) lib::setDescription(m_memos[s], sections.value(s));
-    m_picture.load(creaturefile::picturePath(AppFolder, RuleSystem, CreatureName), placeholderPicture(AppFolder));
+    m_picture.load(creaturefile::picturePath(AppFolder, RuleSystem, CreatureName), placeholderPicture());
     return true;
 }
 

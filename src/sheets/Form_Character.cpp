@@ -567,7 +567,7 @@ void TfrmCharacter::LoadCharacter(const cf::CharacterFile& file)
         for (int line : {cf::carriedCoinLine(k), cf::uncarriedCoinLine(k)})
             fitCaption(static_cast<QPushButton*>(lineControl(line)));
     for (int s = 0; s < cf::SectionCount; ++s) lib::setDescription(m_memos[s], file.sections[s]);
-    m_picture.load(cf::picturePath(AppFolder, RuleSystem, CharacterName), sheets::placeholderPicture(AppFolder));
+    m_picture.load(cf::picturePath(AppFolder, RuleSystem, CharacterName), sheets::placeholderPicture());
 }
 
 cf::CharacterFile TfrmCharacter::currentRecord() const

@@ -792,7 +792,7 @@ bool TfrmGURPSCharacter::LoadCharacter()
     apply(c);
     // A picture that cannot be read leaves the placeholder, is told, and is
     // left as it is until the user chooses another.
-    m_picture.load(picturePath(AppFolder, RuleSystem, CharacterName), placeholderPicture(AppFolder));
+    m_picture.load(picturePath(AppFolder, RuleSystem, CharacterName), placeholderPicture());
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 
-#include "platform/Paths.h"
 #include "platform/Picture.h"
 
 #include <QDir>
@@ -33,13 +32,6 @@ const QByteArray& placeholderPicture()
     return bytes;
 }
 
-QByteArray placeholderPicture(const QString& appFolder)
-{
-    const QByteArray file =
-        plat::readBytes(plat::path(appFolder, QStringLiteral("Graphics"), QStringLiteral("NoImage_Large.jpg")));
-    if (plat::looksLikeJpeg(file) && !plat::decodeJpeg(file).isNull()) return file;
-    return placeholderPicture();
-}
 
 void SheetPicture::load(const QString& path, const QByteArray& placeholder)
 {

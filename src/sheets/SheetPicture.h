@@ -18,10 +18,6 @@ namespace sheets {
 // picture when it has none: the sheets' own grey picture of 250 x 250 pixels
 // bearing "Double-click" and "to insert image".
 const QByteArray& placeholderPicture();
-// The program's placeholder for records without a picture,
-// Graphics/NoImage_Large.jpg, where it holds a JPEG picture; else the sheets'
-// own one above.
-QByteArray placeholderPicture(const QString& appFolder);
 
 class SheetPicture {
 public:

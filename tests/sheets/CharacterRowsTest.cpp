@@ -7,6 +7,7 @@
 #include "library/Form_Skill.h"
 #include "library/Form_Spell.h"
 #include "library/Form_TableWaterManeuverabilityClasses.h"
+#include "sheets/SheetPicture.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -213,7 +214,7 @@ TEST(CharacterRows, PictureAndManeuverabilityTables)
     app.pf.writeBytes("portrait.jpg", jpegOf(Qt::blue));
     app.pf.write("not a picture.jpg", {"text"});
     auto* s = app.openSheet("Aron");
-    EXPECT_EQ(s->imgCharacter->jpegBytes(), app.placeholder);
+    EXPECT_EQ(s->imgCharacter->jpegBytes(), sheets::placeholderPicture());
 
     app.prompts.pictures << app.pf.file("not a picture.jpg");
     QTest::mouseDClick(s->imgCharacter, Qt::LeftButton);

@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Form_ProgressBar.h"
 #include "sheets/Form_LoadCharacter.h"
+#include "sheets/SheetPicture.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -167,8 +168,11 @@ TEST(CharacterSheet, SavedAndReopenedGivesBackEveryLine)
     EXPECT_EQ(app.prompts.texts("message"), QStringList()) << app.prompts.last().toStdString();
     EXPECT_TRUE(app.windows<TfrmCharacter>().isEmpty());
     EXPECT_EQ(app.character("Aron"), rich.toLines());
-    // The picture is written beside it: the placeholder, since none was chosen.
-    EXPECT_EQ(app.pf.bytes("Data/Tavorin/Characters/Aron.jpg"), app.placeholder);
+    // The picture is written beside it: the sheet's own placeholder, since
+    // none was chosen; the program's NoImage_Large.jpg only previews in the
+    // load dialog.
+    EXPECT_EQ(app.pf.bytes("Data/Tavorin/Characters/Aron.jpg"), sheets::placeholderPicture());
+    EXPECT_NE(sheets::placeholderPicture(), app.placeholder);
 
     auto* again = app.openSheet("Aron");
     EXPECT_EQ(again->currentRecord().toLines(), rich.toLines());
@@ -572,7 +576,7 @@ TEST(CharacterSheet, APortraitThatCannotBeReadIsReportedAndKeptUntilANewOneIsCho
     ASSERT_EQ(app.windows<TfrmCharacter>().size(), 1);
     ASSERT_EQ(app.prompts.titles("message"), QStringList{"ERROR"});
     EXPECT_TRUE(app.prompts.last().contains("Aron.jpg")) << app.prompts.last().toStdString();
-    EXPECT_EQ(s->imgCharacter->jpegBytes(), app.placeholder);
+    EXPECT_EQ(s->imgCharacter->jpegBytes(), sheets::placeholderPicture());
     EXPECT_FALSE(s->Changed);
 
     // Saved without a new picture: the damaged file stays as it was.
