@@ -2,10 +2,10 @@
 
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
+#include "platform/LineError.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
-#include "sheets/RecordLines.h"
 
 namespace tradegoods {
 
@@ -58,17 +58,17 @@ Priced price(QVector<Row> rows, const BasePricesTable& table, const QString& tab
         int base = 0;
         int percent = 0;
         if (!plat::TryStrToInt(row.basePrice, base)) {
-            p.error = failureAt(notWhole(row.basePrice), tablePath, 2 * i + 2);
+            p.error = plat::lineError(tablePath, 2 * i + 2, notWhole(row.basePrice));
             break;
         }
         if (!plat::TryStrToInt(row.percent, percent)) {
-            p.error = failureAt(notWhole(row.percent), goodsPath, 2 * r + 2);
+            p.error = plat::lineError(goodsPath, 2 * r + 2, notWhole(row.percent));
             break;
         }
         try {
             row.finalPrice = plat::IntToStr(plat::RoundHalfEven(double(qint64(base) * percent) / 100.0));
         } catch (const plat::EConvertError& e) {
-            p.error = failureAt(e.message(), goodsPath, 2 * r + 2);
+            p.error = plat::lineError(goodsPath, 2 * r + 2, e.message());
             break;
         }
     }

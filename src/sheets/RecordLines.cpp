@@ -1,7 +1,6 @@
 #include "sheets/RecordLines.h"
+#include "platform/LineError.h"
 #include "platform/Numbers.h"
-
-#include <QDir>
 
 RecordLines RecordLines::read(const QString& path)
 {
@@ -12,7 +11,7 @@ void RecordLines::fail(int n, const QString& message)
 {
     if (!m_error.isEmpty()) return;
     m_errorLine = n;
-    m_error = failureAt(message, m_path, n);
+    m_error = plat::lineError(m_path, n, message);
 }
 
 bool RecordLines::holdsLines(int count, const QString& what)
@@ -74,12 +73,7 @@ int RecordLines::roundedDecimal(int n)
     return plat::RoundHalfEven(v);
 }
 
-QString failureAt(const QString& message, const QString& path, int line)
-{
-    return QStringLiteral("%1 (line %2 of %3)").arg(message).arg(line).arg(QDir::toNativeSeparators(path));
-}
-
 QString endsEarly(const QString& what, int count, const QString& path, int lineCount)
 {
-    return failureAt(QStringLiteral("%1 ends before its %2 fixed lines").arg(what).arg(count), path, lineCount + 1);
+    return plat::lineError(path, lineCount + 1, QStringLiteral("%1 ends before its %2 fixed lines").arg(what).arg(count));
 }

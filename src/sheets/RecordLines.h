@@ -2,7 +2,8 @@
 // The lines of one record file read for their values: text, whole numbers and
 // reals at fixed line numbers counted from 1. A value that does not convert is
 // not thrown: the first failure is kept with the file and the line, so the
-// caller can report it and drop what it read.
+// caller can report it and drop what it read. A failure names its place as
+// every reader does, "<file>, line <n>: <why>" (plat::lineError).
 #include "platform/TextFile.h"
 
 #include <QString>
@@ -63,8 +64,6 @@ struct FixedLayout {
     RecordLines read(const QString& path) const;
 };
 
-// "<message> (line <n> of <path>)": how a failure names its place.
-QString failureAt(const QString& message, const QString& path, int line);
 // The failure of a file of `lineCount` lines that should hold `count`:
 // "<what> ends before its <count> fixed lines", at the first missing line.
 QString endsEarly(const QString& what, int count, const QString& path, int lineCount);

@@ -178,8 +178,8 @@ TEST(GameFillers, ALineThatDoesNotConvertNamesFileAndLine)
         memberfill::fillCharacter(m, file);
         EXPECT_FALSE(file.ok());
         EXPECT_EQ(file.errorLine(), c.line);
-        EXPECT_TRUE(file.error().contains(QString("line %1 of").arg(c.line))) << file.error().toStdString();
-        EXPECT_TRUE(file.error().contains("Test.chr"));
+        EXPECT_TRUE(file.error().startsWith(QString("Data/Tavorin/Characters/Test.chr, line %1: ").arg(c.line)))
+            << file.error().toStdString();
     }
 }
 
@@ -217,7 +217,7 @@ TEST(GameFillers, GURPSCharacterKeepsRaceAndReadsItsCurrentFatigue)
         memberfill::fillGURPSCharacter(g, f);
         EXPECT_EQ(f.ok(), c.ok) << c.fatigue.toStdString();
         if (c.ok) EXPECT_EQ(g.Stun, c.stun);
-        else EXPECT_TRUE(f.error().contains("line 14 of")) << f.error().toStdString();
+        else EXPECT_EQ(f.error(), "Data/Tavorin/Characters/Test.chr, line 14: 'tired' is not a valid integer value");
     }
 }
 

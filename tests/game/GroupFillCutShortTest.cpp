@@ -68,11 +68,11 @@ void cut(const ProgramFolder& pf, const Cut& c)
 // How the message names the file and its first missing line.
 QString where(const ProgramFolder& pf, const Cut& c)
 {
-    return QStringLiteral("The %1 file ends before its %2 fixed lines (line %3 of %4)")
-        .arg(QLatin1String(c.kind))
-        .arg(c.fixedLines)
+    return QStringLiteral("%1, line %2: The %3 file ends before its %4 fixed lines")
+        .arg(QDir::toNativeSeparators(pf.file(dataFile(c))))
         .arg(c.kept + 1)
-        .arg(QDir::toNativeSeparators(pf.file(dataFile(c))));
+        .arg(QLatin1String(c.kind))
+        .arg(c.fixedLines);
 }
 
 // The group window on a program folder with both rule systems' records.

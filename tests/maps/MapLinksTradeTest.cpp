@@ -166,7 +166,7 @@ TEST(TradeGoods, PricesFromTheBaseTable)
     // its line; rows before keep prices.
     lines[3] = "half";
     const auto bad = tradegoods::price(tradegoods::parse(lines), table, tab, trd);
-    EXPECT_EQ(bad.error, "'half' is not a valid integer value (line 4 of " + trd + ")");
+    EXPECT_EQ(bad.error, trd + ", line 4: 'half' is not a valid integer value");
     EXPECT_EQ(bad.rows.at(0).finalPrice, "22");
     EXPECT_EQ(bad.rows.at(1).basePrice, "75");
     EXPECT_EQ(bad.rows.at(1).finalPrice, "");
@@ -175,11 +175,11 @@ TEST(TradeGoods, PricesFromTheBaseTable)
     // final price past the whole numbers, with the percentage's line.
     BasePricesTable badTable = BasePricesTable::read({"Wool", "45", "Salt", "7 5"});
     const auto badBase = tradegoods::price(tradegoods::parse({"Wool", "50", "Salt", "50"}), badTable, tab, trd);
-    EXPECT_EQ(badBase.error, "'7 5' is not a valid integer value (line 4 of " + tab + ")");
+    EXPECT_EQ(badBase.error, tab + ", line 4: '7 5' is not a valid integer value");
     EXPECT_EQ(badBase.rows.at(0).finalPrice, "22");
     BasePricesTable dear = BasePricesTable::read({"Gold", "2000000000"});
     const auto huge = tradegoods::price(tradegoods::parse({"", "", "Gold", "2000000000"}), dear, tab, trd);
-    EXPECT_TRUE(huge.error.endsWith("(line 4 of " + trd + ")")) << huge.error.toStdString();
+    EXPECT_TRUE(huge.error.startsWith(trd + ", line 4: ")) << huge.error.toStdString();
     EXPECT_EQ(huge.rows.at(1).finalPrice, "");
     EXPECT_EQ(tradegoods::filePath("/p/", "Erdmark", "../x"), "");
     EXPECT_EQ(tradegoods::read("").size(), 30);

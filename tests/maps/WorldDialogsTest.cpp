@@ -384,9 +384,9 @@ TEST_F(WorldDialogsTest, TradeGoodsOfTheClickedHexagon)
         QTest::mouseClick(d->btnTradingGoodsExit, Qt::LeftButton);
     });
     map->cmdShowTradeCommodities->trigger();
-    EXPECT_EQ(prompts.texts("error"), QStringList{"'5O' is not a valid integer value (line 4 of "
-                                           + QDir::toNativeSeparators(pf.file("Worlds/Erdan/Trade Commodities/Harbour.trd"))
-                                           + ")"});
+    EXPECT_EQ(prompts.texts("error"),
+              QStringList{QDir::toNativeSeparators(pf.file("Worlds/Erdan/Trade Commodities/Harbour.trd"))
+                          + ", line 4: '5O' is not a valid integer value"});
 }
 
 TEST_F(WorldDialogsTest, MapLinksMonitorFromTheMainMenu)

@@ -84,19 +84,13 @@ Refusals refusal(const QString& error)
     return error.isEmpty() ? Refusals() : Refusals{error};
 }
 
-// The line a refusal names for `file`: "<file>, line <n>: ...", or, where
-// `recordLines`, also "(line <n> of <file>)" as the sheets' record lines (the
-// member fillers) say it. 0 when it names neither.
-int namedLine(const QString& text, const QString& file, bool recordLines = false)
+// The line a refusal names for `file`: "<file>, line <n>: ...". 0 when it
+// names none.
+int namedLine(const QString& text, const QString& file)
 {
     const QString name = QRegularExpression::escape(QDir::toNativeSeparators(file));
-    QStringList patterns{name + QStringLiteral(", line (\\d+): ")};
-    if (recordLines) patterns << QStringLiteral("\\(line (\\d+) of ") + name + QStringLiteral("\\)");
-    for (const QString& pattern : patterns) {
-        const QRegularExpressionMatch m = QRegularExpression(pattern).match(text);
-        if (m.hasMatch()) return m.captured(1).toInt();
-    }
-    return 0;
+    const QRegularExpressionMatch m = QRegularExpression(name + QStringLiteral(", line (\\d+): ")).match(text);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
 // Every refusal names the file and a line the damage can have made wrong.
@@ -105,7 +99,7 @@ void expectNamesFileAndLine(const Refusals& refusals, const Reader& r, const QSt
     const QString file = r.byName ? plat::fileNameOf(path) : path;
     const int lines = int(plat::decodeLines(m.bytes).size());
     for (const QString& text : refusals) {
-        const int line = namedLine(text, file, r.names == Names::DamageOrLaterField);
+        const int line = namedLine(text, file);
         EXPECT_GE(line, r.names == Names::AnyField ? 1 : std::max(1, m.line)) << text.toStdString();
         if (r.names == Names::Damage) {
             EXPECT_LE(line, lines + 1) << text.toStdString();
@@ -146,7 +140,7 @@ Refusals fill(void (*filler)(GroupMember&, RecordLines&), const QStringList& lin
     GroupMember m;
     filler(m, file);
     if (file.ok()) return {};
-    EXPECT_EQ(namedLine(file.error(), path, true), file.errorLine()) << file.error().toStdString();
+    EXPECT_EQ(namedLine(file.error(), path), file.errorLine()) << file.error().toStdString();
     return refusal(file.error());
 }
 
@@ -172,7 +166,7 @@ Refusals fillCreature(bool gurps, const QStringList& valid, const QStringList& l
     const memberfill::Fill filled = memberfill::fillFromLines(m, RecordLines(path, plat::TextLines(lines)), gurps, error);
     if (filled == memberfill::Fill::Done) return {};
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
-    const int line = namedLine(error, path, true);
+    const int line = namedLine(error, path);
     EXPECT_GT(line, 0) << error.toStdString();
     if (filled == memberfill::Fill::CutShort) EXPECT_EQ(line, lines.size() + 1) << error.toStdString();
     else EXPECT_NE(lines.value(line - 1), valid.value(line - 1)) << error.toStdString();

@@ -288,7 +288,7 @@ QList<Reader> readers()
                       if (gurpscharacterfile::parse(RecordLines("Ilsa.chr", plat::TextLines(l)), c, &error))
                           gurpscharacterfile::format(c);
                       else
-                          EXPECT_TRUE(error.contains("Ilsa.chr")) << error.toStdString();
+                          EXPECT_TRUE(error.startsWith("Ilsa.chr, line ")) << error.toStdString();
                   },
                   [](World& w) {
                       auto* s = new TfrmGURPSCharacter;

@@ -155,8 +155,8 @@ TEST(CharacterFile, LoadRefusesShortFilesAndCoinCountsThatAreNotWhole)
         EXPECT_EQ(r.ok, c.errorLine == 0) << c.what;
         EXPECT_EQ(r.errorLine, c.errorLine) << c.what;
         if (c.errorLine) {
-            EXPECT_TRUE(r.error.contains(QStringLiteral("line %1 of").arg(c.errorLine))) << c.what;
-            EXPECT_TRUE(r.error.contains("Aron.chr")) << c.what;
+            EXPECT_TRUE(r.error.startsWith(QDir::toNativeSeparators(path) + QStringLiteral(", line %1: ").arg(c.errorLine)))
+                << c.what << r.error.toStdString();
         }
     }
     EXPECT_FALSE(cf::load(pf.file("Data/Tavorin/Characters/Nobody.chr")).ok);

@@ -187,8 +187,8 @@ TEST(CharacterSheet, AFileThatCannotBeReadLeavesNoSheetOpen)
         QString expect;
     };
     const Case cases[] = {
-        {"a coin count that is not a whole number", 262, "many", "line 262 of"},
-        {"a file cut short", -1, "", "line 101 of"},
+        {"a coin count that is not a whole number", 262, "many", "Aron.chr, line 262: 'many' is not a valid integer value"},
+        {"a file cut short", -1, "", "Aron.chr, line 101: The character file ends before its 835 fixed lines"},
     };
     for (const Case& c : cases) {
         SheetApp app;

@@ -149,8 +149,10 @@ TEST(CreatureSheets, AFileShorterThanItsLayoutOpensNoSheet)
             const QMap<QString, QByteArray> before = app.pf.snapshot();
             app.open();
             app.settle();
-            const QString where = QStringLiteral("line %1 of ").arg(lines + 1)
-                                  + QDir::toNativeSeparators(app.pf.file(app.data("Creatures/Marsh Wolf.mon")));
+            const QString where = QDir::toNativeSeparators(app.pf.file(app.data("Creatures/Marsh Wolf.mon")))
+                                  + QStringLiteral(", line %1: The creature file ends before its %2 fixed lines")
+                                        .arg(lines + 1)
+                                        .arg(kind->fixedLines);
             ASSERT_EQ(app.prompts.texts("message").size(), 1) << kind->system << lines;
             EXPECT_EQ(app.prompts.titles("message"), QStringList({"ERROR"}));
             EXPECT_TRUE(app.prompts.last().contains(where)) << app.prompts.last().toStdString();

@@ -3,6 +3,7 @@
 #include "GURPSCharacterTestData.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace gurpscharacterfile;
@@ -124,8 +125,9 @@ TEST(GURPSCharacterFile, AShortFileOrACountThatIsNotAWholeNumberStopsTheReadWith
         c.setLine(Name, "kept");
         QString error;
         EXPECT_FALSE(read(filePath(pf.root(), "GURPS", "Bad"), c, &error));
-        EXPECT_TRUE(error.contains(QStringLiteral("line %1 of").arg(k.failsAt))) << error.toStdString();
-        EXPECT_TRUE(error.contains("Bad.chr")) << error.toStdString();
+        EXPECT_TRUE(error.startsWith(QDir::toNativeSeparators(pf.file("Data/GURPS/Characters/Bad.chr"))
+                                     + QStringLiteral(", line %1: ").arg(k.failsAt)))
+            << error.toStdString();
         EXPECT_EQ(c.line(Name), "kept");
     }
     // The fixed lines whole, without the sections, read.

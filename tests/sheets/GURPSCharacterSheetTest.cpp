@@ -512,11 +512,11 @@ TEST(GURPSCharacterSheet, AFileThatDoesNotReadLeavesNoSheetOpen)
         QStringList lines;
         QString says;
     } cases[] = {
-        {characterFile("Ilsa Marrow").mid(0, 400), "ends before its 988 fixed lines (line 401 of"},
-        {characterFile("Ilsa Marrow").mid(0, 590), "ends before its 988 fixed lines (line 591 of"},
-        {characterFile("Ilsa Marrow").mid(0, 987), "ends before its 988 fixed lines (line 988 of"},
-        {characterFile("Ilsa Marrow", {{542, "plenty"}}), "line 542 of"},
-        {QStringList(), "ends before its 988 fixed lines (line 1 of"},
+        {characterFile("Ilsa Marrow").mid(0, 400), "Ilsa Marrow.chr, line 401: The character file ends before its 988 fixed lines"},
+        {characterFile("Ilsa Marrow").mid(0, 590), "Ilsa Marrow.chr, line 591: The character file ends before its 988 fixed lines"},
+        {characterFile("Ilsa Marrow").mid(0, 987), "Ilsa Marrow.chr, line 988: The character file ends before its 988 fixed lines"},
+        {characterFile("Ilsa Marrow", {{542, "plenty"}}), "Ilsa Marrow.chr, line 542: 'plenty' is not a valid integer value"},
+        {QStringList(), "Ilsa Marrow.chr, line 1: The character file ends before its 988 fixed lines"},
     };
     for (const auto& c : cases) {
         GURPSApp app;

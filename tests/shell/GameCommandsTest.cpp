@@ -273,9 +273,9 @@ TEST_F(GameFolder, FailedGroupLoadLeavesTheGameAsItWas)
     EXPECT_EQ(prompts.titles("message").first(), "ERROR");
     const QString text = prompts.last();
     EXPECT_TRUE(text.contains("Wardens")) << text.toStdString();
-    EXPECT_TRUE(text.contains("'many' is not a valid integer value")) << text.toStdString();
-    EXPECT_TRUE(text.contains("line 41 of")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Marsh Wolf.mon")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(pf.file("Data/Tavorin/Creatures/Marsh Wolf.mon"))
+                              + ", line 41: 'many' is not a valid integer value"))
+        << text.toStdString();
 
     // A group file that vanished after the dialog listed it.
     prompts.clear();
