@@ -131,9 +131,17 @@ QString advancementMessage(const QString& name)
     return QStringLiteral("Character ") + name + QStringLiteral(" has advanced to the next level.");
 }
 
-AttackerValues readAttacker(const QString& path, bool character)
+AttackerValues readAttacker(const QString& appFolder, const QString& ruleSystem, bool character, const QString& name,
+                            QString* refusal)
 {
-    const RecordLines f = path.isEmpty() ? RecordLines() : RecordLines::read(path);
+    // Combat belongs to the built-in rules: both files in their layouts.
+    const QString path = !plat::isSafeComponent(name) ? QString()
+                         : character                  ? characterfile::filePath(appFolder, ruleSystem, name)
+                                                      : creaturefile::filePath(appFolder, ruleSystem, name);
+    QString why;
+    const RecordLines f =
+        (character ? characterfile::kLayout : creaturefile::kLayout).readWhole(path, &why).value_or(RecordLines());
+    if (refusal && !why.isEmpty()) *refusal = memberfill::cannotLoadMessage(character, name, why);
     AttackerValues v;
     if (character) {
         using namespace characterfile;
@@ -194,11 +202,10 @@ std::optional<WeaponValues> readWeapon(const QString& appFolder, const QString& 
                         f.text(EquipmentLine::CriticalDamage)};
 }
 
-QStringList proficiencies(const QString& appFolder, const QString& ruleSystem, const QString& character)
+QStringList proficiencies(const QString& appFolder, const QString& ruleSystem, const QString& character,
+                          QString* refusal)
 {
-    const QString path = plat::isSafeComponent(character) ? characterfile::filePath(appFolder, ruleSystem, character)
-                                                          : QString();
-    return readAttacker(path, true).proficiencies;
+    return readAttacker(appFolder, ruleSystem, true, character, refusal).proficiencies;
 }
 
 } // namespace combat

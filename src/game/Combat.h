@@ -80,8 +80,13 @@ struct AttackerValues {
     QStringList proficiencies;  // characters: the 15 weapon proficiency lines
     QVector<QPair<QString, QString>> attackRows;  // creatures: the 10 attack rows, name and percentage
 };
-// A missing file reads as empty lines.
-AttackerValues readAttacker(const QString& path, bool character);
+// The values of the record file a character (`character`) or a creature type
+// is looked up by, read through its record layout. A missing file, or one cut
+// short before its fixed lines, reads as empty lines: nothing is shown of it,
+// and a cut one's refusal (naming the file and its first missing line) is put
+// in `refusal`.
+AttackerValues readAttacker(const QString& appFolder, const QString& ruleSystem, bool character, const QString& name,
+                            QString* refusal = nullptr);
 // The attack table of a creature attacker: rows with a name and a whole
 // percentage fill their share of the 100 slots.
 std::array<QString, GroupMember::AttackSlots> attackSlots(const AttackerValues& values);
@@ -95,7 +100,8 @@ struct WeaponValues {
 };
 std::optional<WeaponValues> readWeapon(const QString& appFolder, const QString& ruleSystem, const QString& weapon);
 // The 15 weapon proficiency lines of a character file (empty lines when it
-// does not exist).
-QStringList proficiencies(const QString& appFolder, const QString& ruleSystem, const QString& character);
+// does not exist or is cut short, as readAttacker reads it).
+QStringList proficiencies(const QString& appFolder, const QString& ruleSystem, const QString& character,
+                          QString* refusal = nullptr);
 
 } // namespace combat

@@ -14,6 +14,10 @@ namespace encounters {
 
 namespace {
 bool isGURPS(const QString& ruleSystem) { return ruleSystem == QLatin1String("GURPS"); }
+const FixedLayout& creatureLayout(const QString& ruleSystem)
+{
+    return isGURPS(ruleSystem) ? gurpscreaturefile::kLayout : creaturefile::kLayout;
+}
 } // namespace
 
 int tableLine(int d100)
@@ -52,11 +56,15 @@ int maxAppearingLine(const QString& ruleSystem)
     return isGURPS(ruleSystem) ? int(gurpscreaturefile::MaxAppearing) : int(creaturefile::MaxAppearing);
 }
 
-QString maxAppearingText(const QString& appFolder, const QString& ruleSystem, const QString& creature)
+std::optional<QString> maxAppearing(const QString& appFolder, const QString& ruleSystem, const QString& creature,
+                                    QString* refusal)
 {
-    const QString path = creaturePath(appFolder, ruleSystem, creature);
-    if (path.isEmpty() || !plat::fileExists(path)) return QString();
-    return plat::readLines(path).value(maxAppearingLine(ruleSystem) - 1);
+    QString why;
+    const std::optional<RecordLines> file =
+        creatureLayout(ruleSystem).readWhole(creaturePath(appFolder, ruleSystem, creature), &why);
+    if (refusal && !why.isEmpty()) *refusal = memberfill::cannotLoadMessage(false, creature, why);
+    if (!file) return std::nullopt;
+    return file->text(maxAppearingLine(ruleSystem));
 }
 
 QString numberAppearing(const QString& maxText, const std::function<int(int)>& die)
@@ -158,9 +166,9 @@ QString creatureFileProblem(const QString& appFolder, const QString& ruleSystem,
 {
     const QString path = creaturePath(appFolder, ruleSystem, creature);
     if (path.isEmpty() || !plat::fileExists(path)) return missingCreatureMessage(creature);
-    const RecordLines file = (isGURPS(ruleSystem) ? gurpscreaturefile::read : creaturefile::read)(path);
-    if (file.ok()) return QString();
-    return QStringLiteral("Cannot generate random creature \"%1\". %2.").arg(creature, file.error());
+    QString why;
+    if (creatureLayout(ruleSystem).readWhole(path, &why)) return QString();
+    return QStringLiteral("Cannot generate random creature \"%1\". %2.").arg(creature, why);
 }
 
 } // namespace encounters

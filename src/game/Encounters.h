@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace encounters {
 
@@ -29,9 +30,12 @@ QString creaturePath(const QString& appFolder, const QString& ruleSystem, const 
 // The line of the creature file that holds the most appearing: 8, or 7 in
 // the GURPS layout.
 int maxAppearingLine(const QString& ruleSystem);
-// The maximum appearing as written in the creature file; empty when the file
-// does not exist.
-QString maxAppearingText(const QString& appFolder, const QString& ruleSystem, const QString& creature);
+// The maximum appearing as written in the creature file of a type, read
+// through its record layout; none when the file is missing or cut short
+// before its fixed lines. For a cut one, `refusal` says so, naming the file
+// and its first missing line.
+std::optional<QString> maxAppearing(const QString& appFolder, const QString& ruleSystem, const QString& creature,
+                                    QString* refusal = nullptr);
 // The proposed number appearing: "1" for an empty maximum, else a throw of
 // die(maximum) (1 for a maximum of 0 or less). A maximum that is not a whole
 // number throws the conversion error.

@@ -10,12 +10,13 @@
 bool fillMember(GroupMember& m, const QString& appFolder, const QString& ruleSystem, QStringList& missing,
                 QString& error)
 {
-    const QString kind = m.isCharacter() ? QStringLiteral("character") : QStringLiteral("creature");
-    const QString& name = m.isCharacter() ? m.Name : m.Race;
+    const bool character = m.isCharacter();
+    const QString kind = character ? QStringLiteral("character") : QStringLiteral("creature");
+    const QString& name = character ? m.Name : m.Race;
     // A name that is not one path component names no file.
     const QString path = memberfill::recordPath(appFolder, ruleSystem, m);
     if (path.isEmpty() || !plat::fileExists(path)) {
-        missing << QStringLiteral("Cannot load %1 \"%2\". Such %1 does not exist.").arg(kind, name);
+        missing << memberfill::cannotLoadMessage(character, name, QStringLiteral("Such %1 does not exist").arg(kind));
     } else {
         QString problem;
         switch (memberfill::fillFromRecord(m, path, ruleSystem == QLatin1String("GURPS"), problem)) {
@@ -23,7 +24,7 @@ bool fillMember(GroupMember& m, const QString& appFolder, const QString& ruleSys
             break;
         case memberfill::Fill::CutShort:
             // A file cut short fills nothing, as a missing one.
-            missing << QStringLiteral("Cannot load %1 \"%2\". %3.").arg(kind, name, problem);
+            missing << memberfill::cannotLoadMessage(character, name, problem);
             break;
         case memberfill::Fill::Refused:
             error = problem;

@@ -228,6 +228,12 @@ Fill fillFromRecord(GroupMember& m, const QString& path, bool gurps, QString& er
     return fillFromLines(m, RecordLines::read(path), gurps, error);
 }
 
+QString cannotLoadMessage(bool character, const QString& name, const QString& why)
+{
+    return QStringLiteral("Cannot load %1 \"%2\". %3.")
+        .arg(character ? QStringLiteral("character") : QStringLiteral("creature"), name, why);
+}
+
 void resetPlayState(GroupMember& m)
 {
     m.LocationName.clear();

@@ -59,6 +59,10 @@ Fill fillFromRecord(GroupMember& m, const QString& path, bool gurps, QString& er
 // The same from the lines of a record file already read.
 Fill fillFromLines(GroupMember& m, RecordLines file, bool gurps, QString& error);
 
+// "Cannot load <character|creature> "<name>". <why>.": a record file that
+// fills nothing, named by its kind and the name it was looked up by.
+QString cannotLoadMessage(bool character, const QString& name, const QString& why);
+
 // The play state a member of a loaded group starts with, filled or not.
 void resetPlayState(GroupMember& m);
 

@@ -8,8 +8,6 @@
 #include "play/DialogControls.h"
 #include "play/GroupRules.h"
 #include "play/GroupWidgets.h"
-#include "sheets/CharacterFile.h"
-#include "sheets/CreatureFile.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -280,9 +278,17 @@ void TfrmCombat::cmbCombatUsingWeaponChange()
     edtCombatEquipmentCriticalDamage->setText(shown.criticalDamage);
     if (!values) return;
     // A creature attacker is looked up as a character of the same name.
-    if (combat::proficiencies(AppFolder, RuleSystem, AttackerName).contains(weapon))
-        chkCombatAttackerProficient->setChecked(true);
+    QString refusal;
+    const QStringList proficient = combat::proficiencies(AppFolder, RuleSystem, AttackerName, &refusal);
+    m_refusals.say(refusal);
+    if (proficient.contains(weapon)) chkCombatAttackerProficient->setChecked(true);
     for (QWidget* w : m_weaponRows) w->show();
+}
+
+void TfrmCombat::hideEvent(QHideEvent* e)
+{
+    m_refusals.forget();
+    TDialogForm::hideEvent(e);
 }
 
 void TfrmCombat::FormShow()
@@ -305,18 +311,16 @@ void TfrmCombat::FormShow()
 
     grpCombatAttacker->setTitle(QStringLiteral("Attacker: ") + AttackerName);
     const bool character = AttackerKind == QLatin1String("Character");
-    QString path;
-    if (character) {
-        if (plat::isSafeComponent(AttackerName)) path = characterfile::filePath(AppFolder, RuleSystem, AttackerName);
-    } else if (LoadedGroups) {
-        // A creature's record is the file of its type.
+    // A character's record is its own file, a creature's the file of its type.
+    QString record = character ? AttackerName : QString();
+    if (!character && LoadedGroups)
         for (const Group& g : *LoadedGroups)
             if (g.Name == AttackerGroupName)
                 for (const GroupMember& m : g.Members)
-                    if (m.Name == AttackerName && plat::isSafeComponent(m.Race))
-                        path = creaturefile::filePath(AppFolder, RuleSystem, m.Race);
-    }
-    const combat::AttackerValues v = combat::readAttacker(path, character);
+                    if (m.Name == AttackerName && plat::isSafeComponent(m.Race)) record = m.Race;
+    QString refusal;
+    const combat::AttackerValues v = combat::readAttacker(AppFolder, RuleSystem, character, record, &refusal);
+    m_refusals.say(refusal);
     edtCombatAttackerSize->setText(v.size);
     edtCombatAttackerStrength->setText(v.strength);
     edtCombatAttackerStrengthModifier->setText(v.strengthModifier);

@@ -6,6 +6,7 @@
 #include "game/GameRecords.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "play/RefusalsSaid.h"
 
 #include <array>
 
@@ -97,10 +98,15 @@ public:
     int stunDamage() const;
     int experienceGained() const;
 
+protected:
+    void hideEvent(QHideEvent* e) override;
+
 private:
     void rollDice(plat::TEdit* count, int faces, plat::TEdit* result);
     void experienceOperation(int op);
     void showSummary(bool shown);
     QList<QWidget*> m_summary;
     QList<QWidget*> m_weaponRows;
+    // The attacker's record files refused while the dialog is open.
+    RefusalsSaid m_refusals;
 };

@@ -60,30 +60,39 @@ void TfrmEncounter::FormShow()
         }
     }
     cmbEncounterCreature->setText(CreatureName);
-    // The number appearing: a throw up to the creature's most appearing.
-    const QString path = encounters::creaturePath(AppFolder, RuleSystem, CreatureName);
-    const bool known = !path.isEmpty() && plat::fileExists(path);
-    // The group name row shows for a creature that has a file, as the
-    // creature change shows it.
-    lblEncounterGroupName->setVisible(known);
-    edtEncounterGroupName->setVisible(known);
-    if (known) {
-        const QString most = encounters::maxAppearingText(AppFolder, RuleSystem, CreatureName);
-        edtEncounterNumAppearing->setText(encounters::numberAppearing(most, [](int n) { return plat::RollDie(n); }));
-    }
+    // The proposed name first: a most appearing that is not a whole number
+    // stops the rest with the conversion error.
     edtEncounterGroupName->setText(encounters::proposedGroupName(GroupCounter));
+    // The number appearing: a throw up to the creature's most appearing. The
+    // group name row shows for a creature whose file reads whole, as the
+    // creature change shows it.
+    const std::optional<QString> most = mostAppearing(CreatureName);
+    if (most)
+        edtEncounterNumAppearing->setText(encounters::numberAppearing(*most, [](int n) { return plat::RollDie(n); }));
+}
+
+std::optional<QString> TfrmEncounter::mostAppearing(const QString& creature)
+{
+    // A file cut short proposes nothing, as a missing one, and is said once.
+    QString refusal;
+    const std::optional<QString> most = encounters::maxAppearing(AppFolder, RuleSystem, creature, &refusal);
+    lblEncounterGroupName->setVisible(most.has_value());
+    edtEncounterGroupName->setVisible(most.has_value());
+    m_refusals.say(refusal);
+    return most;
 }
 
 void TfrmEncounter::cmbEncounterCreatureChange()
 {
     // The creature now shown in the combo decides, not the one proposed.
-    const QString creature = cmbEncounterCreature->Text();
-    const QString path = encounters::creaturePath(AppFolder, RuleSystem, creature);
-    const bool known = !path.isEmpty() && plat::fileExists(path);
-    lblEncounterGroupName->setVisible(known);
-    edtEncounterGroupName->setVisible(known);
-    if (!known) return;
-    edtEncounterNumAppearing->setText(encounters::maxAppearingText(AppFolder, RuleSystem, creature));
+    if (const std::optional<QString> most = mostAppearing(cmbEncounterCreature->Text()))
+        edtEncounterNumAppearing->setText(*most);
+}
+
+void TfrmEncounter::hideEvent(QHideEvent* e)
+{
+    m_refusals.forget();
+    TDialogForm::hideEvent(e);
 }
 
 void TfrmEncounter::btnEncounterGenerateClick()

@@ -4,6 +4,9 @@
 // of the group the encounter creates.
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "play/RefusalsSaid.h"
+
+#include <optional>
 
 class QLabel;
 
@@ -41,4 +44,15 @@ public:
     QString ChosenCreature() const;
     int NumberAppearing() const;  // throws the conversion error for a non-number
     QString ChosenGroupName() const;
+
+protected:
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    // The most appearing of a creature as its file writes it; none for a
+    // creature whose file is missing or cut short, which hides the group
+    // name row.
+    std::optional<QString> mostAppearing(const QString& creature);
+    // The creature files refused while the dialog is open.
+    RefusalsSaid m_refusals;
 };

@@ -1,4 +1,5 @@
 #include "sheets/RecordLines.h"
+#include "platform/FileSystem.h"
 #include "platform/LineError.h"
 #include "platform/Numbers.h"
 
@@ -35,6 +36,15 @@ RecordLines FixedLayout::read(const QString& path) const
     RecordLines file = RecordLines::read(path);
     holds(file);
     return file;
+}
+
+std::optional<RecordLines> FixedLayout::readWhole(const QString& path, QString* refusal) const
+{
+    if (path.isEmpty() || !plat::fileExists(path)) return std::nullopt;
+    RecordLines file = read(path);
+    if (file.ok()) return file;
+    if (refusal) *refusal = file.error();
+    return std::nullopt;
 }
 
 int RecordLines::whole(int n)

@@ -7,6 +7,7 @@
 #include "platform/TextFile.h"
 
 #include <QString>
+#include <optional>
 
 class RecordLines {
 public:
@@ -62,6 +63,10 @@ struct FixedLayout {
     bool holds(RecordLines& file) const;
     // The file's lines, refused when cut short.
     RecordLines read(const QString& path) const;
+    // The file's lines for a reader that takes a file cut short as a missing
+    // one: none for a missing file or one cut short, and for a cut one its
+    // refusal (naming the file and its first missing line) in `refusal`.
+    std::optional<RecordLines> readWhole(const QString& path, QString* refusal = nullptr) const;
 };
 
 // The failure of a file of `lineCount` lines that should hold `count`:

@@ -59,9 +59,9 @@ TEST(EncounterNumbers, NumberAppearingFromTheCreatureFile)
     ProgramFolder pf;
     pf.write("Data/Tavorin/Creatures/Orc.mon", recordLines(500, {{1, "Orc"}, {7, "wrong"}, {8, "6"}}));
     pf.write("Data/GURPS/Creatures/Wolf.mon", recordLines(695, {{1, "Wolf"}, {7, "4"}, {8, "wrong"}}));
-    EXPECT_EQ(encounters::maxAppearingText(pf.root(), "Tavorin", "Orc"), "6");
-    EXPECT_EQ(encounters::maxAppearingText(pf.root(), "GURPS", "Wolf"), "4");
-    EXPECT_EQ(encounters::maxAppearingText(pf.root(), "Tavorin", "Ghost"), "");
+    EXPECT_EQ(encounters::maxAppearing(pf.root(), "Tavorin", "Orc"), "6");
+    EXPECT_EQ(encounters::maxAppearing(pf.root(), "GURPS", "Wolf"), "4");
+    EXPECT_EQ(encounters::maxAppearing(pf.root(), "Tavorin", "Ghost"), std::nullopt);
 
     int asked = -1;
     auto die = [&asked](int faces) {

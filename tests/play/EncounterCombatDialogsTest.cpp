@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QGroupBox>
 
 using namespace grouptest;
@@ -272,6 +273,71 @@ TEST_F(EncounterDialogTest, ANumberPastedPastTheKeyFilterOrReadFromTheFileIsHeld
     EXPECT_TRUE(d.Cancelled);
 }
 
+TEST_F(EncounterDialogTest, ACreatureFileCutShortProposesNothingAndIsSaidOnce)
+{
+    // A file that ends before its fixed lines proposes nothing, as a missing
+    // one: no number appearing and no group name row. It is said once, naming
+    // the file and its first missing line, however often the creature is
+    // typed or chosen again while the dialog is open, and again at the next
+    // opening.
+    struct Cut {
+        const char* system;
+        int fixedLines;
+        int kept;
+    } cuts[] = {{"Tavorin", 500, 7}, {"Tavorin", 500, 499}, {"GURPS", 695, 6}, {"GURPS", 695, 694}};
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE(std::string(c.system) + " cut to " + std::to_string(c.kept));
+        const QString system = QLatin1String(c.system);
+        const bool gurps = system == "GURPS";
+        auto file = [&](const QString& name, const QString& most) {
+            auto v = gurps ? gametest::gurpsCreatureValues(name) : gametest::creatureValues(name);
+            v[gurps ? 7 : 8] = most;
+            return gametest::recordLines(c.fixedLines, v);
+        };
+        const QString folder = "Data/" + system + "/Creatures/";
+        pf.write(folder + "Ant Swarm.mon", file("Ant Swarm", "20"));
+        pf.write(folder + "Orc.mon", file("Orc", "6").mid(0, c.kept));
+        d.RuleSystem = system;
+        const QString said = QStringLiteral("Cannot load creature \"Orc\". %1, line %2: The creature file ends before "
+                                            "its %3 fixed lines.")
+                                 .arg(QDir::toNativeSeparators(pf.file(folder + "Orc.mon")))
+                                 .arg(c.kept + 1)
+                                 .arg(c.fixedLines);
+        for (int opening = 1; opening <= 2; ++opening) {
+            prompts.clear();
+            show("Orc", [&](TfrmEncounter* e) {
+                EXPECT_EQ(prompts.texts("message"), QStringList({said}));
+                EXPECT_EQ(prompts.titles("message"), QStringList({"ERROR"}));
+                EXPECT_EQ(e->edtEncounterNumAppearing->text(), "");
+                EXPECT_FALSE(e->edtEncounterGroupName->isVisible());
+                EXPECT_FALSE(e->lblEncounterGroupName->isVisible());
+                EXPECT_EQ(e->edtEncounterGroupName->text(), "New Group 5");
+                // A whole file shows its most appearing and the row; the cut
+                // one typed again hides the row and leaves the number as it is.
+                retypeEdit(e->cmbEncounterCreature->lineEdit(), "Ant Swarm");
+                EXPECT_EQ(e->edtEncounterNumAppearing->text(), "20");
+                EXPECT_TRUE(e->edtEncounterGroupName->isVisible());
+                retypeEdit(e->cmbEncounterCreature->lineEdit(), "Orc");
+                EXPECT_FALSE(e->edtEncounterGroupName->isVisible());
+                EXPECT_EQ(e->edtEncounterNumAppearing->text(), "20");
+                // Chosen from the list with the keyboard: up to the creature
+                // before it, then down to Orc, the last.
+                e->cmbEncounterCreature->setFocus();
+                QTest::keyClick(e->cmbEncounterCreature, Qt::Key_Up);
+                EXPECT_NE(e->cmbEncounterCreature->Text(), "Orc");
+                for (int presses = 0; presses < 8 && e->cmbEncounterCreature->Text() != "Orc"; ++presses)
+                    QTest::keyClick(e->cmbEncounterCreature, Qt::Key_Down);
+                ASSERT_EQ(e->cmbEncounterCreature->Text(), "Orc");
+                EXPECT_FALSE(e->edtEncounterGroupName->isVisible());
+                EXPECT_EQ(prompts.texts("message"), QStringList({said})) << "opening " << opening;
+                QTest::mouseClick(e->btnEncounterCancel, Qt::LeftButton);
+            });
+            EXPECT_TRUE(d.Cancelled);
+            EXPECT_EQ(prompts.texts("message"), QStringList({said}));
+        }
+    }
+}
+
 // ---- From the group window ------------------------------------------------------
 
 namespace {
@@ -465,6 +531,80 @@ TEST_F(CombatFromGroupTest, CreatureAttackDrawsItsWeaponFromTheAttackTable)
     EXPECT_EQ(drawn.keys(), QStringList({"", "Bite", "Claw"}));
     EXPECT_NEAR(drawn["Bite"], 120, 30);
     EXPECT_NEAR(drawn[""], 60, 25);
+}
+
+TEST_F(CombatFromGroupTest, AnAttackerFileCutShortShowsNothingAndIsSaidOnce)
+{
+    // The attacker's record file, whole when the group was loaded, ends
+    // before its fixed lines when the attack starts: nothing of it is shown,
+    // as of a missing file (no values, no attacks, no proficiency). It is said
+    // once, naming the file and its first missing line, however often the
+    // weapon changes, and again at the next attack.
+    struct Cut {
+        const char* file;
+        const char* kind;
+        const char* name;
+        int fixedLines;
+        int kept;
+        int panel;  // the attacker's
+    } cuts[] = {
+        {"Data/Tavorin/Characters/Brom.chr", "character", "Brom", 835, 40, 2},
+        {"Data/Tavorin/Characters/Brom.chr", "character", "Brom", 835, 834, 2},
+        {"Data/Tavorin/Creatures/Marsh Wolf.mon", "creature", "Marsh Wolf", 500, 45, 1},
+        {"Data/Tavorin/Creatures/Marsh Wolf.mon", "creature", "Marsh Wolf", 500, 499, 1},
+    };
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE(std::string(c.file) + " cut to " + std::to_string(c.kept));
+        const QString file = QLatin1String(c.file);
+        const QStringList whole = pf.read(file);
+        m_frame.reset();
+        TfrmGroup* w = open(loaded("Wardens"));
+        pf.write(file, whole.mid(0, c.kept));
+        const bool character = QLatin1String(c.kind) == QLatin1String("character");
+        const QString said = QStringLiteral("Cannot load %1 \"%2\". %3, line %4: The %1 file ends before its %5 fixed "
+                                            "lines.")
+                                 .arg(QLatin1String(c.kind), QLatin1String(c.name),
+                                      QDir::toNativeSeparators(pf.file(file)))
+                                 .arg(c.kept + 1)
+                                 .arg(c.fixedLines);
+        for (int attack = 1; attack <= 2; ++attack) {
+            prompts.clear();
+            prompts.onModal<TfrmCombat>([&](TfrmCombat* d) {
+                for (plat::TEdit* e : {d->edtCombatAttackerSize, d->edtCombatAttackerStrength,
+                                       d->edtCombatAttackerStrengthModifier, d->edtCombatAttackerDexterity,
+                                       d->edtCombatAttackerDexterityModifier, d->edtCombatAttackerAim,
+                                       d->edtCombatAttackerAimModifier, d->edtCombatAttackerAttacks,
+                                       d->edtCombatAttackerMeleeModifier, d->edtCombatAttackerRangedModifier})
+                    EXPECT_EQ(e->Text(), "") << e->objectName().toStdString();
+                EXPECT_FALSE(d->chkCombatAttackerProficient->isChecked());
+                if (character) {
+                    EXPECT_EQ(d->cmbCombatUsingWeapon->Text(), "Long Knife");
+                } else {
+                    EXPECT_TRUE(d->cmbCombatUsingWeapon->Items().isEmpty());
+                    EXPECT_EQ(d->cmbCombatUsingWeapon->Text(), "");
+                    for (const QString& slot : d->AttackTable) EXPECT_EQ(slot, "");
+                }
+                // The weapon typed, then chosen from the list with the keyboard:
+                // its values show, the attacker's file is not said again.
+                retypeEdit(d->cmbCombatUsingWeapon->lineEdit(), character ? "Long Knife" : "Bite");
+                EXPECT_FALSE(d->edtCombatEquipmentDamage->Text().isEmpty());
+                EXPECT_FALSE(d->chkCombatAttackerProficient->isChecked());
+                if (character) {
+                    d->cmbCombatUsingWeapon->setFocus();
+                    QTest::keyClick(d->cmbCombatUsingWeapon, Qt::Key_Down);
+                    QTest::keyClick(d->cmbCombatUsingWeapon, Qt::Key_Up);
+                    EXPECT_EQ(d->cmbCombatUsingWeapon->Text(), "Long Knife");
+                    EXPECT_FALSE(d->chkCombatAttackerProficient->isChecked());
+                }
+                EXPECT_EQ(prompts.texts("message"), QStringList({said})) << "attack " << attack;
+                QTest::mouseClick(d->btnCombatCancel, Qt::LeftButton);
+            });
+            QTest::mouseClick(w->MemberPanels[c.panel].spdMemberAttack, Qt::LeftButton);
+            EXPECT_EQ(prompts.texts("message"), QStringList({said})) << "attack " << attack;
+            EXPECT_EQ(prompts.titles("message"), QStringList({"ERROR"}));
+        }
+        pf.write(file, whole);
+    }
 }
 
 TEST_F(CombatFromGroupTest, DiceBagRollsTheCountOfDice)
