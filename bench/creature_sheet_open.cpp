@@ -23,13 +23,13 @@ namespace {
 QString g_appFolder;
 int g_controls[2] = {0, 0};  // named controls of the built-in and the GURPS sheet
 
-template <int Lines>
+template <class Record>
 void writeCreature(const QString& system, const QString& name)
 {
-    creaturefile::RecordOf<Lines> r;
-    for (int line = 1; line <= Lines; ++line) r.setValue(line, QStringLiteral("%1").arg(line));
+    Record r;
+    for (int line = 1; line <= r.lines.size(); ++line) r.setValue(line, QStringLiteral("%1").arg(line));
     r.setValue(1, name);
-    for (int s = 0; s < creaturefile::SectionCount; ++s)
+    for (int s = 0; s < r.sections.size(); ++s)
         r.sections[s] = QStringList{QStringLiteral("A line of description %1.").arg(s)};
     plat::createFolders(plat::path(g_appFolder, QStringLiteral("Data"), system, QStringLiteral("Creatures")));
     plat::writeLines(creaturefile::filePath(g_appFolder, system, name), r.toLines());
@@ -104,8 +104,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     g_appFolder = dir.path() + QLatin1Char('/');
-    writeCreature<creaturefile::FixedLines>(QStringLiteral("Tavorin"), QStringLiteral("Bench Beast"));
-    writeCreature<gurpscreaturefile::FixedLines>(QStringLiteral("GURPS"), QStringLiteral("Bench Beast"));
+    writeCreature<creaturefile::Record>(QStringLiteral("Tavorin"), QStringLiteral("Bench Beast"));
+    writeCreature<gurpscreaturefile::Record>(QStringLiteral("GURPS"), QStringLiteral("Bench Beast"));
 
     registerBenchmarks();
     return benchratio::runWithRatios(
