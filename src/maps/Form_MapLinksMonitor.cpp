@@ -147,11 +147,11 @@ void TfrmMapLinksMonitor::PreMDI()
     const auto ask = [] { return plat::AskYesNo(QStringLiteral("WARNING"), maplinks::loopQuestion()); };
     maplinks::Walk walk;
     bool tooMany = false;
-    maplinks::Tree worlds(QStringLiteral("Worlds"), maplinks::Kind::World);
+    maplinks::Tree worlds(QStringLiteral("Worlds"), maplinks::NodeKind::World);
     tooMany = maplinks::build(worlds, plat::listFolders(plat::path(AppFolder, QStringLiteral("Worlds"))), read,
                               images, ask, walk) == maplinks::WalkEnd::TooMany;
     if (tooMany) plat::ShowMessage(QStringLiteral("ERROR"), maplinks::tooManyMessage());
-    maplinks::Tree locations(QStringLiteral("Locations"), maplinks::Kind::Location);
+    maplinks::Tree locations(QStringLiteral("Locations"), maplinks::NodeKind::Location);
     if (maplinks::build(locations, plat::listFolders(plat::path(AppFolder, QStringLiteral("Locations"))), read,
                         images, ask, walk) == maplinks::WalkEnd::TooMany)
         plat::ShowMessage(QStringLiteral("ERROR"), maplinks::tooManyMessage());

@@ -11,16 +11,16 @@
 
 namespace maplinks {
 
-Tree::Tree(const QString& rootText, Kind rootKind)
+Tree::Tree(const QString& rootText, NodeKind rootKind)
 {
     Node root;
     root.text = rootText;
     root.kind = rootKind;
-    root.icon = rootKind == Kind::World ? WorldIcon : LocationIcon;
+    root.icon = rootKind == NodeKind::World ? WorldIcon : LocationIcon;
     m_nodes << root;
 }
 
-int Tree::add(int parent, const QString& text, int icon, Kind kind)
+int Tree::add(int parent, const QString& text, int icon, NodeKind kind)
 {
     Node n;
     n.text = text;
@@ -34,14 +34,14 @@ int Tree::add(int parent, const QString& text, int icon, Kind kind)
     return i;
 }
 
-int Tree::childNamed(int parent, Kind kind, const QString& name) const
+int Tree::childNamed(int parent, NodeKind kind, const QString& name) const
 {
     for (int c : m_nodes.at(parent).children)
         if (m_nodes.at(c).kind == kind && m_nodes.at(c).text.compare(name, Qt::CaseInsensitive) == 0) return c;
     return -1;
 }
 
-bool Tree::onPath(int node, Kind kind, const QString& name) const
+bool Tree::onPath(int node, NodeKind kind, const QString& name) const
 {
     for (int n = node; n > 0; n = m_nodes.at(n).parent)
         if (m_nodes.at(n).kind == kind && m_nodes.at(n).text.compare(name, Qt::CaseInsensitive) == 0) return true;
@@ -67,18 +67,18 @@ void addChildren(Tree& tree, int node, const QVector<LinkCell>& cells, const Ima
     for (const LinkCell& c : cells) {
         if (!c.mapLink.isEmpty()) {
             if (c.linkTarget.isEmpty()) continue;
-            const Kind kind = c.mapLink.startsWith(QLatin1Char('0')) ? Kind::World : Kind::Location;
+            const NodeKind kind = c.mapLink.startsWith(QLatin1Char('0')) ? NodeKind::World : NodeKind::Location;
             const QString name = c.mapLink.mid(1);
             if (kind == self.kind && name.compare(self.text, Qt::CaseInsensitive) == 0) continue;
             if (tree.childNamed(node, kind, name) >= 0) continue;
             if (tree.onPath(node, kind, name))
                 tree.add(node, name, LoopIcon, kind);
             else
-                tree.add(node, name, kind == Kind::World ? WorldIcon : LocationIcon, kind);
+                tree.add(node, name, kind == NodeKind::World ? WorldIcon : LocationIcon, kind);
             continue;
         }
-        if (c.terrain.isEmpty() || tree.childNamed(node, Kind::Image, c.terrain) >= 0) continue;
-        if (hasImage && hasImage(self.kind, self.text, c.terrain)) tree.add(node, c.terrain, ImageIcon, Kind::Image);
+        if (c.terrain.isEmpty() || tree.childNamed(node, NodeKind::Image, c.terrain) >= 0) continue;
+        if (hasImage && hasImage(self.kind, self.text, c.terrain)) tree.add(node, c.terrain, ImageIcon, NodeKind::Image);
     }
 }
 
@@ -127,8 +127,8 @@ bool walkFrom(Tree& tree, int node, const MapReader& read, const ImageTest& hasI
 WalkEnd build(Tree& tree, const QStringList& names, const MapReader& read, const ImageTest& hasImage,
               const GoOnQuestion& ask, Walk& walk)
 {
-    const Kind kind = tree.node(0).kind;
-    for (const QString& name : names) tree.add(0, name, kind == Kind::World ? WorldIcon : LocationIcon, kind);
+    const NodeKind kind = tree.node(0).kind;
+    for (const QString& name : names) tree.add(0, name, kind == NodeKind::World ? WorldIcon : LocationIcon, kind);
     WalkEnd end = WalkEnd::Complete;
     walkFrom(tree, 0, read, hasImage, ask, walk, end);
     return end;
@@ -153,12 +153,12 @@ QVector<LinkCell> locationLinkCells(const QStringList& lines)
 MapReader folderReader(const QString& appFolder)
 {
     auto cache = std::make_shared<QHash<QString, std::optional<QVector<LinkCell>>>>();
-    return [appFolder, cache](Kind kind, const QString& name) -> std::optional<QVector<LinkCell>> {
+    return [appFolder, cache](NodeKind kind, const QString& name) -> std::optional<QVector<LinkCell>> {
         if (!plat::isSafeComponent(name)) return std::nullopt;
-        const QString key = (kind == Kind::World ? QStringLiteral("0") : QStringLiteral("1")) + name.toLower();
+        const QString key = (kind == NodeKind::World ? QStringLiteral("0") : QStringLiteral("1")) + name.toLower();
         if (auto it = cache->constFind(key); it != cache->constEnd()) return *it;
         std::optional<QVector<LinkCell>> result;
-        if (kind == Kind::World) {
+        if (kind == NodeKind::World) {
             const QString path = worldmapfile::Files::mapPath(appFolder, name);
             if (plat::fileExists(path)) {
                 WorldMapData map;
@@ -180,9 +180,9 @@ MapReader folderReader(const QString& appFolder)
 
 ImageTest folderImageTest(const QString& appFolder)
 {
-    return [appFolder](Kind kind, const QString& map, const QString& terrain) {
+    return [appFolder](NodeKind kind, const QString& map, const QString& terrain) {
         if (!plat::isSafeComponent(map) || !plat::isSafeComponent(terrain + QStringLiteral("_01.jpg"))) return false;
-        const QString top = kind == Kind::World ? QStringLiteral("Worlds") : QStringLiteral("Locations");
+        const QString top = kind == NodeKind::World ? QStringLiteral("Worlds") : QStringLiteral("Locations");
         return plat::fileExists(
             plat::path(appFolder, top, map, QStringLiteral("Locations"), terrain + QStringLiteral("_01.jpg")));
     };

@@ -18,12 +18,12 @@ namespace maplinks {
 
 // The icon of a node, which also tells its kind.
 enum Icon { WorldIcon = 0, LocationIcon = 1, ImageIcon = 2, LoopIcon = 3 };
-enum class Kind { World, Location, Image };
+enum class NodeKind { World, Location, Image };
 
 struct Node {
     QString text;
     int icon = WorldIcon;
-    Kind kind = Kind::World;  // a loop node keeps the kind of map it names
+    NodeKind kind = NodeKind::World;  // a loop node keeps the kind of map it names
     int parent = -1;          // -1 for the root
     int level = 0;            // 0 for the root
     QVector<int> children;
@@ -38,9 +38,9 @@ struct LinkCell {
 
 // Reads the cells of a map, in file order; nullopt when the map file does
 // not exist.
-using MapReader = std::function<std::optional<QVector<LinkCell>>(Kind kind, const QString& name)>;
+using MapReader = std::function<std::optional<QVector<LinkCell>>(NodeKind kind, const QString& name)>;
 // Whether a map's folder holds the location image "<terrain>_01.jpg".
-using ImageTest = std::function<bool(Kind kind, const QString& map, const QString& terrain)>;
+using ImageTest = std::function<bool(NodeKind kind, const QString& map, const QString& terrain)>;
 // Asked once a tree holds 100 nodes: true goes on (up to 500 nodes).
 using GoOnQuestion = std::function<bool()>;
 
@@ -50,15 +50,15 @@ constexpr int StopAtNodes = 500;
 class Tree {
 public:
     // A tree with its root node (kind World for "Worlds", Location for "Locations").
-    Tree(const QString& rootText, Kind rootKind);
+    Tree(const QString& rootText, NodeKind rootKind);
     const QVector<Node>& nodes() const { return m_nodes; }
     const Node& node(int i) const { return m_nodes.at(i); }
     int count() const { return int(m_nodes.size()); }
-    int add(int parent, const QString& text, int icon, Kind kind);
+    int add(int parent, const QString& text, int icon, NodeKind kind);
     // The child of `parent` with this kind and name ignoring letter case, or -1.
-    int childNamed(int parent, Kind kind, const QString& name) const;
+    int childNamed(int parent, NodeKind kind, const QString& name) const;
     // True when the node or one of its ancestors (not the root) is the map.
-    bool onPath(int node, Kind kind, const QString& name) const;
+    bool onPath(int node, NodeKind kind, const QString& name) const;
     // The nodes in the order a tree view lists them (depth first).
     QVector<int> preorder() const;
 

@@ -19,17 +19,17 @@ struct Maps {
     int reads = 0;
     MapReader reader()
     {
-        return [this](Kind k, const QString& name) -> std::optional<QVector<LinkCell>> {
+        return [this](NodeKind k, const QString& name) -> std::optional<QVector<LinkCell>> {
             ++reads;
-            const QString key = (k == Kind::World ? "W:" : "L:") + name;
+            const QString key = (k == NodeKind::World ? "W:" : "L:") + name;
             if (!cells.contains(key)) return std::nullopt;
             return cells.value(key);
         };
     }
     ImageTest images_()
     {
-        return [this](Kind k, const QString& map, const QString& terrain) {
-            return images.contains((k == Kind::World ? "W:" : "L:") + map + "/" + terrain);
+        return [this](NodeKind k, const QString& map, const QString& terrain) {
+            return images.contains((k == NodeKind::World ? "W:" : "L:") + map + "/" + terrain);
         };
     }
 };
@@ -61,7 +61,7 @@ TEST(MapLinksTree, LinksLoopsImagesAndDuplicates)
     m.cells["L:C"] = {};
     m.images = {"W:A/Well", "L:Keep/Well"};
 
-    Tree t("Worlds", Kind::World);
+    Tree t("Worlds", NodeKind::World);
     Walk w;
     EXPECT_EQ(build(t, {"A", "C", "NoFile"}, m.reader(), m.images_(), [] { return true; }, w), WalkEnd::Complete);
     EXPECT_FALSE(w.goOn.has_value());
@@ -93,7 +93,7 @@ TEST(MapLinksTree, TheQuestionComesOnceAndFiveHundredNodesStop)
         int minNodes, maxNodes;
     } cases[] = {{false, WalkEnd::Declined, 100, 101}, {true, WalkEnd::TooMany, 500, 501}};
     for (const Case& c : cases) {
-        Tree t("Worlds", Kind::World);
+        Tree t("Worlds", NodeKind::World);
         Walk w;
         int asked = 0;
         EXPECT_EQ(build(t, {"W0"}, m.reader(), {}, [&] { ++asked; return c.answer; }, w), c.end);
@@ -101,7 +101,7 @@ TEST(MapLinksTree, TheQuestionComesOnceAndFiveHundredNodesStop)
         EXPECT_GE(t.count(), c.minNodes);
         EXPECT_LE(t.count(), c.maxNodes);
         // The answer holds for the next tree: not asked again.
-        Tree t2("Locations", Kind::Location);
+        Tree t2("Locations", NodeKind::Location);
         m.cells["L:L0"] = {linkTo("0W0")};
         build(t2, {"L0"}, m.reader(), {}, [&] { ++asked; return c.answer; }, w);
         EXPECT_EQ(asked, 1);
@@ -127,7 +127,7 @@ TEST(MapLinksTree, ReadsTheProgramFolder)
     EXPECT_TRUE(locationLinkCells({"x", "1"}).isEmpty());
     EXPECT_EQ(locationLinkCells(loc.mid(0, 3 + 16)).size(), 1);  // a cut file keeps what it has
 
-    Tree t("Locations", Kind::Location);
+    Tree t("Locations", NodeKind::Location);
     Walk w;
     build(t, {"Keep"}, folderReader(pf.root()), folderImageTest(pf.root()), {}, w);
     EXPECT_EQ(outline(t), (QStringList{"Locations(1)", "  Keep(1)", "    Well(2)", "    Erdmark(0)"}));

@@ -51,12 +51,12 @@ TEST(SampleWorldExtras, TradeTablesPriceEveryRowAndEventsListOnTheirDates)
     EXPECT_EQ(l.recurrent.first(), "0000-01-01 - New Year");
 
     // The links monitor finds the town's link to its location map.
-    maplinks::Tree tree("Worlds", maplinks::Kind::World);
+    maplinks::Tree tree("Worlds", maplinks::NodeKind::World);
     maplinks::Walk walk;
     maplinks::build(tree, {"Erdmark"}, maplinks::folderReader(pf.root()), maplinks::folderImageTest(pf.root()), {},
                     walk);
     ASSERT_GE(tree.count(), 3);
-    const int town = tree.childNamed(1, maplinks::Kind::Location, "Harbour Town");
+    const int town = tree.childNamed(1, maplinks::NodeKind::Location, "Harbour Town");
     ASSERT_GE(town, 0);
     EXPECT_EQ(tree.node(town).icon, maplinks::LocationIcon);
 }
