@@ -34,13 +34,11 @@ void TfrmDeleteGroup::FormShow()
 {
     // At the screen's top left corner.
     move(0, 0);
-    const QStringList files =
-        plat::listFiles(groupfile::groupsFolder(AppFolder, RuleSystem), QStringLiteral("*.grp"));
+    // In the order of the names, as the load dialog lists them.
+    const QStringList names = plat::listNames(groupfile::groupsFolder(AppFolder, RuleSystem), QStringLiteral(".grp"));
     flbDeleteGroup->clear();
-    flbDeleteGroup->addItems(files);
+    for (const QString& name : names) flbDeleteGroup->addItem(name + QStringLiteral(".grp"));
     lstDeleteGroup->clear();
-    QStringList names;
-    for (const QString& f : files) names << plat::baseNameOf(f);
     lstDeleteGroup->addItems(names);
     if (lstDeleteGroup->count() > 0) lstDeleteGroup->setItemIndex(0);
     lstDeleteGroupMembers->clear();

@@ -54,9 +54,10 @@ void TfrmEncounter::FormShow()
     flbEncounter->clear();
     cmbEncounterCreature->clearAll();
     if (plat::isSafeComponent(RuleSystem)) {
-        for (const QString& file : plat::listFiles(folder, QStringLiteral("*.mon"))) {
-            flbEncounter->addItem(file);
-            cmbEncounterCreature->addItem(plat::baseNameOf(file));
+        // In the order of the names: "Orc" before "Orc Chief".
+        for (const QString& name : plat::listNames(folder, QStringLiteral(".mon"))) {
+            flbEncounter->addItem(name + QStringLiteral(".mon"));
+            cmbEncounterCreature->addItem(name);
         }
     }
     cmbEncounterCreature->setText(CreatureName);

@@ -34,17 +34,16 @@ TfrmLoadGroup::TfrmLoadGroup(QWidget* parent) : TDialogForm(QStringLiteral("frmL
 void TfrmLoadGroup::FormShow()
 {
     Cancelled = false;
-    const QStringList files =
-        plat::listFiles(groupfile::groupsFolder(AppFolder, RuleSystem), QStringLiteral("*.grp"));
+    // In the order of the names: "Wardens" before "Wardens East", although
+    // "Wardens East.grp" comes before "Wardens.grp".
+    const QStringList all = plat::listNames(groupfile::groupsFolder(AppFolder, RuleSystem), QStringLiteral(".grp"));
     flbLoadGroup->clear();
-    flbLoadGroup->addItems(files);
+    for (const QString& name : all) flbLoadGroup->addItem(name + QStringLiteral(".grp"));
     const QStringList loaded = lstLoadGroupDuplicates->Items();
     lstLoadGroup->clear();
     QStringList names;
-    for (const QString& f : files) {
-        const QString name = plat::baseNameOf(f);
+    for (const QString& name : all)
         if (!loaded.contains(name)) names << name;
-    }
     lstLoadGroup->addItems(names);
     if (lstLoadGroup->count() > 0) lstLoadGroup->setItemIndex(0);
     lstLoadGroupMembers->clear();

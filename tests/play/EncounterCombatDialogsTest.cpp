@@ -76,6 +76,17 @@ protected:
 
 } // namespace
 
+TEST_F(EncounterDialogTest, CreaturesStandInNameOrderWithoutTheirExtension)
+{
+    // "Orc Chief.mon" comes before "Orc.mon"; "Orc" before "Orc Chief".
+    pf.write("Data/Tavorin/Creatures/Orc Chief.mon", creature("Orc Chief", "1"));
+    show("Orc", [](TfrmEncounter* e) {
+        EXPECT_EQ(e->cmbEncounterCreature->Items(),
+                  QStringList({"Ant Swarm", "Bog Wight", "Lone Bear", "Orc", "Orc Chief"}));
+        e->btnEncounterCancel->click();
+    });
+}
+
 TEST_F(EncounterDialogTest, ProposesCreatureNumberAndNextGroupName)
 {
     plat::SeedRandom(3);

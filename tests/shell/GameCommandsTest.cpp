@@ -684,6 +684,33 @@ TEST_F(GameFolder, GroupDialogsChooseWithTheKeyboard)
     EXPECT_EQ(prompts.unanswered, 0);
 }
 
+TEST_F(GameFolder, GroupDialogsListTheNamesInOrderWithoutTheirExtension)
+{
+    // "Wardens East.grp" comes before "Wardens.grp"; "Wardens" before "Wardens East".
+    pf.write("Data/Tavorin/Groups/Wardens East.grp", {"Character", "Aerin", "Elf"});
+    const QStringList names{"Scouts", "Wardens", "Wardens East"};
+    prompts.onModal<TfrmDeleteGroup>([&](TfrmDeleteGroup* d) {
+        EXPECT_EQ(d->lstDeleteGroup->Items(), names);
+        // Down from Scouts: the members shown are Wardens' own.
+        d->lstDeleteGroup->setFocus();
+        d->lstDeleteGroup->setItemIndex(0);
+        QTest::keyClick(d->lstDeleteGroup, Qt::Key_Down);
+        EXPECT_EQ(d->lstDeleteGroupMembers->Items(), QStringList({"Aerin", "Brom", "Grey Fang"}));
+        d->btnDeleteGroupCancel->click();
+    });
+    frm->cmdDeleteGroup->trigger();
+    prompts.onModal<TfrmLoadGroup>([&](TfrmLoadGroup* d) {
+        EXPECT_EQ(d->lstLoadGroup->Items(), names);
+        d->lstLoadGroup->setFocus();
+        d->lstLoadGroup->setItemIndex(0);
+        QTest::keyClick(d->lstLoadGroup, Qt::Key_Down);
+        d->btnLoadGroupOK->click();
+    });
+    frm->cmdLoadGroup->trigger();
+    EXPECT_EQ(frm->cmbGroupList->Items(), QStringList({"Wardens"}));
+    EXPECT_EQ(prompts.unanswered, 0);
+}
+
 TEST_F(GameFolder, AGameCountPastTheNumberRangeIsRefused)
 {
     newGroup("Keep");
