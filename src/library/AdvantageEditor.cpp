@@ -139,7 +139,9 @@ void TAdvantageLoadDialogBase::renameClick()
     }
     if (!failed) {
         const AdvantageRename renamed = renameAdvantageFile(oldPath, newPath, newName);
-        if (!renamed) {
+        if (!renamed.Renamed) {
+            plat::ShowMessage(error, renameFailedMessage(oldPath, newPath, renamed.Renamed));
+        } else if (!renamed.Written) {
             plat::ShowMessage(error, writeFailedMessage(newPath, renamed.Written));
         } else {
             if (!renamed.OldDeleted) showOldFileRemains(oldPath, renamed.OldDeleted);

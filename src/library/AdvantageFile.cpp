@@ -55,8 +55,8 @@ AdvantageRename renameAdvantageFile(const QString& oldPath, const QString& newPa
     AdvantageRename r;
     if (plat::samePath(oldPath, newPath)) {
         // Only the letter case changes: rename the one file in place, then rewrite it.
-        r.Written = plat::renameFile(oldPath, newPath);
-        if (r.Written) r.Written = plat::writeLines(newPath, lines);
+        r.Renamed = plat::renameFile(oldPath, newPath);
+        if (r.Renamed) r.Written = plat::writeLines(newPath, lines);
         return r;
     }
     r.Written = plat::writeLines(newPath, lines);

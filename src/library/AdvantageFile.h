@@ -34,9 +34,10 @@ struct AdvantageKind {
 // two are one file whose name changes only in letter case, which is renamed
 // in place). When the new file could not be written nothing is deleted.
 struct AdvantageRename {
+    plat::FileResult Renamed;     // the in-place rename of a letter-case change (done when there was none)
     plat::FileResult Written;     // the new file
     plat::FileResult OldDeleted;  // the old file's delete (done when there was none to delete)
     // True when the record now stands under its new name.
-    explicit operator bool() const { return Written.ok(); }
+    explicit operator bool() const { return Renamed.ok() && Written.ok(); }
 };
 AdvantageRename renameAdvantageFile(const QString& oldPath, const QString& newPath, const QString& newName);

@@ -3,9 +3,11 @@
 #include "library/Form_GURPS_Disadvantage.h"
 #include "library/Form_GURPS_LoadAdvantage.h"
 #include "library/Form_GURPS_LoadDisadvantage.h"
+#include "support/RealFaults.h"
 
 #include <QDir>
 #include <QMenu>
+#include <QTest>
 
 namespace {
 
@@ -248,4 +250,39 @@ TEST(AdvantageRename, OkAfterRenamingTheChosenEntryOpensItUnderTheNewName)
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->edtGURPSAdvantageName->text(), "Eagle Eyes");
     EXPECT_TRUE(app.prompts.texts("message").isEmpty());
+}
+
+// A name changed only in letter case renames the one file in place. When the
+// system refuses that rename, the ERROR says so, naming the file, its new
+// spelling and the reason, as the editors do; nothing changes on disk and
+// the entry keeps its name.
+TEST(AdvantageRename, ALetterCaseRenameThatTheSystemRefusesIsToldAsARename)
+{
+    for (const realfaults::FileKeeper* keeper : {&realfaults::heldByAnotherProgram(), &realfaults::sealedForReal()}) {
+        SCOPED_TRACE(keeper->what);
+        AdvantageApp app;
+        const QString file = app.pf.file(app.data("Advantages/Keen Eyes.adv"));
+        QString whyNot, why;
+        std::shared_ptr<void> kept = keeper->keep(file, whyNot, why);
+        if (!kept) GTEST_SKIP() << whyNot.toStdString();
+        const auto before = app.pf.snapshot();
+        QStringList listed;
+        app.prompts.onModal<TfrmGURPSLoadAdvantage>([&](TfrmGURPSLoadAdvantage* d) {
+            clickItem(d->lstLoadAdvantage, "Keen Eyes");
+            QTest::mouseClick(d->btnLoadAdvantageRename, Qt::LeftButton);
+            listed = d->lstLoadAdvantage->Items();
+            QTest::mouseClick(d->btnLoadAdvantageCancel, Qt::LeftButton);
+        });
+        app.prompts.type("Keen eyes");
+        app.frm->cmdLoadAdvantage->trigger();
+        const auto after = app.pf.snapshot();
+        kept.reset();
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(app.prompts.titles("message"), QStringList({"ERROR"}));
+        EXPECT_EQ(app.prompts.texts("message").value(0).toStdString(),
+                  ("The file \"" + QDir::toNativeSeparators(file) + "\" could not be renamed to \""
+                   + QDir::toNativeSeparators(app.pf.file(app.data("Advantages/Keen eyes.adv"))) + "\" (" + why + ").")
+                      .toStdString());
+        EXPECT_EQ(listed, QStringList({"Acute Hearing", "Keen Eyes", "Wealth"}));
+    }
 }
