@@ -13,4 +13,11 @@ public:
     plat::TMemo* memLoadLocationDescription = m_description;
     QPushButton* btnLoadLocationOK = m_ok;
     QPushButton* btnLoadLocationCancel = m_cancel;
+
+    // The list's and the buttons' handlers; the constructor binds each
+    // control to its own.
+    void lstLoadLocationClick() { listClick(); }
+    void lstLoadLocationDblClick() { listDblClick(); }
+    void btnLoadLocationOKClick() { okClick(); }
+    void btnLoadLocationCancelClick() { cancelClick(); }
 };

@@ -13,4 +13,11 @@ public:
     plat::TMemo* memLoadWorldDescription = m_description;
     QPushButton* btnLoadWorldOK = m_ok;
     QPushButton* btnLoadWorldCancel = m_cancel;
+
+    // The list's and the buttons' handlers; the constructor binds each
+    // control to its own.
+    void lstLoadWorldClick() { listClick(); }
+    void lstLoadWorldDblClick() { listDblClick(); }
+    void btnLoadWorldOKClick() { okClick(); }
+    void btnLoadWorldCancelClick() { cancelClick(); }
 };

@@ -10,7 +10,8 @@
 
 namespace maps {
 
-TMapChooser::TMapChooser(const Kind& kind, QWidget* parent) : TDialogForm(kind.componentName, parent), m_kind(kind)
+TMapChooser::TMapChooser(const Kind& kind, const lib::LoadDialogHandlers& handlers, QWidget* parent)
+    : TDialogForm(kind.componentName, parent), m_kind(kind)
 {
     setWindowTitle(kind.caption);
     setFixedSize(640, 470);
@@ -51,10 +52,10 @@ TMapChooser::TMapChooser(const Kind& kind, QWidget* parent) : TDialogForm(kind.c
     m_cancel->setGeometry(330, 432, 85, 27);
     CancelButton = m_cancel;
 
-    m_list->OnClick = [this] { listClick(); };
-    m_list->OnDblClick = [this] { listDblClick(); };
-    plat::onClick(m_ok, [this] { okClick(); });
-    plat::onClick(m_cancel, [this] { cancelClick(); });
+    m_list->OnClick = handlers.listClick;
+    m_list->OnDblClick = handlers.listDblClick;
+    plat::onClick(m_ok, handlers.okClick);
+    plat::onClick(m_cancel, handlers.cancelClick);
 }
 
 void TMapChooser::FormShow()

@@ -4,6 +4,7 @@
 // description file cannot be chosen, neither with OK nor with a double-click:
 // clicking one turns OK off and empties the preview. The two differ only in
 // their names, their folder and where a map's description and picture lie.
+#include "library/LoadDialogPattern.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
@@ -39,7 +40,9 @@ protected:
         QString (*picturePath)(const QString& appFolder, const QString& name);
         QString missingDescription;
     };
-    TMapChooser(const Kind& kind, QWidget* parent);
+    // handlers: the chooser's named handlers of its list and buttons
+    // (lstLoadWorldClick ...), each calling the step of its role below.
+    TMapChooser(const Kind& kind, const lib::LoadDialogHandlers& handlers, QWidget* parent);
 
     void listClick();
     void listDblClick();
