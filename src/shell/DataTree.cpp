@@ -1,4 +1,5 @@
 #include "shell/DataTree.h"
+#include "maps/WorldTileset.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -72,8 +73,8 @@ QList<QByteArray> rawLines(const QByteArray& bytes)
 // Windows-1252 text can imitate, so the search runs on the bytes.
 QByteArray replaceSetName(const QByteArray& line)
 {
-    static const QByteArray from = QByteArrayLiteral("tavorin 2.x\\");
-    static const QByteArray to = QByteArrayLiteral("Tavorin 1.x - Vessick\\");
+    static const QByteArray from = (kCurrentWorldTileset + QLatin1Char('\\')).toLatin1().toLower();
+    static const QByteArray to = (kOlderWorldTileset + QLatin1Char('\\')).toLatin1();
     const QByteArray lower = line.toLower();  // changes ASCII letters only
     QByteArray out;
     qsizetype done = 0;
@@ -107,10 +108,10 @@ QByteArray olderTilesetBytes(const QByteArray& current)
 
 void rewriteOlderTileset(const QString& app)
 {
-    const QString olderSet = path(app, QStringLiteral("Tilesets - Worlds"), QStringLiteral("Tavorin 1.x - Vessick"));
+    const QString olderSet = path(app, QStringLiteral("Tilesets - Worlds"), kOlderWorldTileset);
     for (int n = 1; n <= 4; ++n) {
         const QString layer = QStringLiteral("Layer%1.cfg").arg(n);
-        const QString source = path(app, QStringLiteral("Tilesets - Worlds"), QStringLiteral("Tavorin 2.x"), layer);
+        const QString source = path(app, QStringLiteral("Tilesets - Worlds"), kCurrentWorldTileset, layer);
         if (!fileExists(source)) continue;
         if (!folderExists(olderSet)) continue;
         const QByteArray bytes = olderTilesetBytes(readBytes(source));
