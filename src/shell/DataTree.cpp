@@ -30,9 +30,8 @@ void createDataTree(const QString& app)
         make(rel);
         for (const QString& c : children) make(rel + QLatin1Char('/') + c);
     };
-    auto makeData = [&](const QString& system, const QString& rel = {}) {
-        createFolder(rel.isEmpty() ? dataPath(app, system) : dataPath(app, system, rel));
-    };
+    // An empty `rel` is the system's data folder itself (the path leaves empty parts out).
+    auto makeData = [&](const QString& system, const QString& rel = {}) { createFolder(dataPath(app, system, rel)); };
     make(QStringLiteral("Data"));
     makeData(QStringLiteral("Tavorin"));
     makeData(QStringLiteral("GURPS"));
