@@ -103,17 +103,22 @@ SaveOutcome save(const QString& appFolder, const QString& worldName, const QStri
     }
     if (renamed && sameFile) {
         // Only the letter case changed: rename the files in place first, so
-        // the files keep the name as typed.
+        // the files keep the name as typed. When one of the two kinds cannot
+        // follow, the one renamed before it takes its old spelling back.
+        QList<QPair<QString, QString>> moved;  // old name, new name
         for (bool kind : {false, true}) {
             const QString old = existingFile(appFolder, worldName, originalBase, kind);
             if (old.isEmpty()) continue;
-            const plat::FileResult renamed = plat::renameFile(old, dayevents::eventPath(appFolder, worldName, base, kind));
+            const QString to = dayevents::eventPath(appFolder, worldName, base, kind);
+            const plat::FileResult renamed = plat::renameFile(old, to);
             if (!renamed) {
+                for (const auto& [from, now] : moved) plat::renameFile(now, from);
                 out.result = SaveResult::RenameFailed;
                 out.file = plat::resolve(old);
                 out.reason = renamed;
                 return out;
             }
+            moved << qMakePair(old, to);
         }
     }
     const dayevents::Saved saved = dayevents::save(appFolder, worldName, base, recurrent, lines);

@@ -516,11 +516,14 @@ namespace {
 
 // An event renamed in its letter case only, whose file cannot take the new
 // spelling: one ERROR names the file and the system's reason, nothing on
-// disk changes and the editor stays open with the name as typed.
-void expectACaseOnlyRenameRefused(const realfaults::FileKeeper& keeper)
+// disk changes and the editor stays open with the name as typed. With a
+// recurrent twin of the same name, the one-time file is renamed first and
+// the twin's is the one that cannot follow: the first is put back.
+void expectACaseOnlyRenameRefused(const realfaults::FileKeeper& keeper, bool twin = false)
 {
     App app;
-    const QString fair = app.pf.file(kEvents + "00120105 - Fair.evt");
+    if (twin) app.pf.write(kRecurrent + "00120105 - Fair.evt", {"Every spring."});
+    const QString fair = app.pf.file((twin ? kRecurrent : kEvents) + "00120105 - Fair.evt");
     std::shared_ptr<void> kept;
     QString whyNot, why;
     QMap<QString, QByteArray> before;
@@ -556,6 +559,14 @@ TEST(PlayWriteFailures, AnEventRenamedInLetterCaseWhileItsFileIsHeldChangesNothi
 TEST(PlayWriteFailures, AnEventRenamedInLetterCaseThatTheSystemRefusesChangesNothing)
 {
     expectACaseOnlyRenameRefused(realfaults::sealedForReal());
+}
+
+TEST(PlayWriteFailures, AnEventRenamedInLetterCaseWhoseTwinCannotFollowChangesNothing)
+{
+    for (const realfaults::FileKeeper* keeper : {&realfaults::heldByAnotherProgram(), &realfaults::sealedForReal()}) {
+        SCOPED_TRACE(keeper->what);
+        expectACaseOnlyRenameRefused(*keeper, true);
+    }
 }
 
 namespace {
