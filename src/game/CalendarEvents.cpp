@@ -101,18 +101,21 @@ SaveOutcome save(const QString& appFolder, const QString& worldName, const QStri
             return out;
         }
     }
+    // Only the letter case changed: the files are renamed in place first, so
+    // that they keep the name as typed. A failure after that (one of the two
+    // kinds cannot follow, or the write) gives them their old spelling back.
+    QList<QPair<QString, QString>> moved;  // old name, new name
+    const auto moveBack = [&moved] {
+        for (const auto& [from, now] : moved) plat::renameFile(now, from);
+    };
     if (renamed && sameFile) {
-        // Only the letter case changed: rename the files in place first, so
-        // the files keep the name as typed. When one of the two kinds cannot
-        // follow, the one renamed before it takes its old spelling back.
-        QList<QPair<QString, QString>> moved;  // old name, new name
         for (bool kind : {false, true}) {
             const QString old = existingFile(appFolder, worldName, originalBase, kind);
             if (old.isEmpty()) continue;
             const QString to = dayevents::eventPath(appFolder, worldName, base, kind);
             const plat::FileResult renamed = plat::renameFile(old, to);
             if (!renamed) {
-                for (const auto& [from, now] : moved) plat::renameFile(now, from);
+                moveBack();
                 out.result = SaveResult::RenameFailed;
                 out.file = plat::resolve(old);
                 out.reason = renamed;
@@ -123,6 +126,7 @@ SaveOutcome save(const QString& appFolder, const QString& worldName, const QStri
     }
     const dayevents::Saved saved = dayevents::save(appFolder, worldName, base, recurrent, lines);
     if (!saved) {
+        moveBack();
         out.result = SaveResult::WriteFailed;
         out.file = saved.path;
         out.reason = saved.written;

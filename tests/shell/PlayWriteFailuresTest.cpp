@@ -324,6 +324,19 @@ QList<Case> cases()
                         QTest::keyClick(e->edtCalendarEvent, Qt::Key_Tab);
                     });
                 }};
+    // A change of letter case renames the file in place before it is
+    // written: a write that fails leaves it under its old spelling.
+    out << Case{"an event renamed in letter case", kEvents + "00120105 - FAIR.evt", 0,
+                [](App& app, const std::function<void()>& breakDisk, const std::function<void()>& arm) {
+                    app.editFair(breakDisk, arm, [](TfrmCalendarEvent* e) {
+                        e->edtCalendarEvent->setFocus();
+                        e->edtCalendarEvent->selectAll();
+                        QTest::keyClicks(e->edtCalendarEvent, "FAIR");
+                        e->memCalendarEvent->setFocus();
+                        e->memCalendarEvent->moveCursor(QTextCursor::End);
+                        QTest::keyClicks(e->memCalendarEvent, " Bring coins.");
+                    });
+                }};
     return out;
 }
 
