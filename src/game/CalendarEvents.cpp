@@ -101,23 +101,32 @@ SaveOutcome save(const QString& appFolder, const QString& worldName, const QStri
             return out;
         }
     }
+    // Only the letter case changed: the files are renamed in place first, so
+    // that they keep the name as typed. A failure after that (one of the two
+    // kinds cannot follow, or the write) gives them their old spelling back.
+    QList<QPair<QString, QString>> moved;  // old name, new name
+    const auto moveBack = [&moved] {
+        for (const auto& [from, now] : moved) plat::renameFile(now, from);
+    };
     if (renamed && sameFile) {
-        // Only the letter case changed: rename the files in place first, so
-        // the files keep the name as typed.
         for (bool kind : {false, true}) {
             const QString old = existingFile(appFolder, worldName, originalBase, kind);
             if (old.isEmpty()) continue;
-            const plat::FileResult renamed = plat::renameFile(old, dayevents::eventPath(appFolder, worldName, base, kind));
+            const QString to = dayevents::eventPath(appFolder, worldName, base, kind);
+            const plat::FileResult renamed = plat::renameFile(old, to);
             if (!renamed) {
+                moveBack();
                 out.result = SaveResult::RenameFailed;
                 out.file = plat::resolve(old);
                 out.reason = renamed;
                 return out;
             }
+            moved << qMakePair(old, to);
         }
     }
     const dayevents::Saved saved = dayevents::save(appFolder, worldName, base, recurrent, lines);
     if (!saved) {
+        moveBack();
         out.result = SaveResult::WriteFailed;
         out.file = saved.path;
         out.reason = saved.written;

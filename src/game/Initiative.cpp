@@ -32,23 +32,13 @@ QString weaponFile(const QString& dataFolder, const QString& weaponInUse)
     return plat::fileExists(file) ? file : QString();
 }
 
-QString speedOf(const QString& file)
-{
-    const QString speed = file.isEmpty() ? QString() : plat::TextLines::read(file).line(WeaponSpeedLine);
-    return speed.isEmpty() ? QStringLiteral("0") : speed;
-}
-
 } // namespace
-
-QString weaponSpeed(const QString& dataFolder, const QString& weaponInUse)
-{
-    return speedOf(weaponFile(dataFolder, weaponInUse));
-}
 
 int weaponSpeedValue(const QString& dataFolder, const QString& weaponInUse, QString& text)
 {
     const QString file = weaponFile(dataFolder, weaponInUse);
-    text = speedOf(file);
+    const QString speed = file.isEmpty() ? QString() : plat::TextLines::read(file).line(WeaponSpeedLine);
+    text = speed.isEmpty() ? QStringLiteral("0") : speed;
     int value = 0;
     if (!plat::TryStrToInt(text, value))
         throw plat::EConvertError(plat::lineError(file, WeaponSpeedLine + 1,

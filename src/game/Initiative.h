@@ -28,13 +28,11 @@ QList<MemberRef> loadedMembers(const Groups& groups);
 // The choice entry: group name, a tab, member name.
 QString memberEntry(const QString& group, const QString& member);
 
-// The speed factor of the weapon in use: line 15 of
-// Equipment/Weapon/<weapon>.equ below the data folder, "0" when the weapon is
-// empty, not a usable file name, its file is missing or the line is empty.
-QString weaponSpeed(const QString& dataFolder, const QString& weaponInUse);
-// The same as a whole number, its text put into `text`. A line that is not a
-// whole number throws the conversion error naming the file and the line:
-// "<file>, line 15: '<text>' is not a valid integer value".
+// The speed factor of the weapon in use, its text put into `text`: line 15
+// of Equipment/Weapon/<weapon>.equ below the data folder, "0" when the weapon
+// is empty, not a usable file name, its file is missing or the line is empty.
+// A line that is not a whole number throws the conversion error naming the
+// file and the line: "<file>, line 15: '<text>' is not a valid integer value".
 int weaponSpeedValue(const QString& dataFolder, const QString& weaponInUse, QString& text);
 
 // A part of the sum: its value, 0 while it is not a whole number.

@@ -1,6 +1,5 @@
 #include "play/Form_Group.h"
 #include "game/CurrentGame.h"
-#include "library/EquipmentFile.h"
 #include "platform/WindowHelpers.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
@@ -309,11 +308,9 @@ void TfrmGroup::PreMDI()
     // 2. The transport box: an empty entry, then the transport equipment.
     const QString transports = plat::dataPath(AppFolder, RuleSystem, QStringLiteral("Equipment"),
                                           QStringLiteral("Transport"));
+    m_transportNames = plat::listNames(transports, QStringLiteral(".equ"));
     flbGroup->clear();
-    flbGroup->addItems(plat::listFiles(transports, QStringLiteral("*.equ")));
-    m_transportNames.clear();
-    for (const QString& file : flbGroup->Items()) m_transportNames << equipment::itemNameOf(file);
-    plat::sortNames(m_transportNames);
+    for (const QString& name : m_transportNames) flbGroup->addItem(name + QStringLiteral(".equ"));
     cmbGroupTransport->clearAll();
     cmbGroupTransport->addItem(QString());
     for (const QString& name : m_transportNames) cmbGroupTransport->addItem(name);

@@ -91,7 +91,7 @@ void TfrmGroup::spdAddCharacterClick()
     const QString file = memberfill::recordPath(AppFolder, RuleSystem, m);
     if (file.isEmpty() || !plat::fileExists(file)) {
         plat::ShowMessage(QStringLiteral("ERROR"),
-                          QStringLiteral("Cannot load character \"%1\". Such character does not exist.").arg(name));
+                          memberfill::cannotLoadMessage(true, name, QStringLiteral("Such character does not exist")));
         return;
     }
     addMemberFromRecord(m);

@@ -121,6 +121,32 @@ TEST_F(GroupWindowTest, TransportBoxesListTheNamesInOrderWithoutTheirExtension)
     EXPECT_EQ(shown().TransportGroundRate, 9);
 }
 
+TEST_F(GroupWindowTest, ATransportWhoseNameHoldsTheExtensionIsListedAndRead)
+{
+    // Only the file's last extension is taken off: "Cart.equ Mule.equ" is the
+    // transport "Cart.equ Mule", whose file its choice reads.
+    pf.write("Data/Tavorin/Equipment/Transport/Cart.equ Mule.equ",
+             lines(68, {{1, "Cart.equ Mule"}, {3, "250"}, {23, "4"}, {29, "600"}}));
+    pf.mkdir("Worlds/Orlen");
+    frame().worldMap("Orlen");
+    TfrmGroup* w = open(onWorld(loaded("Wardens")));
+    const QStringList names{"", "Cart.equ Mule", "Rowing Boat", "Wagon"};
+    EXPECT_EQ(w->cmbGroupTransport->Items(), names);
+    auto* member = find<plat::TComboBox>("cmbMemberTransport0");
+    EXPECT_EQ(member->Items(), names);
+
+    // Chosen with the keyboard, first in the member's box, then in the group's.
+    member->setFocus();
+    QTest::keyClick(member, Qt::Key_Down);
+    EXPECT_EQ(member->Text(), "Cart.equ Mule");
+    EXPECT_EQ(shown().Members[0].Transport, "Cart.equ Mule");
+    EXPECT_EQ(shown().Members[0].TransportWeight, 250);
+    w->cmbGroupTransport->setFocus();
+    QTest::keyClick(w->cmbGroupTransport, Qt::Key_Down);
+    EXPECT_EQ(shown().Transport, "Cart.equ Mule");
+    EXPECT_EQ(shown().TransportGroundRate, 4);
+}
+
 TEST_F(GroupWindowTest, MemberMediaAndTransport)
 {
     TfrmGroup* w = open(loaded("Wardens"));

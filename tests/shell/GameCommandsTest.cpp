@@ -9,6 +9,7 @@
 #include "shell/Form_SaveGame.h"
 #include "game/GameFile.h"
 #include "game/GameTestData.h"
+#include "readers/RunningGame.h"
 #include "support/RealFaults.h"
 
 #include <QAction>
@@ -24,8 +25,10 @@ using plat::ScriptedPrompts;
 
 namespace {
 
-// A program folder with two characters, a creature and two saved groups.
-class GameFolder : public ::testing::Test {
+// A program folder with two characters, a creature and two saved groups;
+// snapshot() is the state of the running game that a failure must leave
+// alone.
+class GameFolder : public ::testing::Test, public RunningGame {
 protected:
     void SetUp() override
     {
@@ -37,8 +40,7 @@ protected:
                  {"Character", "Aerin", "Elf", "Creature", "Grey Fang", "Marsh Wolf", "Character", "Brom", "Human"});
         pf.write("Data/Tavorin/Groups/Scouts.grp", {"Character", "Brom", "Human"});
         writeTokens(pf);
-        frm = std::make_unique<TfrmOrvane>(pf.root());
-        frm->FormShow();
+        start();
     }
 
     // Groups > "Load..." choosing `name` in the dialog.
@@ -72,24 +74,6 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(QDateTime(day, QTime(10, 0)), QFileDevice::FileModificationTime));
     }
-
-    // The state of the running game that a failure must leave alone.
-    struct Snapshot {
-        Groups groups;
-        QStringList list;
-        QString listText;
-        int counter;
-        bool operator==(const Snapshot&) const = default;
-    };
-    Snapshot snapshot() const
-    {
-        return {frm->Game.LoadedGroups, frm->cmbGroupList->Items(), frm->cmbGroupList->Text(),
-                frm->Game.GroupCounter};
-    }
-
-    ProgramFolder pf;
-    ScriptedPrompts prompts;
-    std::unique_ptr<TfrmOrvane> frm;
 };
 
 } // namespace

@@ -150,7 +150,11 @@ TEST(Initiative, WeaponSpeedComesFromLineFifteen)
         {"Longsword", "3"}, {"LONGSWORD", "3"}, {"Club", "0"}, {"Missing Axe", "0"},
         {"", "0"}, {"../Weapon/Longsword", "0"}, {"..", "0"},
     };
-    for (const Case& c : cases) EXPECT_EQ(initiative::weaponSpeed(data, c.weapon), c.speed) << c.weapon;
+    for (const Case& c : cases) {
+        QString text;
+        EXPECT_EQ(initiative::weaponSpeedValue(data, c.weapon, text), QString(c.speed).toInt()) << c.weapon;
+        EXPECT_EQ(text, c.speed) << c.weapon;
+    }
 }
 
 TEST(Initiative, ChosenMembersAreSettledInListOrderAndSortedByValue)

@@ -324,6 +324,19 @@ QList<Case> cases()
                         QTest::keyClick(e->edtCalendarEvent, Qt::Key_Tab);
                     });
                 }};
+    // A change of letter case renames the file in place before it is
+    // written: a write that fails leaves it under its old spelling.
+    out << Case{"an event renamed in letter case", kEvents + "00120105 - FAIR.evt", 0,
+                [](App& app, const std::function<void()>& breakDisk, const std::function<void()>& arm) {
+                    app.editFair(breakDisk, arm, [](TfrmCalendarEvent* e) {
+                        e->edtCalendarEvent->setFocus();
+                        e->edtCalendarEvent->selectAll();
+                        QTest::keyClicks(e->edtCalendarEvent, "FAIR");
+                        e->memCalendarEvent->setFocus();
+                        e->memCalendarEvent->moveCursor(QTextCursor::End);
+                        QTest::keyClicks(e->memCalendarEvent, " Bring coins.");
+                    });
+                }};
     return out;
 }
 
@@ -516,11 +529,14 @@ namespace {
 
 // An event renamed in its letter case only, whose file cannot take the new
 // spelling: one ERROR names the file and the system's reason, nothing on
-// disk changes and the editor stays open with the name as typed.
-void expectACaseOnlyRenameRefused(const realfaults::FileKeeper& keeper)
+// disk changes and the editor stays open with the name as typed. With a
+// recurrent twin of the same name, the one-time file is renamed first and
+// the twin's is the one that cannot follow: the first is put back.
+void expectACaseOnlyRenameRefused(const realfaults::FileKeeper& keeper, bool twin = false)
 {
     App app;
-    const QString fair = app.pf.file(kEvents + "00120105 - Fair.evt");
+    if (twin) app.pf.write(kRecurrent + "00120105 - Fair.evt", {"Every spring."});
+    const QString fair = app.pf.file((twin ? kRecurrent : kEvents) + "00120105 - Fair.evt");
     std::shared_ptr<void> kept;
     QString whyNot, why;
     QMap<QString, QByteArray> before;
@@ -556,6 +572,14 @@ TEST(PlayWriteFailures, AnEventRenamedInLetterCaseWhileItsFileIsHeldChangesNothi
 TEST(PlayWriteFailures, AnEventRenamedInLetterCaseThatTheSystemRefusesChangesNothing)
 {
     expectACaseOnlyRenameRefused(realfaults::sealedForReal());
+}
+
+TEST(PlayWriteFailures, AnEventRenamedInLetterCaseWhoseTwinCannotFollowChangesNothing)
+{
+    for (const realfaults::FileKeeper* keeper : {&realfaults::heldByAnotherProgram(), &realfaults::sealedForReal()}) {
+        SCOPED_TRACE(keeper->what);
+        expectACaseOnlyRenameRefused(*keeper, true);
+    }
 }
 
 namespace {
