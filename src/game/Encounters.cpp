@@ -137,10 +137,13 @@ GroupMember bareCreature(const QString& creature, const QString& name)
 
 bool fillRandomCreature(GroupMember& m, const QString& appFolder, const QString& ruleSystem, QString& error)
 {
+    return fillRandomCreature(m, RecordLines::read(creaturePath(appFolder, ruleSystem, m.Race)), ruleSystem, error);
+}
+
+bool fillRandomCreature(GroupMember& m, const RecordLines& file, const QString& ruleSystem, QString& error)
+{
     const QString creature = m.Race;
-    if (memberfill::fillFromRecord(m, creaturePath(appFolder, ruleSystem, creature), isGURPS(ruleSystem), error)
-        != memberfill::Fill::Done)
-        return false;
+    if (memberfill::fillFromLines(m, file, isGURPS(ruleSystem), error) != memberfill::Fill::Done) return false;
     if (isGURPS(ruleSystem)) {
         m.HitDice = 0;
         m.ArmorClass = 0;
@@ -162,13 +165,18 @@ QString missingCreatureMessage(const QString& creature)
            + QStringLiteral("\". Such creature does not exist.");
 }
 
-QString creatureFileProblem(const QString& appFolder, const QString& ruleSystem, const QString& creature)
+std::optional<RecordLines> readCreatureFile(const QString& appFolder, const QString& ruleSystem,
+                                            const QString& creature, QString& problem)
 {
     const QString path = creaturePath(appFolder, ruleSystem, creature);
-    if (path.isEmpty() || !plat::fileExists(path)) return missingCreatureMessage(creature);
+    if (path.isEmpty() || !plat::fileExists(path)) {
+        problem = missingCreatureMessage(creature);
+        return std::nullopt;
+    }
     QString why;
-    if (creatureLayout(ruleSystem).readWhole(path, &why)) return QString();
-    return QStringLiteral("Cannot generate random creature \"%1\". %2.").arg(creature, why);
+    std::optional<RecordLines> file = creatureLayout(ruleSystem).readWhole(path, &why);
+    if (!file) problem = QStringLiteral("Cannot generate random creature \"%1\". %2.").arg(creature, why);
+    return file;
 }
 
 } // namespace encounters

@@ -3,6 +3,7 @@
 // d100 line table, the chance check, the number appearing, the names of the
 // encountered members, and the new group that an encounter creates.
 #include "game/GameRecords.h"
+#include "sheets/RecordLines.h"
 
 #include <QSet>
 #include <QString>
@@ -80,13 +81,17 @@ GroupMember bareCreature(const QString& creature, const QString& name);
 // and clears what only a placed member holds. False with the reason when a
 // line of the file does not convert.
 bool fillRandomCreature(GroupMember& m, const QString& appFolder, const QString& ruleSystem, QString& error);
+// The same from the creature file's lines, read once for all the members of
+// an encounter (readCreatureFile).
+bool fillRandomCreature(GroupMember& m, const RecordLines& file, const QString& ruleSystem, QString& error);
 
 // "Cannot generate random creature "<creature>". Such creature does not exist."
 QString missingCreatureMessage(const QString& creature);
-// Why the members of an encounter cannot be filled from the creature file:
-// the file is missing (missingCreatureMessage), or it ends before its fixed
-// lines (named with its first missing line); empty when it can. Either way
+// The creature file that fills the members of an encounter, read once. None,
+// with `problem` saying why, when the file is missing (missingCreatureMessage)
+// or ends before its fixed lines (named with its first missing line): then
 // the encounter's members stay bare, and it is said once.
-QString creatureFileProblem(const QString& appFolder, const QString& ruleSystem, const QString& creature);
+std::optional<RecordLines> readCreatureFile(const QString& appFolder, const QString& ruleSystem,
+                                            const QString& creature, QString& problem);
 
 } // namespace encounters

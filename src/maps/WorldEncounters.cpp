@@ -65,13 +65,13 @@ void TfrmWorldMap::GenerateRandomEncounter(const QString& creatureName, int coun
     const QStringList names =
         encounters::memberNames(creatureName, qMax(0, count), encounters::loadedMemberNames(Game->LoadedGroups));
     // A creature without a whole file is said once for the whole encounter.
-    const QString problem = encounters::creatureFileProblem(AppFolder, RuleSystem, creatureName);
-    const bool known = problem.isEmpty();
+    QString problem;
+    const std::optional<RecordLines> file = encounters::readCreatureFile(AppFolder, RuleSystem, creatureName, problem);
     QString failure;
-    if (!known && !names.isEmpty()) plat::ShowMessage(QStringLiteral("ERROR"), problem);
+    if (!file && !names.isEmpty()) plat::ShowMessage(QStringLiteral("ERROR"), problem);
     for (const QString& name : names) {
         GroupMember m = encounters::bareCreature(creatureName, name);
-        if (known && failure.isEmpty() && !encounters::fillRandomCreature(m, AppFolder, RuleSystem, failure)) {
+        if (file && failure.isEmpty() && !encounters::fillRandomCreature(m, *file, RuleSystem, failure)) {
             // A creature file that does not read whole creates no group.
             plat::ShowMessage(QStringLiteral("ERROR"), failure);
             return;
