@@ -146,13 +146,16 @@ BENCHMARK(BM_AtomicWriteOfTheBytes)->Unit(benchmark::kMillisecond);
 void BM_FileLayerWriteOfTheBytes(benchmark::State& state)
 {
     const QByteArray bytes = plat::readBytes(g_gameFile);
-    for (auto _ : state) benchmark::DoNotOptimize(plat::writeBytes(g_saveFile, bytes));
+    for (auto _ : state)
+        if (!plat::writeBytes(g_saveFile, bytes)) state.SkipWithError("cannot write");
 }
 BENCHMARK(BM_FileLayerWriteOfTheBytes)->Unit(benchmark::kMillisecond);
 
 void BM_SaveGame(benchmark::State& state)
 {
-    for (auto _ : state) benchmark::DoNotOptimize(gamefile::write(g_saveFile, g_game));
+    // A write that fails would time as a fast save: it stops the case instead.
+    for (auto _ : state)
+        if (!gamefile::write(g_saveFile, g_game)) state.SkipWithError("cannot write");
 }
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
 

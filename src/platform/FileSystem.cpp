@@ -160,12 +160,9 @@ FileResult copyFile(const QString& from, const QString& to, bool replace)
     if (in.error() != QFileDevice::NoError || bytes.size() != in.size()) return FileResult::failed(in.errorString());
     const QDateTime modified = QFileInfo(src).lastModified();
     in.close();
-    if (FileResult r = writeWhole(dst, bytes); !r) return r;
     // The copy keeps the source's modification time, as a file manager's
     // copy does: the saved games are listed by it.
-    QFile out(dst);
-    if (out.open(QIODevice::ReadWrite)) out.setFileTime(modified, QFileDevice::FileModificationTime);
-    return {};
+    return writeWhole(dst, bytes, modified);
 }
 
 FileResult renameFile(const QString& from, const QString& to)

@@ -2,6 +2,7 @@
 #include "platform/FileFaults.h"
 #include "platform/Paths.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -90,6 +91,17 @@ public:
         return {};
     }
 
+    // Gives the file this modification time, before it takes the target's
+    // name. Best effort: a file system that cannot hold the time still takes
+    // the bytes.
+    void setModified(const QDateTime& modified)
+    {
+        const qint64 ms = modified.toMSecsSinceEpoch();
+        const qint64 seconds = ms / 1000 - (ms % 1000 < 0 ? 1 : 0);
+        const timespec times[2] = {{0, UTIME_OMIT}, {time_t(seconds), long(ms - seconds * 1000) * 1000000}};
+        (void)::futimens(m_fd, times);
+    }
+
     // Synced to the disk and closed; a file system that reports a write
     // error only here (a network share) fails here.
     FileResult finish()
@@ -127,7 +139,7 @@ QString finalTarget(const QString& p)
 
 } // namespace
 
-FileResult writeWhole(const QString& resolvedPath, const QByteArray& bytes)
+FileResult writeWhole(const QString& resolvedPath, const QByteArray& bytes, const QDateTime& modified)
 {
     const QString p = finalTarget(resolvedPath);
     if (QFileInfo(p).isDir()) return FileResult::failedWith(EISDIR);
@@ -143,6 +155,7 @@ FileResult writeWhole(const QString& resolvedPath, const QByteArray& bytes)
         return FileResult::failedWith(ENOSPC);
     }
     if (FileResult written = side.write(bytes.constData(), bytes.size()); !written) return written;
+    if (modified.isValid()) side.setModified(modified);
     if (FileResult finished = side.finish(); !finished) return finished;
     if (FileResult replaced = side.replace(p); !replaced) return replaced;
     if (faults) faults->written << resolvedPath;

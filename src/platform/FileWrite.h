@@ -8,14 +8,16 @@
 #include "platform/FileSystem.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 namespace plat {
 
 // Writes bytes to a path already resolved (Paths.h). The file keeps the
-// permissions of the one it replaces. The fault seam (FileFaults) is asked
-// first.
-FileResult writeWhole(const QString& resolvedPath, const QByteArray& bytes);
+// permissions of the one it replaces; it takes `modified` as its
+// modification time when that is valid (a copy keeps its source's), else the
+// time of the write. The fault seam (FileFaults) is asked first.
+FileResult writeWhole(const QString& resolvedPath, const QByteArray& bytes, const QDateTime& modified = {});
 
 // Replaces a file so that the replacement can be taken back, for a save of
 // two files as one (a record and its picture): when the second cannot be

@@ -153,16 +153,21 @@ TEST(FileFaults, MergingFoldersReplacesInOneStepSoAFailedMoveLeavesBothFiles)
 
 TEST(FileFaults, ACopyKeepsTheSourcesTime)
 {
-    ProgramFolder pf;
-    pf.write("Games/Old.gam", {"v2.07", "0"});
-    const QDateTime then = QDateTime::fromString("2004-05-06T07:08:09", Qt::ISODate);
-    {
-        QFile f(pf.file("Games/Old.gam"));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(then, QFileDevice::FileModificationTime));
+    for (const bool replacing : {false, true}) {
+        SCOPED_TRACE(replacing ? "replacing a file" : "a new file");
+        ProgramFolder pf;
+        pf.write("Games/Old.gam", {"v2.07", "0"});
+        if (replacing) pf.write("Games/Copy.gam", {"v2.07", "1"});
+        const QDateTime then = QDateTime::fromString("2004-05-06T07:08:09.250", Qt::ISODateWithMs);
+        {
+            QFile f(pf.file("Games/Old.gam"));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(then, QFileDevice::FileModificationTime));
+        }
+        ASSERT_TRUE(copyFile(pf.file("Games/Old.gam"), pf.file("Games/Copy.gam")));
+        EXPECT_EQ(QFileInfo(pf.file("Games/Copy.gam")).lastModified(), then);
+        EXPECT_EQ(pf.read("Games/Copy.gam"), QStringList({"v2.07", "0"}));
     }
-    ASSERT_TRUE(copyFile(pf.file("Games/Old.gam"), pf.file("Games/Copy.gam")));
-    EXPECT_EQ(QFileInfo(pf.file("Games/Copy.gam")).lastModified(), then);
 }
 
 namespace {

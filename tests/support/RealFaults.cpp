@@ -186,6 +186,7 @@ SealedFile::SealedFile(const QString& file) : m_file(file), m_folder(QFileInfo(f
         if (::chmod(folder.constData(), S_IRUSR | S_IXUSR | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH) == 0
             && ::access(folder.constData(), W_OK) != 0) {
             m_error = EACCES;
+            m_active = true;
             return;
         }
         ::chmod(folder.constData(), m_folderMode);
@@ -200,6 +201,7 @@ SealedFile::SealedFile(const QString& file) : m_file(file), m_folder(QFileInfo(f
         const QByteArray probe = QFile::encodeName(m_file + QStringLiteral(".probe"));
         if (::link(QFile::encodeName(m_file).constData(), probe.constData()) != 0 && errno == EPERM) {
             m_error = EPERM;
+            m_active = true;
             return;
         }
         ::unlink(probe.constData());

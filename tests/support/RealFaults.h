@@ -18,26 +18,37 @@
 
 namespace realfaults {
 
+// What every fault below has: whether it was made (and so is undone when it
+// goes), and why not where it could not be made here. None is copied: the
+// copy would undo it a second time.
+class Fault {
+public:
+    Fault(const Fault&) = delete;
+    Fault& operator=(const Fault&) = delete;
+    bool active() const { return m_active; }
+    QString whyNot() const { return m_whyNot; }
+
+protected:
+    Fault() = default;
+    ~Fault() = default;
+    bool m_active = false;
+    QString m_whyNot;
+};
+
 // A file size limit for this process: the system refuses to write a byte
 // past `bytes` into any file (write() fails with "File too large"; the
 // signal it raises is ignored while the limit holds), as a disk that fills
 // up part way refuses the rest. Needs no privileges.
-class FileSizeLimit {
+class FileSizeLimit : public Fault {
 public:
     explicit FileSizeLimit(long long bytes);
     ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool active() const { return m_active; }
-    QString whyNot() const { return m_whyNot; }
     // The system's reason for a write it refuses: "File too large".
     static QString reason();
 
 private:
     rlimit m_saved{};
     void (*m_previousHandler)(int) = nullptr;
-    bool m_active = false;
-    QString m_whyNot;
 };
 
 // A full file system standing in for a folder: a small tmpfs is mounted
@@ -45,34 +56,24 @@ private:
 // the rest of it is filled with a hidden file, so that the next byte written
 // there fails with "No space left on device". Needs the superuser; the
 // folder's own files reappear unchanged when it is unmounted.
-class FullFileSystem {
+class FullFileSystem : public Fault {
 public:
     explicit FullFileSystem(const QString& folder);
     ~FullFileSystem();
-    FullFileSystem(const FullFileSystem&) = delete;
-    FullFileSystem& operator=(const FullFileSystem&) = delete;
-    bool active() const { return m_active; }
-    QString whyNot() const { return m_whyNot; }
     // The system's reason for a write that does not fit: "No space left on device".
     static QString reason();
 
 private:
     QString m_folder;
-    bool m_active = false;
-    QString m_whyNot;
 };
 
 // A file that cannot be deleted, renamed or replaced for real: its folder
 // made read-only when the tests do not run as the superuser (who ignores
 // permissions), else the file given the system's immutable flag.
-class SealedFile {
+class SealedFile : public Fault {
 public:
     explicit SealedFile(const QString& file);
     ~SealedFile();
-    SealedFile(const SealedFile&) = delete;
-    SealedFile& operator=(const SealedFile&) = delete;
-    bool active() const { return m_error != 0; }
-    QString whyNot() const { return m_whyNot; }
     // The system's reason for refusing to delete the file.
     QString reason() const;
 
@@ -82,7 +83,6 @@ private:
     int m_error = 0;  // errno of the refusal; 0 when not sealed
     bool m_immutable = false;
     unsigned m_folderMode = 0755;  // the folder's own, given back
-    QString m_whyNot;
 };
 
 // A file kept from being renamed, replaced or deleted while the holder
@@ -99,10 +99,10 @@ const FileKeeper& sealedForReal();
 
 // Makes one of the faults above and hands it over to be held while it
 // lasts; none when it cannot be made here, and then whyNot says why.
-template <class Fault, class... Args>
+template <class F, class... Args>
 std::shared_ptr<void> made(QString& whyNot, Args&&... args)
 {
-    auto fault = std::make_shared<Fault>(std::forward<Args>(args)...);
+    auto fault = std::make_shared<F>(std::forward<Args>(args)...);
     whyNot = fault->whyNot();
     return fault->active() && whyNot.isEmpty() ? fault : nullptr;
 }
