@@ -291,7 +291,8 @@ bool TEquipmentEditor::SaveEquipment()
         }
     }
     if (!lib::writeRecordLines(target, m_layout.write(fixed, lib::descriptionLines(m_description)))) {
-        pictureWrite.undo();
+        if (const plat::FileResult undone = pictureWrite.undo(); !undone)
+            plat::ShowMessage(kError, pictureWrite.undoFailure(undone));
         return false;
     }
 

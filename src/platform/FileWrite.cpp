@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -20,6 +21,29 @@ namespace {
 QByteArray encoded(const QString& path)
 {
     return QFile::encodeName(path);
+}
+
+// The whole file, every read checked: a file whose bytes cannot all be read
+// is not replaced, since they could not be put back.
+FileResult readAllOf(const QString& p, QByteArray& bytes)
+{
+    const int fd = ::open(encoded(p).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return FileResult::failedWith(errno);
+    bytes.clear();
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            return FileResult::failedWith(error);
+        }
+        bytes.append(buffer, n);
+    }
+    ::close(fd);
+    return {};
 }
 
 // Asks the system whether the file may be written (or created in its
@@ -178,6 +202,7 @@ FileResult FileReplacement::write(const QString& path, const QByteArray& bytes)
     dropKept();
     m_written = false;
     m_oldBytes.clear();
+    m_leftAside.clear();
     const QString p = finalTarget(resolve(path));
     m_hadOld = QFileInfo(p).isFile();
     if (m_hadOld) {
@@ -185,7 +210,7 @@ FileResult FileReplacement::write(const QString& path, const QByteArray& bytes)
         // its bytes are kept instead.
         const QString kept = besideName(p);
         if (::link(encoded(p).constData(), encoded(kept).constData()) == 0) m_kept = kept;
-        else m_oldBytes = readBytes(p);
+        else if (FileResult read = readAllOf(p, m_oldBytes); !read) return read;
     }
     const FileResult r = writeWhole(p, bytes);
     if (!r) {
@@ -203,9 +228,24 @@ FileResult FileReplacement::undo()
     m_written = false;
     if (!m_hadOld) return deleteFile(m_path);
     if (m_kept.isEmpty()) return writeWhole(m_path, m_oldBytes);
-    if (::rename(encoded(m_kept).constData(), encoded(m_path).constData()) != 0) return FileResult::failedWith(errno);
+    if (::rename(encoded(m_kept).constData(), encoded(m_path).constData()) != 0) {
+        const int error = errno;
+        // The second name is now the old file's only one: it stays.
+        m_leftAside = m_kept;
+        m_kept.clear();
+        return FileResult::failedWith(error);
+    }
     m_kept.clear();
     return {};
+}
+
+QString FileReplacement::undoFailure(const FileResult& undone) const
+{
+    QString text = QStringLiteral("The file \"%1\" could not be put back as it was: %2.")
+                       .arg(QDir::toNativeSeparators(m_path), undone.reason());
+    if (!m_leftAside.isEmpty())
+        text += QStringLiteral(" Its old content is kept in \"%1\".").arg(QDir::toNativeSeparators(m_leftAside));
+    return text;
 }
 
 } // namespace plat

@@ -34,13 +34,23 @@ public:
     // Writes the bytes as writeBytes does, keeping the old file aside.
     FileResult write(const QString& path, const QByteArray& bytes);
     // Puts the old file back, or removes the new one where there was none.
-    // Does nothing when nothing was written.
+    // Does nothing when nothing was written. When the system refuses to put
+    // it back, the old file stays under its second name (leftAside) for the
+    // user to restore, and is never removed.
     FileResult undo();
+    // Where the old file stays after an undo the system refused; empty when
+    // it was put back, or when it could not be kept under a second name.
+    QString leftAside() const { return m_leftAside; }
+    // "The file "<target>" could not be put back as it was: <reason>." and,
+    // when the old file stays under its second name, " Its old content is
+    // kept in "<second name>"."
+    QString undoFailure(const FileResult& undone) const;
 
 private:
     void dropKept();
     QString m_path;       // the resolved target, once written
     QString m_kept;       // the old file's second name; empty when none
+    QString m_leftAside;  // the second name an undo that failed left the old file under
     QByteArray m_oldBytes;  // the old bytes where no second name could be made
     bool m_hadOld = false;
     bool m_written = false;

@@ -26,7 +26,9 @@ plat::FileResult PictureWrite::write(const QString& path, const QByteArray& pict
 
 plat::FileResult PictureWrite::undo()
 {
-    return m_replacement.undo();
+    const plat::FileResult undone = m_replacement.undo();
+    if (!undone) plat::ShowMessage(QStringLiteral("ERROR"), m_replacement.undoFailure(undone));
+    return undone;
 }
 
 bool writeRecordAndPicture(const QString& recordPath, const QStringList& lines, const QString& picturePath,

@@ -15,7 +15,8 @@ namespace sheets {
 // was there (the old picture, or no file), so a failed save replaces neither.
 // Putting it back needs no room on the disk: a disk that filled up while the
 // record was written cannot keep the old picture from coming back.
-// An empty picture leaves the file as it is.
+// An empty picture leaves the file as it is. A picture the system refuses
+// to put back is told in an ERROR box, with where its old content stays.
 class PictureWrite {
 public:
     plat::FileResult write(const QString& path, const QByteArray& picture);

@@ -380,6 +380,36 @@ TEST(FileFaults, AReplacementIsTakenBackWithoutNeedingRoomOnTheDisk)
     EXPECT_EQ(pf.bytes("Characters/Aerin.jpg"), QByteArray(100, 'n'));
 }
 
+TEST(FileFaults, AReplacementTheSystemWillNotTakeBackLeavesTheOldContentUnderItsSecondName)
+{
+    ProgramFolder pf;
+    const QByteArray old(8 * 1024, 'o');
+    pf.writeBytes("Characters/Aerin.jpg", old);
+    QString leftAside, told;
+    {
+        FileReplacement picture;
+        ASSERT_TRUE(picture.write(pf.file("Characters/Aerin.jpg"), QByteArray(100, 'n')));
+        realfaults::SealedFile sealed(pf.file("Characters/Aerin.jpg"));
+        if (!sealed.active()) GTEST_SKIP() << sealed.whyNot().toStdString();
+        const FileResult undone = picture.undo();
+        ASSERT_FALSE(undone);
+        leftAside = picture.leftAside();
+        told = picture.undoFailure(undone);
+        EXPECT_TRUE(told.startsWith("The file \"" + QDir::toNativeSeparators(pf.file("Characters/Aerin.jpg"))
+                                    + "\" could not be put back as it was: " + undone.reason() + "."))
+            << told.toStdString();
+    }
+    // The replacement has gone: the old content is still there, and the
+    // message says where.
+    ASSERT_FALSE(leftAside.isEmpty());
+    EXPECT_TRUE(told.endsWith(" Its old content is kept in \"" + QDir::toNativeSeparators(leftAside) + "\"."))
+        << told.toStdString();
+    QFile kept(leftAside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), old);
+    EXPECT_EQ(pf.bytes("Characters/Aerin.jpg"), QByteArray(100, 'n'));
+}
+
 TEST(FileFaults, AMoveToAFullDiskLeavesTheFileWhereItWas)
 {
     ProgramFolder pf;
