@@ -444,6 +444,25 @@ TEST(GURPSCharacterSheet, ASaveNeverReplacesAnotherCharactersFile)
     EXPECT_FALSE(app.pf.exists(app.jpg("Tobin Reed")));
 }
 
+TEST(GURPSCharacterSheet, AFirstLineInOtherLetterCaseRenamesTheFileToItsSpelling)
+{
+    // The file's first line spells the name in other letter case: the save
+    // goes to the opened file, which takes that spelling.
+    GURPSApp app;
+    app.writeCharacter("Ilsa Marrow", {{gurpscharacterfile::Name, "ilsa marrow"}});
+    auto* s = app.open("Ilsa Marrow");
+    typeText(s->edtGURPSCharacterAge, "40");
+    app.prompts.yes();
+    QTest::mouseClick(s->btnGURPSCharacterOK, Qt::LeftButton);
+    app.settle();
+    EXPECT_TRUE(app.prompts.texts("message").isEmpty()) << app.prompts.last().toStdString();
+    EXPECT_FALSE(app.isOpen(s));
+    const QStringList files =
+        QDir(app.pf.file("Data/GURPS/Characters")).entryList({"*.chr"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(files, QStringList{"ilsa marrow.chr"});
+    EXPECT_EQ(app.pf.read(app.chr("ilsa marrow")).value(gurpscharacterfile::Age - 1), "40");
+}
+
 TEST(GURPSCharacterSheet, AFailedWriteIsReportedAndTheSheetStaysOpen)
 {
     GURPSApp app;
