@@ -31,6 +31,17 @@ GroupMember character(const QString& name, int total, int current, int fatigue, 
     m.Stun = fatigue;
     return m;
 }
+
+// Chooses a picture of the program folder with a double-click on the sheet's
+// picture, then saves with OK.
+void chooseAndSave(GURPSApp& app, TfrmGURPSCharacter* s, const QString& picture)
+{
+    app.prompts.pictures << app.pf.file(picture);
+    doubleClick(s->imgGURPSCharacter);
+    EXPECT_TRUE(s->Changed);
+    app.prompts.yes();
+    QTest::mouseClick(s->btnGURPSCharacterOK, Qt::LeftButton);
+}
 } // namespace
 
 TEST(GURPSCharacterSheet, OpensWithTheFileUnchangedAndClosesWithoutAQuestion)
@@ -330,11 +341,7 @@ TEST(GURPSCharacterSheet, AChosenPictureIsSavedAsChosen)
     doubleClick(s->imgGURPSCharacter);
     EXPECT_FALSE(s->Changed);
     EXPECT_TRUE(app.prompts.last().contains("is not a JPEG picture."));
-    app.prompts.pictures << app.pf.file("Pictures/tobin.jpg");
-    doubleClick(s->imgGURPSCharacter);
-    EXPECT_TRUE(s->Changed);
-    app.prompts.yes();
-    QTest::mouseClick(s->btnGURPSCharacterOK, Qt::LeftButton);
+    chooseAndSave(app, s, "Pictures/tobin.jpg");
     EXPECT_EQ(app.pf.bytes(app.jpg("Tobin Reed")), chosen);
 }
 
@@ -383,11 +390,7 @@ TEST(GURPSCharacterSheet, APictureThatCannotBeReadIsReportedAndKeptUntilANewOneI
     app.prompts.clear();
     s = openThroughMenu();
     ASSERT_NE(s, nullptr);
-    app.prompts.pictures << app.pf.file("Pictures/tobin.jpg");
-    doubleClick(s->imgGURPSCharacter);
-    EXPECT_TRUE(s->Changed);
-    app.prompts.yes();
-    QTest::mouseClick(s->btnGURPSCharacterOK, Qt::LeftButton);
+    chooseAndSave(app, s, "Pictures/tobin.jpg");
     EXPECT_EQ(app.pf.bytes(app.jpg("Tobin Reed")), chosen);
 }
 
