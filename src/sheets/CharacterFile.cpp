@@ -77,20 +77,10 @@ bool inRows(int n, int first, int perRow, int rows, int& row, int& offset)
 
 const RowFamily& spellLevel(int level)
 {
-    static const char* const names[SpellLevels][2] = {
-        {"edtCharacter1Level", "cmbCharacter1Level"},
-        {"edtCharacter2Level", "cmbCharacter2Level"},
-        {"edtCharacter3Level", "cmbCharacter3Level"},
-        {"edtCharacter4Level", "cmbCharacter4Level"},
-        {"edtCharacter5Level", "cmbCharacter5Level"},
-        {"edtCharacter6Level", "cmbCharacter6Level"},
-        {"edtCharacter7Level", "cmbCharacter7Level"},
-        {"edtCharacter8Level", "cmbCharacter8Level"},
-        {"edtCharacter9Level", "cmbCharacter9Level"},
-        {"edtCharacter10Level", "cmbCharacter10Level"}};
-    static const auto levels = sheetrecord::spellBlocks(names, spellRowLine(1, 1), 2 * SpellRowsPerLevel, SpellRowsPerLevel);
+    static const sheetrecord::SpellBlocks levels(SpellLevels, "Character", "Level", spellRowLine(1, 1),
+                                                 2 * SpellRowsPerLevel, SpellRowsPerLevel);
     static const RowFamily immortal{immortalRowLine(1), ImmortalRows, 2, {"edtCharacterImmortalLevel", "cmbCharacterImmortalLevel"}, 1};
-    return level <= SpellLevels ? levels.at(level - 1) : immortal;
+    return level <= SpellLevels ? levels.at(level) : immortal;
 }
 
 const QList<RowFamily>& families()

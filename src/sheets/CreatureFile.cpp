@@ -46,20 +46,10 @@ QHash<int, QString> singles()
 
 const RowFamily& spellLevel(int level)
 {
-    static const char* const names[SpellLevels][2] = {
-        {"edtCreature1Level", "cmbCreature1Level"},
-        {"edtCreature2Level", "cmbCreature2Level"},
-        {"edtCreature3Level", "cmbCreature3Level"},
-        {"edtCreature4Level", "cmbCreature4Level"},
-        {"edtCreature5Level", "cmbCreature5Level"},
-        {"edtCreature6Level", "cmbCreature6Level"},
-        {"edtCreature7Level", "cmbCreature7Level"},
-        {"edtCreature8Level", "cmbCreature8Level"},
-        {"edtCreature9Level", "cmbCreature9Level"},
-        {"edtCreature10Level", "cmbCreature10Level"}};
-    static const auto levels = sheetrecord::spellBlocks(names, spellRowLine(1, 1), 2 * SpellRowsPerLevel, SpellRowsPerLevel);
+    static const sheetrecord::SpellBlocks levels(SpellLevels, "Creature", "Level", spellRowLine(1, 1),
+                                                 2 * SpellRowsPerLevel, SpellRowsPerLevel);
     static const RowFamily immortal{immortalRowLine(1), ImmortalRows, 2, {"edtCreatureImmortalLevel", "cmbCreatureImmortalLevel"}, 1};
-    return level <= SpellLevels ? levels.at(level - 1) : immortal;
+    return level <= SpellLevels ? levels.at(level) : immortal;
 }
 
 const QList<RowFamily>& families()

@@ -652,10 +652,7 @@ bool TfrmCharacter::SaveCharacter()
     // A save never replaces another character's file.
     if (lib::refuseOtherRecord(target, m_openedPath, QStringLiteral("character"), name)) return false;
 
-    // The same file spelled in another letter case takes the new spelling
-    // first; when it cannot, nothing is written.
-    if (!lib::renameToSpelling(m_openedPath, target)) return false;
-    return sheets::writeRecordAndPicture(target, record.toLines(), picture, m_picture.toSave());
+    return sheets::writeRecordAndPicture(m_openedPath, target, record.toLines(), picture, m_picture.toSave());
 }
 
 // --- Recalculations ---------------------------------------------------------

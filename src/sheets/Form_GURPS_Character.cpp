@@ -803,7 +803,7 @@ bool TfrmGURPSCharacter::SaveCharacter()
     const QString opened = filePath(AppFolder, RuleSystem, CharacterName);
     // A save never replaces another character's file.
     if (lib::refuseOtherRecord(target, opened, QStringLiteral("character"), name)) return false;
-    return sheets::writeRecordAndPicture(target, format(collect()), picturePath(AppFolder, RuleSystem, name),
+    return sheets::writeRecordAndPicture(opened, target, format(collect()), picturePath(AppFolder, RuleSystem, name),
                                          m_picture.toSave());
 }
 

@@ -14,15 +14,9 @@ const std::array<QString, CoinCount>& defaultCoinNames()
 
 const RowFamily& collegeSpells(int c)
 {
-    static const char* const names[Colleges][2] = {
-        {"edtGURPSCharacter1College", "cmbGURPSCharacter1College"},
-        {"edtGURPSCharacter2College", "cmbGURPSCharacter2College"},
-        {"edtGURPSCharacter3College", "cmbGURPSCharacter3College"},
-        {"edtGURPSCharacter4College", "cmbGURPSCharacter4College"},
-        {"edtGURPSCharacter5College", "cmbGURPSCharacter5College"},
-        {"edtGURPSCharacter6College", "cmbGURPSCharacter6College"}};
-    static const auto colleges = sheetrecord::spellBlocks(names, collegeRowLine(1, 1), CollegeLines, CollegeRows);
-    return colleges.at(c - 1);
+    static const sheetrecord::SpellBlocks colleges(Colleges, "GURPSCharacter", "College", collegeRowLine(1, 1),
+                                                   CollegeLines, CollegeRows);
+    return colleges.at(c);
 }
 
 LineKind kindOf(int line)

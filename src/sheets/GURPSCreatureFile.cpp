@@ -38,15 +38,9 @@ QHash<int, QString> singles()
 
 const RowFamily& collegeSpells(int k)
 {
-    static const char* const names[CollegeBlocks][2] = {
-        {"edtGURPSCreature1College", "cmbGURPSCreature1College"},
-        {"edtGURPSCreature2College", "cmbGURPSCreature2College"},
-        {"edtGURPSCreature3College", "cmbGURPSCreature3College"},
-        {"edtGURPSCreature4College", "cmbGURPSCreature4College"},
-        {"edtGURPSCreature5College", "cmbGURPSCreature5College"},
-        {"edtGURPSCreature6College", "cmbGURPSCreature6College"}};
-    static const auto colleges = sheetrecord::spellBlocks(names, collegeRowLine(1, 1), collegeLine(2) - collegeLine(1), CollegeRows);
-    return colleges.at(k - 1);
+    static const sheetrecord::SpellBlocks colleges(CollegeBlocks, "GURPSCreature", "College", collegeRowLine(1, 1),
+                                                   collegeLine(2) - collegeLine(1), CollegeRows);
+    return colleges.at(k);
 }
 
 const QList<RowFamily>& families()

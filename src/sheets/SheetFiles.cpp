@@ -1,4 +1,5 @@
 #include "sheets/SheetFiles.h"
+#include "library/EditorPattern.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
@@ -31,8 +32,8 @@ plat::FileResult PictureWrite::undo()
     return undone;
 }
 
-bool writeRecordAndPicture(const QString& recordPath, const QStringList& lines, const QString& picturePath,
-                           const QByteArray& picture)
+bool writeRecordAndPicture(const QString& opened, const QString& recordPath, const QStringList& lines,
+                           const QString& picturePath, const QByteArray& picture)
 {
     auto refuse = [](const QString& path, const plat::FileResult& r) {
         plat::ShowMessage(QStringLiteral("ERROR"), writeFailure(path, r.reason()));
@@ -40,6 +41,7 @@ bool writeRecordAndPicture(const QString& recordPath, const QStringList& lines, 
     };
     // A folder standing where the record goes is told before anything is written.
     if (plat::folderExists(recordPath)) return refuse(recordPath, plat::FileResult::failed(plat::folderInTheWayReason()));
+    if (!lib::renameToSpelling(opened, recordPath)) return false;
     PictureWrite pictureWrite;
     if (const plat::FileResult r = pictureWrite.write(picturePath, picture); !r) return refuse(picturePath, r);
     const plat::FileResult r = plat::writeLines(recordPath, lines);

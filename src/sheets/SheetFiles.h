@@ -31,11 +31,14 @@ QString writeFile(const QString& path, const QByteArray& bytes);
 // "The file "<path>" could not be written: <reason>."
 QString writeFailure(const QString& path, const QString& reason);
 
-// Saves a record and its picture as one: the picture first, then the record;
-// when the record cannot be written the picture file is put back as it was,
-// so a failed save replaces neither. An empty picture leaves the picture file
-// as it is. A failure is shown in an ERROR box naming the file and the reason.
-bool writeRecordAndPicture(const QString& recordPath, const QStringList& lines, const QString& picturePath,
-                           const QByteArray& picture);
+// Saves a record opened from `opened` and its picture as one: the picture
+// first, then the record; when the record cannot be written the picture file
+// is put back as it was, so a failed save replaces neither. An empty picture
+// leaves the picture file as it is. When `recordPath` names the opened file in
+// other letter case, that file first takes the new spelling; when it cannot,
+// nothing is written. A failure is shown in an ERROR box naming the file and
+// the reason.
+bool writeRecordAndPicture(const QString& opened, const QString& recordPath, const QStringList& lines,
+                           const QString& picturePath, const QByteArray& picture);
 
 } // namespace sheets

@@ -39,6 +39,20 @@ bool Layout::load(const QString& path, QStringList& lines, QList<QStringList>& s
     return true;
 }
 
+SpellBlocks::SpellBlocks(int count, const char* sheet, const char* block, int first, int stride, int rows)
+{
+    m_names.reserve(std::size_t(2 * count));
+    for (int k = 1; k <= count; ++k)
+        for (const char* kind : {"edt", "cmb"})
+            m_names.push_back(QByteArray(kind) + sheet + QByteArray::number(k) + block);
+    m_blocks.reserve(std::size_t(count));
+    for (int k = 1; k <= count; ++k) {
+        const char* edit = m_names.at(std::size_t(2 * (k - 1))).constData();
+        const char* spell = m_names.at(std::size_t(2 * (k - 1) + 1)).constData();
+        m_blocks.push_back(RowFamily{first + stride * (k - 1), rows, 2, {edit, spell}, 1});
+    }
+}
+
 QString rowNumber(int r)
 {
     return QStringLiteral("%1").arg(r, 2, 10, QLatin1Char('0'));

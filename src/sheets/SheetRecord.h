@@ -14,10 +14,12 @@
 #include "sheets/MarkerSections.h"
 #include "sheets/RecordLines.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 namespace sheetrecord {
 
@@ -130,16 +132,23 @@ const RowFamily* familyOfHandle(const QList<RowFamily>& families, const QString&
 
 // Numbered blocks of spell rows (spell levels, colleges), each row two
 // lines: the short field in front of the spell and the spell, which drags
-// the row. Block k (from 1) has `rows` rows from line first + stride * (k - 1)
-// on, its controls named names[k - 1].
-template <std::size_t N>
-std::array<RowFamily, N> spellBlocks(const char* const (&names)[N][2], int first, int stride, int rows)
-{
-    std::array<RowFamily, N> out{};
-    for (std::size_t k = 0; k < N; ++k)
-        out[k] = RowFamily{first + stride * int(k), rows, 2, {names[k][0], names[k][1]}, 1};
-    return out;
-}
+// the row. Block k (from 1 to count) has `rows` rows from line
+// first + stride * (k - 1) on; its controls are named edt<sheet><k><block>
+// and cmb<sheet><k><block> ("edtCharacter3Level", "cmbGURPSCreature2College")
+// followed by the row number.
+class SpellBlocks {
+public:
+    SpellBlocks(int count, const char* sheet, const char* block, int first, int stride, int rows);
+    SpellBlocks(const SpellBlocks&) = delete;
+    SpellBlocks& operator=(const SpellBlocks&) = delete;
+
+    // Block k (from 1).
+    const RowFamily& at(int k) const { return m_blocks.at(std::size_t(k - 1)); }
+
+private:
+    std::vector<QByteArray> m_names;  // the control name prefixes the blocks point to
+    std::vector<RowFamily> m_blocks;
+};
 
 // Two digits, as row numbers stand in control names: 7 -> "07".
 QString rowNumber(int r);

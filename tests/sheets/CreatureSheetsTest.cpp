@@ -229,6 +229,64 @@ TEST(CreatureSheets, ASaveThatCannotWriteBothFilesChangesNeither)
     }
 }
 
+TEST(CreatureSheets, APictureThatCannotBeReadShowsThePlaceholderAndStaysUntilANewOneIsChosen)
+{
+    for (const Kind* kind : {&kBuiltIn, &kGURPS}) {
+        SCOPED_TRACE(kind->system);
+        App app(*kind);
+        const QByteArray damaged("\xFF\xD8\xFF\xE0 cut short", 14);
+        const QString picture = app.data("Creatures/Marsh Wolf.jpg");
+        app.pf.writeBytes(picture, damaged);
+        app.pf.writeBytes("chosen.jpg", jpeg(Qt::green));
+        sheets::TCreatureSheet* s = app.open();
+        ASSERT_NE(s, nullptr);
+        auto* box = s->findChild<plat::TPictureBox*>(app.nameOf("img", ""));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(app.prompts.titles("message"), QStringList({"ERROR"}));
+        EXPECT_TRUE(app.prompts.last().contains(QDir::toNativeSeparators(app.pf.file(picture))))
+            << app.prompts.last().toStdString();
+        EXPECT_EQ(box->jpegBytes(), sheets::placeholderPicture());
+        EXPECT_FALSE(s->Changed);
+
+        // Saved without a new picture: the damaged file stays as it was.
+        typeText(app.edit(s, "Diet"), QStringLiteral("Eels"));
+        app.saveWithOK(s);
+        EXPECT_EQ(app.window<sheets::TCreatureSheet>(), nullptr);
+        EXPECT_EQ(app.pf.bytes(picture), damaged);
+
+        // A picture the user chooses replaces it.
+        app.prompts.clear();
+        s = app.open();
+        ASSERT_NE(s, nullptr);
+        app.prompts.pictures << app.pf.file("chosen.jpg");
+        QTest::mouseDClick(s->findChild<QWidget*>(app.nameOf("img", "")), Qt::LeftButton);
+        EXPECT_TRUE(s->Changed);
+        app.saveWithOK(s);
+        EXPECT_EQ(app.window<sheets::TCreatureSheet>(), nullptr);
+        EXPECT_EQ(app.pf.bytes(picture), jpeg(Qt::green));
+    }
+}
+
+TEST(CreatureSheets, AFirstLineInOtherLetterCaseRenamesTheFileToItsSpelling)
+{
+    for (const Kind* kind : {&kBuiltIn, &kGURPS}) {
+        SCOPED_TRACE(kind->system);
+        App app(*kind);
+        app.write("Creatures/Bog Hound.mon", creatureLines(kind->fixedLines, kind->valid("bog hound")));
+        sheets::TCreatureSheet* s = app.open("Bog Hound");
+        ASSERT_NE(s, nullptr);
+        typeText(app.edit(s, "Diet"), QStringLiteral("Frogs"));
+        app.saveWithOK(s);
+        EXPECT_TRUE(app.prompts.texts("message").isEmpty()) << app.prompts.last().toStdString();
+        EXPECT_EQ(app.window<sheets::TCreatureSheet>(), nullptr);
+        const QStringList files =
+            QDir(app.pf.file(app.data("Creatures"))).entryList({"*.mon"}, QDir::Files, QDir::Name);
+        EXPECT_EQ(files, QStringList({"Marsh Wolf.mon", "bog hound.mon"}));
+        const int diet = kind == &kBuiltIn ? int(creaturefile::Diet) : int(gurpscreaturefile::Diet);
+        EXPECT_EQ(app.read("Creatures/bog hound.mon").value(diet - 1), "Frogs");
+    }
+}
+
 TEST(CreatureSheets, TheProgressWindowCountsFromOne)
 {
     struct Case {

@@ -31,6 +31,17 @@ GroupMember character(const QString& name, int total, int current, int fatigue, 
     m.Stun = fatigue;
     return m;
 }
+
+// Chooses a picture of the program folder with a double-click on the sheet's
+// picture, then saves with OK.
+void chooseAndSave(GURPSApp& app, TfrmGURPSCharacter* s, const QString& picture)
+{
+    app.prompts.pictures << app.pf.file(picture);
+    doubleClick(s->imgGURPSCharacter);
+    EXPECT_TRUE(s->Changed);
+    app.prompts.yes();
+    QTest::mouseClick(s->btnGURPSCharacterOK, Qt::LeftButton);
+}
 } // namespace
 
 TEST(GURPSCharacterSheet, OpensWithTheFileUnchangedAndClosesWithoutAQuestion)
@@ -330,11 +341,7 @@ TEST(GURPSCharacterSheet, AChosenPictureIsSavedAsChosen)
     doubleClick(s->imgGURPSCharacter);
     EXPECT_FALSE(s->Changed);
     EXPECT_TRUE(app.prompts.last().contains("is not a JPEG picture."));
-    app.prompts.pictures << app.pf.file("Pictures/tobin.jpg");
-    doubleClick(s->imgGURPSCharacter);
-    EXPECT_TRUE(s->Changed);
-    app.prompts.yes();
-    QTest::mouseClick(s->btnGURPSCharacterOK, Qt::LeftButton);
+    chooseAndSave(app, s, "Pictures/tobin.jpg");
     EXPECT_EQ(app.pf.bytes(app.jpg("Tobin Reed")), chosen);
 }
 
@@ -383,11 +390,7 @@ TEST(GURPSCharacterSheet, APictureThatCannotBeReadIsReportedAndKeptUntilANewOneI
     app.prompts.clear();
     s = openThroughMenu();
     ASSERT_NE(s, nullptr);
-    app.prompts.pictures << app.pf.file("Pictures/tobin.jpg");
-    doubleClick(s->imgGURPSCharacter);
-    EXPECT_TRUE(s->Changed);
-    app.prompts.yes();
-    QTest::mouseClick(s->btnGURPSCharacterOK, Qt::LeftButton);
+    chooseAndSave(app, s, "Pictures/tobin.jpg");
     EXPECT_EQ(app.pf.bytes(app.jpg("Tobin Reed")), chosen);
 }
 
@@ -442,6 +445,25 @@ TEST(GURPSCharacterSheet, ASaveNeverReplacesAnotherCharactersFile)
     EXPECT_EQ(app.prompts.last(), "A character named \"tobin reed\" already exists.");
     EXPECT_EQ(app.pf.read(app.chr("Tobin Reed")), tobin);
     EXPECT_FALSE(app.pf.exists(app.jpg("Tobin Reed")));
+}
+
+TEST(GURPSCharacterSheet, AFirstLineInOtherLetterCaseRenamesTheFileToItsSpelling)
+{
+    // The file's first line spells the name in other letter case: the save
+    // goes to the opened file, which takes that spelling.
+    GURPSApp app;
+    app.writeCharacter("Ilsa Marrow", {{gurpscharacterfile::Name, "ilsa marrow"}});
+    auto* s = app.open("Ilsa Marrow");
+    typeText(s->edtGURPSCharacterAge, "40");
+    app.prompts.yes();
+    QTest::mouseClick(s->btnGURPSCharacterOK, Qt::LeftButton);
+    app.settle();
+    EXPECT_TRUE(app.prompts.texts("message").isEmpty()) << app.prompts.last().toStdString();
+    EXPECT_FALSE(app.isOpen(s));
+    const QStringList files =
+        QDir(app.pf.file("Data/GURPS/Characters")).entryList({"*.chr"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(files, QStringList{"ilsa marrow.chr"});
+    EXPECT_EQ(app.pf.read(app.chr("ilsa marrow")).value(gurpscharacterfile::Age - 1), "40");
 }
 
 TEST(GURPSCharacterSheet, AFailedWriteIsReportedAndTheSheetStaysOpen)
