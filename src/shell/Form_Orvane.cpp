@@ -459,7 +459,7 @@ void TfrmOrvane::cmdChangeRPGSystemClick()
                         QStringLiteral("Changing RPG system will close all other opened data. "
                                        "Would you like to continue?"))) {
         // The preferences keep naming the system that goes on running.
-        if (dlg->chkRPGSystem->isChecked()) prefs::writeRuleSystem(Game.AppFolder, running);
+        if (dlg->chkRPGSystem->isChecked()) prefs::keepChoice(Game.AppFolder, running, true);
         return;
     }
     closeAllChildren();

@@ -60,7 +60,6 @@ void TfrmRPGSystem::btnRPGSystemOKClick()
 {
     if (radRPGSystem01->isChecked()) RuleSystem = QStringLiteral("Tavorin");
     else if (radRPGSystem02->isChecked()) RuleSystem = QStringLiteral("GURPS");
-    if (chkRPGSystem->isChecked()) prefs::writeRuleSystem(AppFolder, RuleSystem);
-    else prefs::forgetRuleSystem(AppFolder);
+    prefs::keepChoice(AppFolder, RuleSystem, chkRPGSystem->isChecked());
     Close();
 }

@@ -2,7 +2,11 @@
 #include "platform/FileSystem.h"
 #include "platform/LineError.h"
 #include "platform/Paths.h"
+#include "platform/Prompts.h"
 #include "platform/TextFile.h"
+#include "library/EditorPattern.h"
+
+#include <QDir>
 
 namespace prefs {
 
@@ -32,9 +36,24 @@ plat::FileResult writeRuleSystem(const QString& appFolder, const QString& ruleSy
     return plat::writeLines(configPath(appFolder), {QStringLiteral("RULE SYSTEM=") + ruleSystem});
 }
 
-void forgetRuleSystem(const QString& appFolder)
+plat::FileResult forgetRuleSystem(const QString& appFolder)
 {
-    plat::deleteFile(configPath(appFolder));
+    return plat::deleteFile(configPath(appFolder));
+}
+
+void keepChoice(const QString& appFolder, const QString& ruleSystem, bool keep)
+{
+    const QString file = configPath(appFolder);
+    if (!plat::folderExists(plat::folderOf(file))) return;
+    if (keep) {
+        if (const plat::FileResult written = writeRuleSystem(appFolder, ruleSystem); !written)
+            plat::ShowMessage(QStringLiteral("ERROR"), lib::writeFailedMessage(file, written));
+        return;
+    }
+    if (!plat::fileExists(file)) return;
+    if (const plat::FileResult deleted = forgetRuleSystem(appFolder); !deleted)
+        plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("The file \"%1\" could not be deleted%2.")
+                                                      .arg(QDir::toNativeSeparators(file), deleted.reasonNote()));
 }
 
 } // namespace prefs

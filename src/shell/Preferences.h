@@ -20,6 +20,11 @@ RuleSystemRead readRuleSystem(const QString& appFolder);
 // Writes the one line; false when it could not be written (no Utilities folder).
 plat::FileResult writeRuleSystem(const QString& appFolder, const QString& ruleSystem);
 // Deletes the file so that the choice is asked again at the next start.
-void forgetRuleSystem(const QString& appFolder);
+plat::FileResult forgetRuleSystem(const QString& appFolder);
+// Keeps the choice (writes the file) or forgets it (deletes the file), as the
+// rule-system dialog's box says. Without a Utilities folder nothing is kept
+// and nothing is said; otherwise a file that could not be written, or that
+// remains, is told in an ERROR box naming it and the system's reason.
+void keepChoice(const QString& appFolder, const QString& ruleSystem, bool keep);
 
 } // namespace prefs

@@ -6,9 +6,11 @@
 #include "platform/Form_ProgressBar.h"
 #include "shell/Form_RPGSystem.h"
 #include "support/Fixture.h"
+#include "support/RealFaults.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QToolButton>
 #include <QCloseEvent>
 #include <QLabel>
@@ -187,6 +189,49 @@ TEST(MainWindow, ChoosingTheRunningSystemAgainAsksNothing)
     EXPECT_TRUE(s.prompts.texts("question").isEmpty());
     EXPECT_EQ(s.frm->Game.RuleSystem, QStringLiteral("GURPS"));
     EXPECT_FALSE(s.pf.exists("Utilities/Config.sys"));
+}
+
+TEST(MainWindow, APreferencesFileTheSystemRefusesIsToldAndTheChoiceStands)
+{
+    // Chooses with the mouse: the system's button, the keep box when it is
+    // to change, then OK.
+    auto choose = [](ScriptedPrompts& prompts, plat::TRadioButton* TfrmRPGSystem::*system, bool keep) {
+        prompts.onModal<TfrmRPGSystem>([system, keep](TfrmRPGSystem* d) {
+            QTest::mouseClick(d->*system, Qt::LeftButton, {}, QPoint(6, (d->*system)->height() / 2));
+            if (d->chkRPGSystem->isChecked() != keep)
+                QTest::mouseClick(d->chkRPGSystem, Qt::LeftButton, {}, QPoint(6, d->chkRPGSystem->height() / 2));
+            QTest::mouseClick(d->btnRPGSystemOK, Qt::LeftButton);
+        });
+    };
+    const QString config = "Utilities/Config.sys";
+    {
+        // Kept: the disk refuses the bytes.
+        Started s;
+        realfaults::FileSizeLimit limit(4);
+        ASSERT_TRUE(limit.active()) << limit.whyNot().toStdString();
+        choose(s.prompts, &TfrmRPGSystem::radRPGSystem02, true);
+        s.prompts.yes();
+        s.frm->cmdChangeRPGSystemClick();
+        EXPECT_EQ(s.frm->Game.RuleSystem, QStringLiteral("GURPS"));
+        EXPECT_EQ(s.pf.read(config), QStringList({"RULE SYSTEM=Tavorin"}));
+        EXPECT_EQ(s.prompts.texts("message"),
+                  QStringList({"The file \"" + QDir::toNativeSeparators(s.pf.file(config)) + "\" could not be written ("
+                               + realfaults::FileSizeLimit::reason() + ")."}));
+    }
+    {
+        // Forgotten: the file cannot be deleted.
+        Started s;
+        realfaults::SealedFile sealed(s.pf.file(config));
+        if (!sealed.active()) GTEST_SKIP() << sealed.whyNot().toStdString();
+        choose(s.prompts, &TfrmRPGSystem::radRPGSystem01, false);
+        s.frm->cmdChangeRPGSystemClick();
+        EXPECT_EQ(s.frm->Game.RuleSystem, QStringLiteral("Tavorin"));
+        EXPECT_EQ(s.pf.read(config), QStringList({"RULE SYSTEM=Tavorin"}));
+        EXPECT_EQ(s.prompts.titles("message"), QStringList({"ERROR"}));
+        EXPECT_EQ(s.prompts.texts("message"),
+                  QStringList({"The file \"" + QDir::toNativeSeparators(s.pf.file(config))
+                               + "\" could not be deleted (" + sealed.reason() + ")."}));
+    }
 }
 
 TEST(MainWindow, NameValidityRefusesTheTenCharacters)
