@@ -458,8 +458,10 @@ void TfrmOrvane::cmdChangeRPGSystemClick()
     if (!plat::AskYesNo(QStringLiteral("WARNING"),
                         QStringLiteral("Changing RPG system will close all other opened data. "
                                        "Would you like to continue?"))) {
-        // The preferences keep naming the system that goes on running.
-        if (dlg->chkRPGSystem->isChecked()) prefs::keepChoice(Game.AppFolder, running, true);
+        // The preferences keep naming the system that goes on running. When
+        // the dialog could not write its choice, the file is as it was and
+        // the failure has been told once.
+        if (dlg->chkRPGSystem->isChecked() && dlg->ChoiceKept) prefs::keepChoice(Game.AppFolder, running, true);
         return;
     }
     closeAllChildren();

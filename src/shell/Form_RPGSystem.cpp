@@ -60,6 +60,6 @@ void TfrmRPGSystem::btnRPGSystemOKClick()
 {
     if (radRPGSystem01->isChecked()) RuleSystem = QStringLiteral("Tavorin");
     else if (radRPGSystem02->isChecked()) RuleSystem = QStringLiteral("GURPS");
-    prefs::keepChoice(AppFolder, RuleSystem, chkRPGSystem->isChecked());
+    ChoiceKept = prefs::keepChoice(AppFolder, RuleSystem, chkRPGSystem->isChecked());
     Close();
 }

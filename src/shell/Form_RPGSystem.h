@@ -13,6 +13,9 @@ public:
 
     QString AppFolder;   // set by the opener
     QString RuleSystem;  // the result
+    // False when the choice could not be kept or forgotten: that was told,
+    // and the preferences file is as it was before the dialog.
+    bool ChoiceKept = true;
 
     QLabel* lblRPGSystem01;
     QLabel* lblRPGSystem02;

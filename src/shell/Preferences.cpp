@@ -41,19 +41,21 @@ plat::FileResult forgetRuleSystem(const QString& appFolder)
     return plat::deleteFile(configPath(appFolder));
 }
 
-void keepChoice(const QString& appFolder, const QString& ruleSystem, bool keep)
+bool keepChoice(const QString& appFolder, const QString& ruleSystem, bool keep)
 {
     const QString file = configPath(appFolder);
-    if (!plat::folderExists(plat::folderOf(file))) return;
+    if (!plat::folderExists(plat::folderOf(file))) return true;
     if (keep) {
-        if (const plat::FileResult written = writeRuleSystem(appFolder, ruleSystem); !written)
-            plat::ShowMessage(QStringLiteral("ERROR"), lib::writeFailedMessage(file, written));
-        return;
+        const plat::FileResult written = writeRuleSystem(appFolder, ruleSystem);
+        if (!written) plat::ShowMessage(QStringLiteral("ERROR"), lib::writeFailedMessage(file, written));
+        return bool(written);
     }
-    if (!plat::fileExists(file)) return;
-    if (const plat::FileResult deleted = forgetRuleSystem(appFolder); !deleted)
+    if (!plat::fileExists(file)) return true;
+    const plat::FileResult deleted = forgetRuleSystem(appFolder);
+    if (!deleted)
         plat::ShowMessage(QStringLiteral("ERROR"), QStringLiteral("The file \"%1\" could not be deleted%2.")
                                                       .arg(QDir::toNativeSeparators(file), deleted.reasonNote()));
+    return bool(deleted);
 }
 
 } // namespace prefs

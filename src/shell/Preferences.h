@@ -24,7 +24,8 @@ plat::FileResult forgetRuleSystem(const QString& appFolder);
 // Keeps the choice (writes the file) or forgets it (deletes the file), as the
 // rule-system dialog's box says. Without a Utilities folder nothing is kept
 // and nothing is said; otherwise a file that could not be written, or that
-// remains, is told in an ERROR box naming it and the system's reason.
-void keepChoice(const QString& appFolder, const QString& ruleSystem, bool keep);
+// remains, is told in an ERROR box naming it and the system's reason; then
+// false, the file left as it was.
+bool keepChoice(const QString& appFolder, const QString& ruleSystem, bool keep);
 
 } // namespace prefs

@@ -204,15 +204,19 @@ TEST(MainWindow, APreferencesFileTheSystemRefusesIsToldAndTheChoiceStands)
         });
     };
     const QString config = "Utilities/Config.sys";
-    {
-        // Kept: the disk refuses the bytes.
+    // Kept: the disk refuses the bytes. Whether the change goes on (Yes) or
+    // is declined (No), the refusal is told once and the file still names
+    // the system that ran before.
+    for (const bool goOn : {true, false}) {
+        SCOPED_TRACE(goOn ? "Yes" : "No");
         Started s;
         realfaults::FileSizeLimit limit(4);
         ASSERT_TRUE(limit.active()) << limit.whyNot().toStdString();
         choose(s.prompts, &TfrmRPGSystem::radRPGSystem02, true);
-        s.prompts.yes();
+        if (goOn) s.prompts.yes();
+        else s.prompts.no();
         s.frm->cmdChangeRPGSystemClick();
-        EXPECT_EQ(s.frm->Game.RuleSystem, QStringLiteral("GURPS"));
+        EXPECT_EQ(s.frm->Game.RuleSystem, goOn ? QStringLiteral("GURPS") : QStringLiteral("Tavorin"));
         EXPECT_EQ(s.pf.read(config), QStringList({"RULE SYSTEM=Tavorin"}));
         EXPECT_EQ(s.prompts.texts("message"),
                   QStringList({"The file \"" + QDir::toNativeSeparators(s.pf.file(config)) + "\" could not be written ("
