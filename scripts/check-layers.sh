@@ -21,6 +21,22 @@ while IFS= read -r -d '' file; do
 done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
 
 include='include[[:space:]]*(["<])([^">]+)[">]'
+
+# A path with its "." and ".." steps taken ("game/../play/Form_Group.h" is
+# "play/Form_Group.h"), into $normal; a ".." that climbs above its start
+# stays in front.
+normalise() {
+  local IFS=/ part
+  local -a out=()
+  for part in $1; do
+    case "$part" in
+      ''|.) ;;
+      ..) if [ ${#out[@]} -gt 0 ] && [ "${out[-1]}" != ".." ]; then unset 'out[-1]'; else out+=(..); fi ;;
+      *) out+=("$part") ;;
+    esac
+  done
+  normal="${out[*]}"
+}
 # Every include as "<file>:<line>:<text>".
 while IFS= read -r hit; do
   file="${hit%%:*}"
@@ -29,7 +45,9 @@ while IFS= read -r hit; do
   text="${rest#*:}"
   [[ "$text" =~ $include ]] || continue
   quote="${BASH_REMATCH[1]}"
-  target="${BASH_REMATCH[2]}"
+  written="${BASH_REMATCH[2]}"
+  normalise "$written"
+  target="$normal"
   rel="${file#"$src"/}"
   folder="${rel%%/*}"
   if [ "$folder" = "$rel" ]; then own=$top; else own=${rank[$folder]:-}; fi
@@ -39,13 +57,13 @@ while IFS= read -r hit; do
   [ "$quote" = '"' ] || [ -n "${rank[$to]+x}" ] || continue
   if [ "$to" = "$target" ] || [ "$to" = ".." ] || [ "$to" = "." ]; then
     # A bare or relative name hides the layer it comes from.
-    echo "$file:$n: includes \"$target\": name the folder below src/" >&2
+    echo "$file:$n: includes \"$written\": name the folder below src/" >&2
     bad=1
   elif [ -z "${rank[$to]+x}" ]; then
-    echo "$file:$n: includes \"$target\" from '$to', which is not a layer of src/" >&2
+    echo "$file:$n: includes \"$written\" from '$to', which is not a layer of src/" >&2
     bad=1
   elif [ "$to" != "$folder" ] && [ "${rank[$to]}" -ge "$own" ]; then
-    echo "$file:$n: $folder includes \"$target\" of $to, a layer not below it" >&2
+    echo "$file:$n: $folder includes \"$written\" of $to, a layer not below it" >&2
     bad=1
   fi
 done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "$src" | sort)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg-dev libgtest-dev
+packages=(cmake ninja-build g++ pkg-config python3 qt6-base-dev libgl-dev libjpeg-dev libgtest-dev
           libbenchmark-dev ccache clang libclang-rt-14-dev lld)
 missing=()
 for p in "${packages[@]}"; do

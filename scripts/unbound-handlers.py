@@ -26,7 +26,9 @@ folders = sys.argv[2:] or [root]
 EVENTS = r"(?:Click|DblClick|Change|Show|Exit|Enter|KeyPress|KeyDown|KeyUp|MouseDown|MouseUp|MouseMove|Resize|Timer|Scroll|DrawItem|DragDrop|DragOver|Select)"
 PLATFORM = {"FormShow", "FormClose", "FormCreate", "FormActivate", "FormResize", "FormPaint", "FormDestroy"}
 decl = re.compile(r"^\s*(?:virtual\s+|static\s+)?(?:void|bool)\s+(\w+)\s*\(")
-handler = re.compile(r"^(?:[a-z]{3}[A-Z]\w*" + EVENTS + r"|\w+Change|ChangeEquipmentType|LoadEquipment[12])$")
+handler = re.compile(r"^(?:[a-z]{3}[A-Z]\w*" + EVENTS + r"|\w+Change|ChangeEquipmentType"
+                     # the windows' named record operations and drag handlers
+                     r"|(?:Load|Save|Move|Accept)[A-Z]\w*|LoadEquipment[12])$")
 
 sources = {}
 for dirpath, _, files in os.walk(root):
@@ -41,31 +43,61 @@ declared = {}
 for p, lines in sources.items():
     if not p.endswith(".h") or not any(p.startswith(fo) for fo in folders):
         continue
-    cls = None
+    # The class a line stands in: the innermost class whose braces are open.
+    classes = []  # (name, the brace depth inside it)
+    depth = 0
+    pending = None
     for n, line in enumerate(lines, 1):
-        c = re.match(r"^\s*class\s+(\w+)\b(?!;)", line)
+        c = re.match(r"^\s*(?:class|struct)\s+(\w+)\b(?!;)", line)
         if c and not line.rstrip().endswith(";"):
-            cls = c.group(1)
+            pending = c.group(1)
         m = decl.match(line)
         if m and handler.match(m.group(1)) and m.group(1) not in PLATFORM:
-            overrides = re.search(r"\boverride\b", line) is not None
-            declared.setdefault(m.group(1), []).append((f"{p}:{n}", cls, overrides))
+            cls = classes[-1][0] if classes else None
+            # An override, or a virtual that others implement, is called
+            # through its base; a free function from wherever it is included.
+            anywhere = re.search(r"\boverride\b|=\s*0\s*;", line) is not None or cls is None
+            declared.setdefault(m.group(1), []).append((f"{p}:{n}", cls, anywhere))
+        for ch in line:
+            if ch == "{":
+                depth += 1
+                if pending:
+                    classes.append((pending, depth))
+                    pending = None
+            elif ch == "}":
+                if classes and classes[-1][1] == depth:
+                    classes.pop()
+                depth -= 1
+
+
+# What each file includes, and the classes whose members each file defines.
+included_by = {}
+defines = {}
+for p, lines in sources.items():
+    for l in lines:
+        inc = re.match(r'\s*#\s*include\s*"([^"]+)"', l)
+        if inc:
+            included_by.setdefault(inc.group(1), set()).add(p)
+        for member in re.findall(r"\b(\w+)::", l):
+            defines.setdefault(member, set()).add(p)
 
 
 def module_files(header, cls):
-    """The header and every source file that defines members of the class."""
-    member = re.compile(r"\b" + re.escape(cls) + r"::") if cls else None
-    return [header] + [p for p, lines in sources.items()
-                       if p != header and member and any(member.search(l) for l in lines)]
+    """The header, every source file that defines members of the class, and
+    every file that includes the header (a window's public operations are
+    called by its openers and peers)."""
+    name = os.path.relpath(header, root).replace(os.sep, "/")
+    files = {header} | included_by.get(name, set()) | (defines.get(cls, set()) if cls else set())
+    return sorted(files)
 
 
 unbound = []
 for name, where in sorted(declared.items()):
     word = re.compile(r"\b" + name + r"\b")
     own = re.compile(r"^\s*(?:virtual\s+|static\s+)?(?:void|bool)\s+(?:\w+::)?" + name + r"\s*\(")
-    for place, cls, overrides in where:
+    for place, cls, anywhere in where:
         header = place.rsplit(":", 1)[0]
-        files = list(sources) if overrides else module_files(header, cls)
+        files = list(sources) if anywhere else module_files(header, cls)
         used = any(word.search(line) and not own.match(line) for p in files for line in sources[p])
         if not used:
             unbound.append((name, [place]))

@@ -50,9 +50,9 @@ TAdvantageEditorBase::TAdvantageEditorBase(const QString& componentName, const A
     watch(DescriptionMemo);
 }
 
-void TAdvantageEditorBase::preMDIRecord()
+void TAdvantageEditorBase::preMDIRecord(const std::function<void()>& load)
 {
-    preMDI(m_texts.CaptionPrefix + RecordName(), [this] { loadRecord(); }, NameEdit);
+    preMDI(m_texts.CaptionPrefix + RecordName(), load, NameEdit);
 }
 
 void TAdvantageEditorBase::loadRecord()

@@ -35,11 +35,11 @@ public:
 protected:
     // The record's name as the opener gave it.
     virtual QString RecordName() const = 0;
-    void preMDIRecord();
+    // Prepares the window, reading the record through `load`.
+    void preMDIRecord(const std::function<void()>& load);
     void loadRecord();
     bool saveRecord();
     void Validate(RecordChecks& checks) override;
-    bool WriteRecord() override { return saveRecord(); }
 
     const AdvantageTexts& m_texts;
 };

@@ -21,7 +21,7 @@ public:
     QPushButton*& btnGURPSAdvantageOK = OKButton;
     QPushButton*& btnGURPSAdvantageCancel = CancelBtn;
 
-    void PreMDI() { preMDIRecord(); }
+    void PreMDI() { preMDIRecord([this] { LoadAdvantage(); }); }
     void LoadAdvantage() { loadRecord(); }
     bool SaveAdvantage() { return saveRecord(); }
     void btnGURPSAdvantageOKClick() { okClick(); }
@@ -31,4 +31,5 @@ public:
 
 protected:
     QString RecordName() const override { return AdvantageName; }
+    bool WriteRecord() override { return SaveAdvantage(); }
 };

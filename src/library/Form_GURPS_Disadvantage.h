@@ -21,7 +21,7 @@ public:
     QPushButton*& btnGURPSDisadvantageOK = OKButton;
     QPushButton*& btnGURPSDisadvantageCancel = CancelBtn;
 
-    void PreMDI() { preMDIRecord(); }
+    void PreMDI() { preMDIRecord([this] { LoadDisadvantage(); }); }
     void LoadDisadvantage() { loadRecord(); }
     bool SaveDisadvantage() { return saveRecord(); }
     void btnGURPSDisadvantageOKClick() { okClick(); }
@@ -31,4 +31,5 @@ public:
 
 protected:
     QString RecordName() const override { return DisadvantageName; }
+    bool WriteRecord() override { return SaveDisadvantage(); }
 };

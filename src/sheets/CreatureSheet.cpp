@@ -342,7 +342,7 @@ bool TCreatureSheet::openSheet(const QString& captionPrefix, plat::TComboBox* cl
         // The spell classes: the sub-folders of the spell folder.
         classBox->addItems(plat::listFolders(spellsFolder()));
         if (bar) bar->Step();
-        loaded = LoadRecord();
+        loaded = LoadCreature();
     }, edit(QStringLiteral("edt") + m_stem + QStringLiteral("Name")));
     if (!loaded) {
         // Nothing half-open stays behind: the failure was reported and the

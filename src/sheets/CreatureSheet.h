@@ -126,7 +126,11 @@ protected:
     // Writes the creature file and the picture under the name field's text.
     // A record of that name that is not the opened file is refused.
     bool SaveRecord();
-    bool WriteRecord() override { return SaveRecord(); }
+    // Each sheet's named operations: opening reads through LoadCreature, OK
+    // writes through SaveCreature.
+    virtual bool LoadCreature() = 0;
+    virtual bool SaveCreature() = 0;
+    bool WriteRecord() override { return SaveCreature(); }
 
     // --- lists and rows ---
     // Gives a pick list the names (keeping the text shown).

@@ -128,16 +128,10 @@ public:
     void LoadEquipment(plat::TComboBox* sender);
     void LoadSpell(plat::TComboBox* sender);
 
-    // Drag and drop of rows: the drop handlers swap the target row (sender)
-    // with the dragged row (source) when both are of one family and level.
-    bool AcceptWeaponProficiency() const { return true; }
-    bool AcceptSkill() const { return true; }
-    bool AcceptEquipmentInUse() const { return true; }
-    bool AcceptWealthInUse() const { return true; }
-    bool AcceptOtherPossessions() const { return true; }
-    bool AcceptSpells() const { return true; }
-    bool AcceptLevel10Spells() const { return true; }
-    bool AcceptImmortalSpells() const { return true; }
+    // Drag and drop of rows: every row's name box takes whatever row is
+    // dragged over it (sheets::RowDragger); the drop handlers swap the target
+    // row (sender) with the dragged row (source) when both are of one family
+    // and level.
     void MoveWeaponProficiency(QWidget* sender, QWidget* source);
     void MoveSkill(QWidget* sender, QWidget* source);
     void MoveEquipmentInUse(QWidget* sender, QWidget* source);

@@ -45,8 +45,8 @@ public:
     QPushButton *btnCreatureOK, *btnCreatureCancel;
 
     void PreMDI();
-    bool LoadCreature() { return LoadRecord(); }
-    bool SaveCreature() { return SaveRecord(); }
+    bool LoadCreature() override { return LoadRecord(); }
+    bool SaveCreature() override { return SaveRecord(); }
     static bool NameValidity(const QString& name) { return lib::NameValidity(name); }
     void ChangePageColor();
     void InitializeSkills();

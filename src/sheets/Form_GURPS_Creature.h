@@ -49,8 +49,8 @@ public:
     QPushButton *btnGURPSCreatureOK, *btnGURPSCreatureCancel;
 
     void PreMDI();
-    bool LoadCreature() { return LoadRecord(); }
-    bool SaveCreature() { return SaveRecord(); }
+    bool LoadCreature() override { return LoadRecord(); }
+    bool SaveCreature() override { return SaveRecord(); }
     static bool NameValidity(const QString& name) { return lib::NameValidity(name); }
     void InitializeAdvantagesDisadvantages();
     void InitializeSkills();
