@@ -1,6 +1,9 @@
 #include "maps/Form_PlaceGroup.h"
 #include "maps/WorldQueries.h"
 
+#include "platform/Paths.h"
+
+#include <QDir>
 #include <QLabel>
 #include <QScrollArea>
 
@@ -26,8 +29,17 @@ void TfrmPlaceGroup::FormShow()
     SelectedTokenSet.clear();
     fillGroups();
     // The sets in the order of their bitmap files.
+    const QString folder = plat::path(AppFolder, QStringLiteral("Tokens"), QStringLiteral("Worlds"));
     buildRows(worldq::worldTokenSets(AppFolder),
-              [this](const QString& set) { return worldq::tokenPath(AppFolder, set, 1); }, true);
+              [this](const QString& set) { return worldq::tokenPath(AppFolder, set, 1); }, true,
+              QStringLiteral("No token set can be chosen: the folder \"%1\" holds no set of three bitmaps "
+                             "\"<set>1.bmp\", \"<set>2.bmp\" and \"<set>3.bmp\" of 40 x 40 pixels each.")
+                  .arg(QDir::toNativeSeparators(folder)));
+    // The group the list shows highlighted is the one a token set is chosen for.
+    if (lstPlaceGroupGroups->ItemIndex() >= 0) {
+        SelectedGroup = lstPlaceGroupGroups->SelectedText();
+        holderShown();
+    }
 }
 
 void TfrmPlaceGroup::lstPlaceGroupGroupsClick()

@@ -2,6 +2,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QScrollArea>
 
@@ -40,15 +41,25 @@ void TfrmPlaceGroupMember::FormShow()
 
     const QString folder = plat::path(AppFolder, QStringLiteral("Tokens"), QStringLiteral("Locations"));
     buildRows(plat::listNames(folder, QStringLiteral(".bmp")),
-              [&folder](const QString& token) { return plat::path(folder, token + QStringLiteral(".bmp")); }, false);
+              [&folder](const QString& token) { return plat::path(folder, token + QStringLiteral(".bmp")); }, false,
+              QStringLiteral("No token can be chosen: the folder \"%1\" holds no bitmap \"<token>.bmp\" of 40 x 40 "
+                             "pixels.")
+                  .arg(QDir::toNativeSeparators(folder)));
+    // The group the list shows highlighted is chosen, and its members listed.
+    showMembers();
 }
 
 void TfrmPlaceGroupMember::lstPlaceGroupGroupsClick()
 {
-    if (lstPlaceGroupGroups->ItemIndex() < 0) return;
-    SelectedGroup = lstPlaceGroupGroups->SelectedText();
     // A member chosen before belongs to the group chosen before.
     holderForgotten();
+    showMembers();
+}
+
+void TfrmPlaceGroupMember::showMembers()
+{
+    if (lstPlaceGroupGroups->ItemIndex() < 0) return;
+    SelectedGroup = lstPlaceGroupGroups->SelectedText();
     lstPlaceGroupMembers->clear();
     if (LoadedGroups)
         for (const Group& g : *LoadedGroups)
@@ -56,7 +67,12 @@ void TfrmPlaceGroupMember::lstPlaceGroupGroupsClick()
                 for (const GroupMember& m : g.Members) lstPlaceGroupMembers->addItem(m.Name);
                 break;
             }
-    if (lstPlaceGroupMembers->count() > 0) lstPlaceGroupMembers->setItemIndex(0);
+    if (lstPlaceGroupMembers->count() == 0) return;
+    // The member the list shows highlighted is the one a token is chosen
+    // for: a token clicked next places it.
+    lstPlaceGroupMembers->setItemIndex(0);
+    SelectedMember = lstPlaceGroupMembers->SelectedText();
+    holderShown();
 }
 
 void TfrmPlaceGroupMember::lstPlaceGroupMembersClick()

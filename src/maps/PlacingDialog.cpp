@@ -67,9 +67,23 @@ void TPlacingDialog::fillGroups()
 }
 
 void TPlacingDialog::buildRows(const QStringList& tokens, const std::function<QString(const QString&)>& picturePath,
-                               bool hints)
+                               bool hints, const QString& noTokens)
 {
     FormClose();
+    if (tokens.isEmpty()) {
+        // An empty area whose OK never turns on would leave the user guessing.
+        auto* why = new QLabel(noTokens);
+        why->setObjectName(QStringLiteral("lblNoTokens"));
+        why->setWordWrap(true);
+        why->setMargin(8);
+        why->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_rows = why;
+        m_rowsArea->setWidgetResizable(true);
+        m_rowsArea->setWidget(m_rows);
+        m_tokens.clear();
+        holderForgotten();
+        return;
+    }
     m_rows = new QWidget();
     m_rows->setObjectName(m_rowsName);
     m_rows->resize(296, 50 * int(tokens.size()));
@@ -91,6 +105,7 @@ void TPlacingDialog::buildRows(const QStringList& tokens, const std::function<QS
         for (QWidget* w : {panel, static_cast<QWidget*>(image), static_cast<QWidget*>(label)})
             w->installEventFilter(new ClickFilter(w, [this, n] { SelectRow(n); }));
     }
+    m_rowsArea->setWidgetResizable(false);
     m_rowsArea->setWidget(m_rows);
     m_tokens = tokens;
     highlight(-1);
@@ -109,6 +124,11 @@ void TPlacingDialog::holderChosen()
 {
     m_holderChosen = true;
     if (!m_tokens.isEmpty()) SelectRow(0);
+}
+
+void TPlacingDialog::holderShown()
+{
+    m_holderChosen = true;
 }
 
 void TPlacingDialog::holderForgotten()

@@ -49,13 +49,14 @@ protected:
     TPlacingDialog(const QString& componentName, const QString& caption, const QString& groupsCaption,
                    const QString& rowsAreaName, const QString& rowsName, QWidget* parent);
 
-    // Fills the group list with the loaded groups and highlights the first
-    // (which chooses nothing).
+    // Fills the group list with the loaded groups and highlights the first.
     void fillGroups();
     // One row per token, the picture of each from picturePath; with
     // `hints` each panel carries its token's name as its tooltip. No row
-    // is highlighted afterwards, nothing is chosen and OK is off.
-    void buildRows(const QStringList& tokens, const std::function<QString(const QString&)>& picturePath, bool hints);
+    // is highlighted afterwards, nothing is chosen and OK is off. With no
+    // token, the rows' area says `noTokens` (why there is none).
+    void buildRows(const QStringList& tokens, const std::function<QString(const QString&)>& picturePath, bool hints,
+                   const QString& noTokens);
     // Highlights row n alone; -1 highlights none.
     void highlight(int n);
     // The tokens of the rows, in row order.
@@ -67,6 +68,10 @@ protected:
     // row is chosen with it and OK turns on. With no token offered there is
     // nothing to place it with, and OK stays off.
     void holderChosen();
+    // What the list shows highlighted is what the token is for, chosen
+    // without a click of its own: the token rows keep their choice, OK turns
+    // on with the next token row clicked.
+    void holderShown();
     // A new choice begins (another group was clicked): OK is off until it is made.
     void holderForgotten();
     bool isHolderChosen() const { return m_holderChosen; }
@@ -75,7 +80,7 @@ protected:
 
 private:
     QString m_rowsName;
-    QWidget* m_rows = nullptr;
+    QWidget* m_rows = nullptr;  // the rows, or the label saying why there are none
     QStringList m_tokens;
     bool m_holderChosen = false;
 };

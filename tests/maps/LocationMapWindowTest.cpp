@@ -324,12 +324,10 @@ TEST_F(LocationMapTest, PlacingAndTakingOffMembersThroughThePopup)
     EXPECT_TRUE(groupWindow->enabled.value("spdMemberMoveUp0"));
     EXPECT_TRUE(groupWindow->enabled.value("spdMemberCenter0"));
 
-    // A token row clicked without choosing a member leaves OK off and
-    // places nobody.
+    // Cancel after a token row places nobody.
     prompts.onModal<TfrmPlaceGroupMember>([](TfrmPlaceGroupMember* d) {
         QTest::mouseClick(d->tokenPanel(1), Qt::LeftButton, {}, QPoint(5, 5));
-        EXPECT_FALSE(d->btnPlaceGroupOK->isEnabled());
-        d->btnPlaceGroupOK->click();
+        EXPECT_TRUE(d->btnPlaceGroupOK->isEnabled());
         d->btnPlaceGroupCancel->click();
     });
     popupAt(map, {10 * 40 + 5, 5});
@@ -353,7 +351,7 @@ TEST_F(LocationMapTest, PlacingAndTakingOffMembersThroughThePopup)
     EXPECT_TRUE(groupWindow->enabled.value("spdMemberCenter0"));
 }
 
-TEST_F(LocationMapTest, PlacementOKWaitsForAMemberOfTheGroupChosenLast)
+TEST_F(LocationMapTest, PlacementTakesTheHighlightedMemberOfTheGroupChosenLast)
 {
     writeTown();
     addGuards();
@@ -369,12 +367,20 @@ TEST_F(LocationMapTest, PlacementOKWaitsForAMemberOfTheGroupChosenLast)
     prompts.onModal<TfrmPlaceGroupMember>([](TfrmPlaceGroupMember* d) {
         auto ok = [d] { return d->btnPlaceGroupOK->isEnabled(); };
         auto token = [d](int n) { QTest::mouseClick(d->tokenPanel(n), Qt::LeftButton, {}, QPoint(5, 5)); };
-        // A group, then a token: no member yet, OK stays off.
-        clickItem(d->lstPlaceGroupGroups, "Guards");
+        // The lists show their first group and its first member
+        // highlighted, and those are chosen: OK waits for a token.
+        EXPECT_EQ(d->lstPlaceGroupGroups->SelectedText(), "Guards");
+        EXPECT_EQ(d->lstPlaceGroupMembers->Items(), QStringList({"Anna", "Orc2"}));
+        EXPECT_EQ(d->lstPlaceGroupMembers->SelectedText(), "Anna");
         EXPECT_FALSE(ok());
         token(2);
-        EXPECT_FALSE(ok());
+        EXPECT_TRUE(ok());
+        EXPECT_EQ(d->SelectedGroup, "Guards");
+        EXPECT_EQ(d->SelectedMember, "Anna");
         EXPECT_EQ(d->SelectedToken, "Tavorin - Red");
+        // The group clicked again: OK waits for a token again.
+        clickItem(d->lstPlaceGroupGroups, "Guards");
+        EXPECT_FALSE(ok());
         // A member chosen with the keyboard: OK on, the first row chosen.
         d->lstPlaceGroupMembers->setFocus();
         QTest::keyClick(d->lstPlaceGroupMembers, Qt::Key_Down);
@@ -383,14 +389,12 @@ TEST_F(LocationMapTest, PlacementOKWaitsForAMemberOfTheGroupChosenLast)
         EXPECT_EQ(d->SelectedToken, "Tavorin - Black");
         token(1);
         EXPECT_TRUE(ok());
-        // Another group: its member is not chosen yet, and a token does not
-        // turn OK on with the other group's member.
+        // Another group: the member it shows highlighted is chosen in place
+        // of the other group's, and OK waits for a token.
         clickItem(d->lstPlaceGroupGroups, "Scouts");
         EXPECT_FALSE(ok());
-        token(2);
-        EXPECT_FALSE(ok());
-        clickItem(d->lstPlaceGroupMembers, "Bren");
-        EXPECT_TRUE(ok());
+        EXPECT_EQ(d->lstPlaceGroupMembers->SelectedText(), "Bren");
+        EXPECT_EQ(d->SelectedMember, "Bren");
         token(2);
         EXPECT_TRUE(ok());
         d->btnPlaceGroupOK->click();
@@ -399,6 +403,25 @@ TEST_F(LocationMapTest, PlacementOKWaitsForAMemberOfTheGroupChosenLast)
     map->cmdPlaceGroupMember->trigger();
     EXPECT_EQ(map->LocationSquares.at(10, 0).Member, "Scouts?Bren");
     EXPECT_EQ(frm->Game.LoadedGroups[1].Members[0].Token, "Tavorin - Red");
+
+    // Without any token the dialog says why, naming the folder.
+    QDir(pf.file("Tokens/Locations")).removeRecursively();
+    pf.mkdir("Tokens/Locations");
+    const QString folder = QDir::toNativeSeparators(pf.file("Tokens/Locations"));
+    prompts.onModal<TfrmPlaceGroupMember>([&folder](TfrmPlaceGroupMember* d) {
+        EXPECT_TRUE(d->Tokens.isEmpty());
+        auto* why = d->scrPlaceGroupMembers->findChild<QLabel*>("lblNoTokens");
+        ASSERT_NE(why, nullptr);
+        EXPECT_TRUE(why->isVisible());
+        EXPECT_EQ(why->text(), "No token can be chosen: the folder \"" + folder
+                                   + "\" holds no bitmap \"<token>.bmp\" of 40 x 40 pixels.");
+        clickItem(d->lstPlaceGroupMembers, "Anna");
+        EXPECT_FALSE(d->btnPlaceGroupOK->isEnabled());
+        d->btnPlaceGroupCancel->click();
+    });
+    popupAt(map, {11 * 40 + 5, 5});
+    map->cmdPlaceGroupMember->trigger();
+    EXPECT_TRUE(map->LocationSquares.at(11, 0).Member.isEmpty());
 }
 
 TEST_F(LocationMapTest, RenamesAndDisbandsReplaceWholeEntriesOfAMark)

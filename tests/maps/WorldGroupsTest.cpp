@@ -216,7 +216,7 @@ TEST_F(WorldGroupsTest, AGroupFromAnotherWorldTakesThisWorldsCalendarAndSize)
     EXPECT_EQ(map->WorldHexagons.at(11, 3).Groups, "Riders?");
 }
 
-TEST_F(WorldGroupsTest, CancelOrATokenWithoutAGroupPlacesNothing)
+TEST_F(WorldGroupsTest, CancelPlacesNothing)
 {
     frm->Game.LoadedGroups << newGroup("Wolves");
     TfrmWorldMap* map = open();
@@ -228,45 +228,42 @@ TEST_F(WorldGroupsTest, CancelOrATokenWithoutAGroupPlacesNothing)
     });
     popup(map, 2, 2, map->cmdPlaceGroup);
     EXPECT_EQ(group(0).WorldName, "");
-    // A token row clicked at a later showing without a group: nothing, even
-    // though a group was chosen before.
-    prompts.onModal<TfrmPlaceGroup>([](TfrmPlaceGroup* d) {
-        clickItem(d->lstPlaceGroupGroups, "Wolves");
-        d->btnPlaceGroupOK->click();
-    });
-    popup(map, 2, 2, map->cmdPlaceGroup);
-    ASSERT_EQ(group(0).WorldName, "Erdan");
-    prompts.onModal<TfrmPlaceGroup>([](TfrmPlaceGroup* d) {
-        QTest::mouseClick(d->findChild<QLabel*>("lbl_Tokens1"), Qt::LeftButton);
-        d->btnPlaceGroupOK->click();
-    });
-    popup(map, 5, 5, map->cmdPlaceGroup);
-    EXPECT_EQ(group(0).X, 2);
-    EXPECT_EQ(map->WorldHexagons.at(5, 5).Groups, "");
+    EXPECT_EQ(map->WorldHexagons.at(2, 2).Groups, "");
 }
 
-TEST_F(WorldGroupsTest, PlacementOKWaitsForAGroupAndATokenSet)
+TEST_F(WorldGroupsTest, PlacementTakesTheHighlightedGroupAndWaitsForATokenSet)
 {
+    auto token = [](TfrmPlaceGroup* d, int n) {
+        QTest::mouseClick(d->findChild<QLabel*>(QString("lbl_Tokens%1").arg(n)), Qt::LeftButton);
+    };
     frm->Game.LoadedGroups << newGroup("Wolves") << newGroup("Scouts");
     TfrmWorldMap* map = open();
-    prompts.onModal<TfrmPlaceGroup>([](TfrmPlaceGroup* d) {
+    // The list shows its first group highlighted: that group is the one a
+    // token set clicked alone is for.
+    prompts.onModal<TfrmPlaceGroup>([&token](TfrmPlaceGroup* d) {
         auto ok = [d] { return d->btnPlaceGroupOK->isEnabled(); };
-        auto token = [d](int n) {
-            QTest::mouseClick(d->findChild<QLabel*>(QString("lbl_Tokens%1").arg(n)), Qt::LeftButton);
-        };
-        // A token set alone: OK stays off, and pressing it does nothing.
-        token(1);
-        EXPECT_EQ(d->SelectedTokenSet, "Tavorin - Red");
+        EXPECT_EQ(d->lstPlaceGroupGroups->SelectedText(), "Scouts");
         EXPECT_FALSE(ok());
+        token(d, 1);
+        EXPECT_EQ(d->SelectedGroup, "Scouts");
+        EXPECT_EQ(d->SelectedTokenSet, "Tavorin - Red");
+        EXPECT_TRUE(ok());
         QTest::mouseClick(d->btnPlaceGroupOK, Qt::LeftButton);
-        EXPECT_TRUE(d->isVisible());
-        // A group chosen with the keyboard: OK on, the first set chosen with it.
+        EXPECT_FALSE(d->isVisible());
+    });
+    popup(map, 4, 4, map->cmdPlaceGroup);
+    EXPECT_EQ(map->WorldHexagons.at(4, 4).Groups, "Scouts?");
+    EXPECT_EQ(group(1).TokenSet, "Tavorin - Red");
+
+    prompts.onModal<TfrmPlaceGroup>([&token](TfrmPlaceGroup* d) {
+        auto ok = [d] { return d->btnPlaceGroupOK->isEnabled(); };
+        // Another group chosen with the keyboard: OK on, the first set chosen with it.
         d->lstPlaceGroupGroups->setFocus();
         QTest::keyClick(d->lstPlaceGroupGroups, Qt::Key_Down);
         EXPECT_EQ(d->SelectedGroup, "Wolves");
         EXPECT_TRUE(ok());
         EXPECT_EQ(d->SelectedTokenSet, "Tavorin - Blue");
-        token(1);
+        token(d, 1);
         EXPECT_TRUE(ok());
         QTest::mouseClick(d->btnPlaceGroupOK, Qt::LeftButton);
         EXPECT_FALSE(d->isVisible());
@@ -275,17 +272,25 @@ TEST_F(WorldGroupsTest, PlacementOKWaitsForAGroupAndATokenSet)
     EXPECT_EQ(map->WorldHexagons.at(5, 5).Groups, "Wolves?");
     EXPECT_EQ(group(0).TokenSet, "Tavorin - Red");
 
-    // Without any token set a group has nothing to stand for it: OK stays off.
+    // Without any token set a group has nothing to stand for it: OK stays
+    // off, and the dialog says why, naming the folder.
     QDir(pf.file("Tokens/Worlds")).removeRecursively();
     pf.mkdir("Tokens/Worlds");
-    prompts.onModal<TfrmPlaceGroup>([](TfrmPlaceGroup* d) {
+    const QString folder = QDir::toNativeSeparators(pf.file("Tokens/Worlds"));
+    prompts.onModal<TfrmPlaceGroup>([&folder](TfrmPlaceGroup* d) {
         EXPECT_TRUE(d->TokenSets.isEmpty());
+        auto* why = d->scrPlaceGroupGroups->findChild<QLabel*>("lblNoTokens");
+        ASSERT_NE(why, nullptr);
+        EXPECT_TRUE(why->isVisible());
+        EXPECT_EQ(why->text(), "No token set can be chosen: the folder \"" + folder
+                                   + "\" holds no set of three bitmaps \"<set>1.bmp\", \"<set>2.bmp\" and "
+                                     "\"<set>3.bmp\" of 40 x 40 pixels each.");
         clickItem(d->lstPlaceGroupGroups, "Scouts");
         EXPECT_FALSE(d->btnPlaceGroupOK->isEnabled());
         QTest::mouseClick(d->btnPlaceGroupCancel, Qt::LeftButton);
     });
     popup(map, 6, 6, map->cmdPlaceGroup);
-    EXPECT_EQ(group(1).WorldName, "");
+    EXPECT_EQ(map->WorldHexagons.at(6, 6).Groups, "");
 }
 
 TEST_F(WorldGroupsTest, TokenSetsKeepTheOrderOfTheirBitmapFiles)
