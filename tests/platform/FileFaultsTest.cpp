@@ -23,6 +23,7 @@
 #include <memory>
 #include <random>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace plat;
 
@@ -394,11 +395,13 @@ TEST(FileFaults, AReplacementTheSystemWillNotTakeBackLeavesTheOldContentUnderIts
     const QByteArray old(8 * 1024, 'o');
     pf.writeBytes("Characters/Aerin.jpg", old);
     QString leftAside, told;
+    bool folderWritable = false;
     {
         FileReplacement picture;
         ASSERT_TRUE(picture.write(pf.file("Characters/Aerin.jpg"), QByteArray(100, 'n')));
         realfaults::SealedFile sealed(pf.file("Characters/Aerin.jpg"));
         if (!sealed.active()) GTEST_SKIP() << sealed.whyNot().toStdString();
+        folderWritable = ::access(QFile::encodeName(pf.file("Characters")).constData(), W_OK) == 0;
         const FileResult undone = picture.undo();
         ASSERT_FALSE(undone);
         leftAside = picture.leftAside();
@@ -417,9 +420,13 @@ TEST(FileFaults, AReplacementTheSystemWillNotTakeBackLeavesTheOldContentUnderIts
     EXPECT_EQ(kept.readAll(), old);
     EXPECT_EQ(pf.bytes("Characters/Aerin.jpg"), QByteArray(100, 'n'));
     // It is not taken for what an interrupted save left: the next saves of
-    // the picture keep it.
-    EXPECT_FALSE(QRegularExpression("^\\.Aerin\\.jpg\\.[a-z0-9]{8}$").match(QFileInfo(leftAside).fileName()).hasMatch())
-        << leftAside.toStdString();
+    // the picture keep it. Where the folder let it be renamed, its name is
+    // none a save takes for that (in a later run too); in a read-only folder
+    // it keeps its second name, which no save of this run takes.
+    if (folderWritable)
+        EXPECT_FALSE(
+            QRegularExpression("^\\.Aerin\\.jpg\\.[a-z0-9]{8}$").match(QFileInfo(leftAside).fileName()).hasMatch())
+            << leftAside.toStdString();
     for (int save = 0; save < 2; ++save) {
         FileReplacement picture;
         ASSERT_TRUE(picture.write(pf.file("Characters/Aerin.jpg"), QByteArray(50, 'l')));
