@@ -7,10 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,41 +63,125 @@ FileResult systemAllowsWriting(const QString& p)
     return {};
 }
 
-// A hidden name beside the target that no file has yet: ".<name>.<random>".
-QString besideName(const QString& target)
+const int kSideSuffixLength = 8;
+
+// A hidden name beside the target: ".<name>.<tag><8 of a-z, 0-9>". The side
+// names of a save have no tag; only they are cleared as left behind.
+QString besideName(const QString& target, QLatin1String tag = {})
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     QString suffix;
-    for (int i = 0; i < 8; ++i) suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(36)]);
-    return folderOf(target) + QStringLiteral("/.") + fileNameOf(target) + QLatin1Char('.') + suffix;
+    for (int i = 0; i < kSideSuffixLength; ++i)
+        suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(36)]);
+    return folderOf(target) + QLatin1Char('.') + fileNameOf(target) + QLatin1Char('.') + tag + suffix;
 }
 
-// The hidden file beside the target that takes the new bytes. It is removed
-// when it goes, unless it took the target's place.
+// True when `name` is one of the side names of the file whose hidden prefix
+// (".<name>.") is given.
+bool isSideName(const QByteArray& name, const QByteArray& prefix)
+{
+    if (name.size() != prefix.size() + kSideSuffixLength || !name.startsWith(prefix)) return false;
+    return std::all_of(name.end() - kSideSuffixLength, name.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+}
+
+// The side names this process holds at the moment (a side file being
+// written, the old file a replacement keeps aside): clearing what
+// interrupted saves left never takes them.
+class HeldNames {
+public:
+    void hold(const QString& path)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_paths.insert(encoded(path));
+    }
+    void release(const QString& path)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_paths.remove(encoded(path));
+    }
+    bool holds(const QByteArray& path) const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_paths.contains(path);
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    QSet<QByteArray> m_paths;
+};
+
+HeldNames& heldNames()
+{
+    static HeldNames names;
+    return names;
+}
+
+// Removes what earlier saves of this file left beside it when they were
+// killed part way (a crash, a power cut): its side names that no save in
+// this process holds, and only ordinary files of those names. One that
+// cannot be removed stays; the save goes on.
+void clearLeftBehind(const QString& target)
+{
+    const QByteArray folder = encoded(folderOf(target));
+    const QByteArray prefix = '.' + encoded(fileNameOf(target)) + '.';
+    DIR* dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
+    if (!dir) return;
+    QList<QByteArray> found;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (isSideName(name, prefix)) found << folder + name;
+    }
+    ::closedir(dir);
+    for (const QByteArray& path : found) {
+        struct stat st {};
+        if (heldNames().holds(path) || ::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        ::unlink(path.constData());
+    }
+}
+
+// The file beside the target that takes the new bytes. Where the file
+// system allows, it has no name while it is written (a save killed then
+// leaves nothing) and takes its hidden side name only just before the
+// target's. It is removed when it goes, unless it took the target's place.
 class SideFile {
 public:
     ~SideFile()
     {
-        if (m_fd >= 0) ::close(m_fd);
-        if (!m_path.isEmpty()) ::unlink(encoded(m_path).constData());
+        discard();
+        if (!m_path.isEmpty()) {
+            ::unlink(encoded(m_path).constData());
+            heldNames().release(m_path);
+        }
     }
 
-    // Creates it with the permissions of the file it replaces (or those a
-    // new file gets).
-    FileResult create(const QString& target)
+    // A file without a name in the target's folder; false where the file
+    // system or the kernel has none (or refuses it), and a named one is
+    // made instead.
+    bool createUnnamed(const QString& target)
     {
-        struct stat old {};
-        const bool replacing = ::stat(encoded(target).constData(), &old) == 0;
+        const QByteArray folder = encoded(folderOf(target));
+        m_fd = ::open(folder.isEmpty() ? "." : folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (m_fd < 0) return false;
+        keepModeOf(target);
+        return true;
+    }
+
+    // A file under a hidden side name of the target.
+    FileResult createNamed(const QString& target)
+    {
         for (int attempt = 0; attempt < 100; ++attempt) {
             const QString name = besideName(target);
+            heldNames().hold(name);
             m_fd = ::open(encoded(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (m_fd >= 0) {
                 m_path = name;
-                // Best effort: a file system without permissions keeps its own.
-                if (replacing) (void)::fchmod(m_fd, old.st_mode & 07777);
+                keepModeOf(target);
                 return {};
             }
-            if (errno != EEXIST) return FileResult::failedWith(errno);
+            const int error = errno;
+            heldNames().release(name);
+            if (error != EEXIST) return FileResult::failedWith(error);
         }
         return FileResult::failedWith(EEXIST);
     }
@@ -126,15 +213,52 @@ public:
         (void)::futimens(m_fd, times);
     }
 
-    // Synced to the disk and closed; a file system that reports a write
-    // error only here (a network share) fails here.
-    FileResult finish()
+    // Synced to the disk.
+    FileResult sync()
     {
         if (::fsync(m_fd) != 0 && errno != EINVAL) return FileResult::failedWith(errno);
+        return {};
+    }
+
+    // Gives an unnamed file its hidden side name, which the rename onto the
+    // target needs; false when the system will not (no /proc, a file
+    // system that refuses). A named file has one already.
+    bool takeSideName(const QString& target)
+    {
+        if (!m_path.isEmpty()) return true;
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QString name = besideName(target);
+            const QByteArray side = encoded(name);
+            heldNames().hold(name);
+            int linked = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, side.constData(), AT_SYMLINK_FOLLOW);
+            if (linked != 0 && errno != EEXIST) linked = ::linkat(m_fd, "", AT_FDCWD, side.constData(), AT_EMPTY_PATH);
+            if (linked == 0) {
+                m_path = name;
+                return true;
+            }
+            const int error = errno;
+            heldNames().release(name);
+            if (error != EEXIST) return false;
+        }
+        return false;
+    }
+
+    // Closed; a file system that reports a write error only here (a network
+    // share) fails here.
+    FileResult close()
+    {
         const int fd = m_fd;
         m_fd = -1;
         if (::close(fd) != 0 && errno != EINTR) return FileResult::failedWith(errno);
         return {};
+    }
+
+    // Closed without a word: an unnamed file is gone with it.
+    void discard()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = -1;
     }
 
     // Takes the target's name in one step.
@@ -142,11 +266,20 @@ public:
     {
         if (::rename(encoded(m_path).constData(), encoded(target).constData()) != 0)
             return FileResult::failedWith(errno);
+        heldNames().release(m_path);
         m_path.clear();
         return {};
     }
 
 private:
+    // The permissions of the file it replaces (or those a new file gets).
+    // Best effort: a file system without permissions keeps its own.
+    void keepModeOf(const QString& target)
+    {
+        struct stat old {};
+        if (::stat(encoded(target).constData(), &old) == 0) (void)::fchmod(m_fd, old.st_mode & 07777);
+    }
+
     QString m_path;
     int m_fd = -1;
 };
@@ -161,6 +294,24 @@ QString finalTarget(const QString& p)
     return canonical.isEmpty() ? info.symLinkTarget() : canonical;
 }
 
+// Moves the old content of `target`, kept under its side name `kept`, to a
+// name of its own (".<name>.old-<8 of a-z, 0-9>") that no save clears, and
+// gives that name. Where the system refuses, it stays under its side name,
+// which no save of this run clears either.
+QString setAside(const QString& kept, const QString& target)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString aside = besideName(target, QLatin1String("old-"));
+        if (::link(encoded(kept).constData(), encoded(aside).constData()) == 0) {
+            ::unlink(encoded(kept).constData());
+            heldNames().release(kept);
+            return aside;
+        }
+        if (errno != EEXIST) break;
+    }
+    return kept;
+}
+
 } // namespace
 
 FileResult writeWhole(const QString& resolvedPath, const QByteArray& bytes, const QDateTime& modified)
@@ -170,17 +321,27 @@ FileResult writeWhole(const QString& resolvedPath, const QByteArray& bytes, cons
     FileFaults* faults = FileFaults::active();
     if (const int locked = faults ? faults->blockingError(p) : 0) return FileResult::failedWith(locked);
     if (FileResult allowed = systemAllowsWriting(p); !allowed) return allowed;
+    clearLeftBehind(p);
     SideFile side;
-    if (FileResult created = side.create(p); !created) return created;
+    if (!side.createUnnamed(p))
+        if (FileResult created = side.createNamed(p); !created) return created;
     const qint64 room = faults ? faults->take(bytes.size()) : bytes.size();
     if (room < bytes.size()) {
         // The disk filled up part way: what was written is thrown away.
         side.write(bytes.constData(), room);
         return FileResult::failedWith(ENOSPC);
     }
-    if (FileResult written = side.write(bytes.constData(), bytes.size()); !written) return written;
-    if (modified.isValid()) side.setModified(modified);
-    if (FileResult finished = side.finish(); !finished) return finished;
+    for (;;) {
+        if (FileResult written = side.write(bytes.constData(), bytes.size()); !written) return written;
+        if (modified.isValid()) side.setModified(modified);
+        if (FileResult synced = side.sync(); !synced) return synced;
+        if (side.takeSideName(p)) break;
+        // The unnamed file cannot be given a name: the bytes go into a named
+        // one instead.
+        side.discard();
+        if (FileResult created = side.createNamed(p); !created) return created;
+    }
+    if (FileResult closed = side.close(); !closed) return closed;
     if (FileResult replaced = side.replace(p); !replaced) return replaced;
     if (faults) faults->written << resolvedPath;
     return {};
@@ -193,7 +354,9 @@ FileReplacement::~FileReplacement()
 
 void FileReplacement::dropKept()
 {
-    if (!m_kept.isEmpty()) ::unlink(encoded(m_kept).constData());
+    if (m_kept.isEmpty()) return;
+    ::unlink(encoded(m_kept).constData());
+    heldNames().release(m_kept);
     m_kept.clear();
 }
 
@@ -209,8 +372,13 @@ FileResult FileReplacement::write(const QString& path, const QByteArray& bytes)
         // A second name for the old file; where the file system has none,
         // its bytes are kept instead.
         const QString kept = besideName(p);
-        if (::link(encoded(p).constData(), encoded(kept).constData()) == 0) m_kept = kept;
-        else if (FileResult read = readAllOf(p, m_oldBytes); !read) return read;
+        heldNames().hold(kept);
+        if (::link(encoded(p).constData(), encoded(kept).constData()) == 0) {
+            m_kept = kept;
+        } else {
+            heldNames().release(kept);
+            if (FileResult read = readAllOf(p, m_oldBytes); !read) return read;
+        }
     }
     const FileResult r = writeWhole(p, bytes);
     if (!r) {
@@ -230,11 +398,13 @@ FileResult FileReplacement::undo()
     if (m_kept.isEmpty()) return writeWhole(m_path, m_oldBytes);
     if (::rename(encoded(m_kept).constData(), encoded(m_path).constData()) != 0) {
         const int error = errno;
-        // The second name is now the old file's only one: it stays.
-        m_leftAside = m_kept;
+        // The second name is now the old file's only one: it stays, under
+        // a name no later save clears.
+        m_leftAside = setAside(m_kept, m_path);
         m_kept.clear();
         return FileResult::failedWith(error);
     }
+    heldNames().release(m_kept);
     m_kept.clear();
     return {};
 }

@@ -1,20 +1,29 @@
-// File operations under a full disk, a file held by another program and a
-// folder in the way: nothing is half done, and each failure gives its reason.
+// File operations under a full disk, a file held by another program, a
+// folder in the way and a program killed while it saves: nothing is half
+// done, nothing is left behind for good, and each failure gives its reason.
+#include "game/GroupFile.h"
 #include "platform/FileFaults.h"
 #include "platform/FileSystem.h"
 #include "platform/FileWrite.h"
+#include "platform/ScriptedPrompts.h"
 #include "platform/TextFile.h"
 #include "sheets/SheetFiles.h"
 #include "support/Fixture.h"
+#include "support/Printers.h"
 #include "support/RealFaults.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <functional>
+#include <memory>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace plat;
 
@@ -386,11 +395,13 @@ TEST(FileFaults, AReplacementTheSystemWillNotTakeBackLeavesTheOldContentUnderIts
     const QByteArray old(8 * 1024, 'o');
     pf.writeBytes("Characters/Aerin.jpg", old);
     QString leftAside, told;
+    bool folderWritable = false;
     {
         FileReplacement picture;
         ASSERT_TRUE(picture.write(pf.file("Characters/Aerin.jpg"), QByteArray(100, 'n')));
         realfaults::SealedFile sealed(pf.file("Characters/Aerin.jpg"));
         if (!sealed.active()) GTEST_SKIP() << sealed.whyNot().toStdString();
+        folderWritable = ::access(QFile::encodeName(pf.file("Characters")).constData(), W_OK) == 0;
         const FileResult undone = picture.undo();
         ASSERT_FALSE(undone);
         leftAside = picture.leftAside();
@@ -408,6 +419,168 @@ TEST(FileFaults, AReplacementTheSystemWillNotTakeBackLeavesTheOldContentUnderIts
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), old);
     EXPECT_EQ(pf.bytes("Characters/Aerin.jpg"), QByteArray(100, 'n'));
+    // It is not taken for what an interrupted save left: the next saves of
+    // the picture keep it. Where the folder let it be renamed, its name is
+    // none a save takes for that (in a later run too); in a read-only folder
+    // it keeps its second name, which no save of this run takes.
+    if (folderWritable)
+        EXPECT_FALSE(
+            QRegularExpression("^\\.Aerin\\.jpg\\.[a-z0-9]{8}$").match(QFileInfo(leftAside).fileName()).hasMatch())
+            << leftAside.toStdString();
+    for (int save = 0; save < 2; ++save) {
+        FileReplacement picture;
+        ASSERT_TRUE(picture.write(pf.file("Characters/Aerin.jpg"), QByteArray(50, 'l')));
+    }
+    EXPECT_EQ(plat::readBytes(leftAside), old);
+}
+
+TEST(FileFaults, AReplacementKeepsItsOldFileWhileThatFileIsWrittenAgain)
+{
+    // A save clears what interrupted saves of its file left beside it, but
+    // not the second name a replacement still holds: taking it back still
+    // gives the old content.
+    ProgramFolder pf;
+    const QByteArray old(8 * 1024, 'o');
+    pf.writeBytes("Characters/Aerin.jpg", old);
+    FileReplacement picture;
+    ASSERT_TRUE(picture.write(pf.file("Characters/Aerin.jpg"), QByteArray(100, 'n')));
+    ASSERT_TRUE(writeBytes(pf.file("Characters/aerin.JPG"), QByteArray(200, 'm')));
+    {
+        FileReplacement again;
+        ASSERT_TRUE(again.write(pf.file("Characters/Aerin.jpg"), QByteArray(300, 'a')));
+    }
+    EXPECT_TRUE(picture.undo());
+    EXPECT_EQ(pf.bytes("Characters/Aerin.jpg"), old);
+    EXPECT_EQ(pf.snapshot().keys(), QStringList({"Characters/", "Characters/Aerin.jpg"}));
+}
+
+namespace {
+
+const char kRecord[] = "Data/Tavorin/Characters/Aerin Vell.chr";
+const char kPicture[] = "Data/Tavorin/Characters/Aerin Vell.jpg";
+const char kGroup[] = "Data/Tavorin/Groups/Wardens.grp";
+
+// One version of a character's save with its group: each has sizes of its
+// own, so that a file cut short or mixed matches none.
+struct SavedVersion {
+    QStringList record;
+    QByteArray picture;
+    Group group;
+};
+
+SavedVersion savedVersion(int v)
+{
+    SavedVersion s;
+    s.record = {"Aerin Vell", "Elf", QString::number(v), QString(300 + 37 * v, QChar('a' + v % 26))};
+    s.picture = QByteArray(48 * 1024 + 101 * v, char('A' + v % 26));
+    s.group.Name = "Wardens";
+    for (int i = 0; i <= v % 4; ++i) {
+        GroupMember m;
+        m.Kind = "Character";
+        m.Name = QStringLiteral("Aerin Vell %1").arg(v);
+        m.Race = "Elf";
+        s.group.Members << m;
+    }
+    return s;
+}
+
+// Saves as the sheet and the group window do: the record with its picture,
+// then the group file, answering Yes to replacing it.
+void saveVersion(const ProgramFolder& pf, const SavedVersion& s, ScriptedPrompts& prompts)
+{
+    prompts.shown.clear();
+    sheets::writeRecordAndPicture(pf.file(kRecord), pf.file(kRecord), s.record, pf.file(kPicture), s.picture);
+    prompts.yes();
+    SaveGroup(pf.root(), "Tavorin", s.group);
+}
+
+// Which version each of the three files holds whole; -1 for one that holds
+// none of them.
+QList<int> versionsOnDisk(const ProgramFolder& pf, int versions)
+{
+    QList<int> found = {-1, -1, -1};
+    const QByteArray record = pf.bytes(kRecord), picture = pf.bytes(kPicture), group = pf.bytes(kGroup);
+    for (int v = 0; v < versions; ++v) {
+        const SavedVersion s = savedVersion(v);
+        if (record == encodeLines(s.record)) found[0] = v;
+        if (picture == s.picture) found[1] = v;
+        if (group == encodeLines(groupfile::format(s.group.Members))) found[2] = v;
+    }
+    return found;
+}
+
+// The names of everything in a folder, hidden ones included, " | " between.
+QString everythingIn(const ProgramFolder& pf, const QString& folder)
+{
+    return QDir(pf.file(folder))
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)
+        .join(" | ");
+}
+
+} // namespace
+
+TEST(FileFaults, SavesKilledPartWayLeaveNothingBehindAfterTheNextSave)
+{
+    // A program killed while it saves (a crash, a power cut) leaves each
+    // file whole, old or new; the next save of each file clears whatever
+    // the killed saves left beside it.
+    ProgramFolder pf;
+    pf.mkdir("Data/Tavorin/Characters");
+    pf.mkdir("Data/Tavorin/Groups");
+    ScriptedPrompts prompts;
+    const int versions = 8;
+    saveVersion(pf, savedVersion(0), prompts);
+    ASSERT_EQ(versionsOnDisk(pf, versions), QList<int>({0, 0, 0}));
+    std::mt19937 random(20240611);
+    int leftSomething = 0;
+    for (int kill = 0; kill < 40; ++kill) {
+        int round = kill;
+        const QString trouble = realfaults::killPartWay(
+            [&] { saveVersion(pf, savedVersion(1 + round++ % (versions - 2)), prompts); }, random, 15000);
+        ASSERT_TRUE(trouble.isEmpty()) << trouble.toStdString();
+        const QList<int> found = versionsOnDisk(pf, versions);
+        EXPECT_FALSE(found.contains(-1)) << "kill " << kill << ": a file holds no version whole";
+        if (everythingIn(pf, "Data/Tavorin/Characters") != "Aerin Vell.chr | Aerin Vell.jpg"
+            || everythingIn(pf, "Data/Tavorin/Groups") != "Wardens.grp")
+            ++leftSomething;
+    }
+    saveVersion(pf, savedVersion(versions - 1), prompts);
+    EXPECT_FALSE(prompts.titles().contains("ERROR")) << prompts.texts().join('\n').toStdString();
+    EXPECT_EQ(everythingIn(pf, "Data/Tavorin/Characters"), "Aerin Vell.chr | Aerin Vell.jpg")
+        << leftSomething << " of the kills left something beside the files";
+    EXPECT_EQ(everythingIn(pf, "Data/Tavorin/Groups"), "Wardens.grp");
+    EXPECT_EQ(versionsOnDisk(pf, versions), QList<int>({versions - 1, versions - 1, versions - 1}));
+}
+
+TEST(FileFaults, ASaveClearsWhatInterruptedSavesOfThatFileLeftAndNothingElse)
+{
+    struct Case { const char* file; bool cleared; };
+    const Case cases[] = {
+        {"Data/Tavorin/Characters/.Aerin Vell.chr.abcdefgh", true},   // the new bytes under their side name
+        {"Data/Tavorin/Characters/.Aerin Vell.jpg.0x7cn2db", true},   // the old picture's second name
+        {"Data/Tavorin/Groups/.Wardens.grp.q1w2e3r4", true},
+        {"Data/Tavorin/Characters/.Aerin Vell.chr.abc", false},       // too short
+        {"Data/Tavorin/Characters/.Aerin Vell.chr.abcdefghi", false}, // too long
+        {"Data/Tavorin/Characters/.Aerin Vell.chr.ABCDEFGH", false},  // never drawn
+        {"Data/Tavorin/Characters/.Aerin Vell.chr.abc_efgh", false},
+        {"Data/Tavorin/Characters/.Aerin Vell.chr.old.abcdefgh", false},
+        {"Data/Tavorin/Characters/.Aerin Vell.chr.old-abcdefgh", false},
+        {"Data/Tavorin/Characters/.Other.chr.abcdefgh", false},       // another file's
+        {"Data/Tavorin/Characters/.aerin vell.chr.abcdefgh", false},  // another spelling's
+        {"Data/Tavorin/Characters/Aerin Vell.chr.abcdefgh", false},   // not hidden
+        {"Data/Tavorin/Characters/.Aerin Vell.chr", false},
+        {"Data/Tavorin/Groups/.Aerin Vell.chr.abcdefgh", false},      // another folder
+    };
+    ProgramFolder pf;
+    pf.mkdir("Data/Tavorin/Groups");
+    for (const Case& c : cases) pf.writeBytes(c.file, "left\r\n");
+    // A folder of such a name is no file left behind.
+    pf.write("Data/Tavorin/Characters/.Aerin Vell.jpg.folder00/inside.txt", {"kept"});
+    ScriptedPrompts prompts;
+    saveVersion(pf, savedVersion(1), prompts);
+    for (const Case& c : cases) EXPECT_EQ(pf.exists(c.file), !c.cleared) << c.file;
+    EXPECT_EQ(pf.read("Data/Tavorin/Characters/.Aerin Vell.jpg.folder00/inside.txt"), QStringList({"kept"}));
+    EXPECT_EQ(versionsOnDisk(pf, 2), QList<int>({1, 1, 1}));
 }
 
 TEST(FileFaults, AMoveToAFullDiskLeavesTheFileWhereItWas)
@@ -421,4 +594,57 @@ TEST(FileFaults, AMoveToAFullDiskLeavesTheFileWhereItWas)
     const FileResult moved = renameFile(pf.file("Groups/Wardens.grp"), pf.file("Elsewhere/Wardens.grp"));
     EXPECT_EQ(moved.reason(), realfaults::FullFileSystem::reason());
     EXPECT_EQ(pf.snapshot(), before);
+}
+
+TEST(FileFaults, WhereUnnamedFilesAreRefusedASaveIsStillWholeAndLeavesNothingBeside)
+{
+    // An older kernel, a system without /proc or a file system without
+    // unnamed files: the bytes go into a file under its side name instead,
+    // with the same outcome.
+    using realfaults::Refusal;
+    struct Case { const char* what; Refusal refusal; long long sizeLimit; };
+    const Case cases[] = {
+        {"no unnamed files", Refusal::UnnamedFiles, -1},
+        {"unnamed files that cannot be named", Refusal::NamingUnnamedFiles, -1},
+        {"no unnamed files, a file size limit", Refusal::UnnamedFiles, 1024},
+        {"unnamed files that cannot be named, a file size limit", Refusal::NamingUnnamedFiles, 1024},
+    };
+    const QByteArray source = QByteArray("v2.07\r\n") + QByteArray(4000, 'g') + "\r\n";
+    const QDateTime then = QDateTime::fromString("2004-05-06T07:08:09.250", Qt::ISODateWithMs);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder pf;
+        pf.write("Games/Evening.gam", {"v2.07", "0"});
+        ASSERT_EQ(::chmod(QFile::encodeName(pf.file("Games/Evening.gam")).constData(), 0640), 0);
+        pf.writeBytes("Games/.Evening.gam.abcdefgh", "left\r\n");
+        pf.writeBytes("Source.gam", source);
+        {
+            QFile f(pf.file("Source.gam"));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(then, QFileDevice::FileModificationTime));
+        }
+        QString whyNot;
+        const int code = realfaults::runRefusing(
+            c.refusal,
+            [&] {
+                std::unique_ptr<realfaults::FileSizeLimit> limit;
+                if (c.sizeLimit >= 0) limit = std::make_unique<realfaults::FileSizeLimit>(c.sizeLimit);
+                const FileResult r = copyFile(pf.file("Source.gam"), pf.file("Games/evening.GAM"));
+                if (!limit) return r.ok() ? 0 : 1;
+                return r.reason() == realfaults::FileSizeLimit::reason() ? 0 : 2;
+            },
+            whyNot);
+        if (code < 0) GTEST_SKIP() << whyNot.toStdString();
+        EXPECT_EQ(code, 0);
+        if (c.sizeLimit < 0) {
+            EXPECT_EQ(pf.bytes("Games/Evening.gam"), source);
+            EXPECT_EQ(QFileInfo(pf.file("Games/Evening.gam")).lastModified(), then);
+        } else {
+            EXPECT_EQ(pf.read("Games/Evening.gam"), QStringList({"v2.07", "0"}));
+        }
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(pf.file("Games/Evening.gam")).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        EXPECT_EQ(everythingIn(pf, "Games"), "Evening.gam");
+    }
 }

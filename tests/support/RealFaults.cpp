@@ -11,10 +11,17 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <cstddef>
+#include <linux/audit.h>
+#include <linux/filter.h>
 #include <linux/fs.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace realfaults {
@@ -220,6 +227,128 @@ SealedFile::~SealedFile()
 QString SealedFile::reason() const
 {
     return systemReason(m_error);
+}
+
+// --- killPartWay ---
+
+QString killPartWay(const std::function<void()>& work, std::mt19937& random, int maxDelayMicros)
+{
+    int ready[2];
+    if (::pipe2(ready, O_CLOEXEC) != 0) return QStringLiteral("no pipe: ") + systemReason(errno);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        const int error = errno;
+        ::close(ready[0]);
+        ::close(ready[1]);
+        return QStringLiteral("no child process: ") + systemReason(error);
+    }
+    if (child == 0) {
+        // The child never returns into the test: it works until it is killed.
+        ::close(ready[0]);
+        try {
+            work();
+            const char one = 1;
+            if (::write(ready[1], &one, 1) != 1) ::_exit(2);
+            ::close(ready[1]);
+            for (;;) work();
+        } catch (...) {
+        }
+        ::_exit(3);
+    }
+    ::close(ready[1]);
+    char one = 0;
+    ssize_t n;
+    do n = ::read(ready[0], &one, 1);
+    while (n < 0 && errno == EINTR);
+    ::close(ready[0]);
+    if (n == 1) ::usleep(useconds_t(std::uniform_int_distribution<int>(0, maxDelayMicros)(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (n != 1) return QStringLiteral("the child ended before it finished its first round");
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
+        return QStringLiteral("the child ended (status %1) before it was killed").arg(status);
+    return {};
+}
+
+// --- runRefusing ---
+
+namespace {
+
+#if defined(__x86_64__)
+constexpr unsigned kAuditArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr unsigned kAuditArch = AUDIT_ARCH_AARCH64;
+#else
+constexpr unsigned kAuditArch = 0;
+#endif
+
+constexpr int kNoFilter = 100;
+
+// Installs the filter that refuses the calls; false when the kernel will not.
+bool refuse(Refusal refusal)
+{
+    const sock_filter prologue[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kAuditArch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+    };
+    // openat with the unnamed-file bit in its flags (the low word of its
+    // third argument) fails as on a file system without unnamed files.
+    const sock_filter unnamed[] = {
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args) + 2 * sizeof(__u64)),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_TMPFILE & ~O_DIRECTORY, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    // linkat fails as without /proc and without the right to link by a
+    // descriptor.
+    const sock_filter naming[] = {
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOENT),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    QList<sock_filter> program(std::begin(prologue), std::end(prologue));
+    if (refusal == Refusal::UnnamedFiles) program.append(QList<sock_filter>(std::begin(unnamed), std::end(unnamed)));
+    else program.append(QList<sock_filter>(std::begin(naming), std::end(naming)));
+    const sock_fprog fprog{static_cast<unsigned short>(program.size()), program.data()};
+    return kAuditArch != 0 && ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+        && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &fprog) == 0;
+}
+
+} // namespace
+
+int runRefusing(Refusal refusal, const std::function<int()>& work, QString& whyNot)
+{
+    const pid_t child = ::fork();
+    if (child < 0) {
+        whyNot = QStringLiteral("no child process: ") + systemReason(errno);
+        return -1;
+    }
+    if (child == 0) {
+        if (!refuse(refusal)) ::_exit(kNoFilter);
+        int code = kNoFilter + 1;
+        try {
+            code = work();
+        } catch (...) {
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status)) {
+        whyNot = QStringLiteral("the child ended with status %1").arg(status);
+        return -1;
+    }
+    if (WEXITSTATUS(status) == kNoFilter) {
+        whyNot = QStringLiteral("the kernel does not let this process refuse its own calls (seccomp)");
+        return -1;
+    }
+    return WEXITSTATUS(status);
 }
 
 // --- FileKeeper ---

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 #include <utility>
 
 #include <sys/resource.h>
@@ -106,6 +107,23 @@ std::shared_ptr<void> made(QString& whyNot, Args&&... args)
     whyNot = fault->whyNot();
     return fault->active() && whyNot.isEmpty() ? fault : nullptr;
 }
+
+// A program killed part way through its work, as a crash or a power cut
+// stops it: `work` runs round after round in a child process, which is
+// killed (SIGKILL) at a random moment up to `maxDelayMicros` after it
+// finished its first round, so that the kill falls inside a later round.
+// Empty when the child was killed so; else what went wrong (no child could
+// be made, or it ended before it was killed).
+QString killPartWay(const std::function<void()>& work, std::mt19937& random, int maxDelayMicros);
+
+// A kernel that refuses one kind of call, as an older kernel, a system
+// without /proc or another file system does: unnamed files (O_TMPFILE,
+// "Operation not supported"), or giving one a name (linkat, "No such file or
+// directory"). The refusal holds in a child process only, since it cannot be
+// taken back: `work` runs there and its exit code (0 to 99) comes back; -1
+// when it could not run, and then whyNot says why.
+enum class Refusal { UnnamedFiles, NamingUnnamedFiles };
+int runRefusing(Refusal refusal, const std::function<int()>& work, QString& whyNot);
 
 // Sets or clears the system's immutable flag, which even the superuser
 // cannot write past; false where the file system has no such flag or the
