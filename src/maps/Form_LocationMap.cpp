@@ -86,21 +86,23 @@ TfrmLocationMap::~TfrmLocationMap() = default;
 
 void TfrmLocationMap::applyPreset()
 {
+    // The window holds at least the view, its scroll bar and two borders.
+    auto widthOf = [](const locgeo::LocationMapPreset& p) {
+        return qMax(DesignClientWidth + p.windowWidthChange, p.image.width() + 17 + 2);
+    };
     const int imageW = Preset.image.width();
     const int imageH = Preset.image.height();
-    const int width = DesignClientWidth + Preset.windowWidthChange;
+    const int width = widthOf(Preset);
     const int height = DesignClientHeight + Preset.windowHeightChange;
     const int top = TopPanelHeight;
     placeView(width, top, imageW, imageH);
-    // The check boxes keep to the right end of the top panel.
-    const int right = qMax(260, imageW - 450);
-    chkShowMapPreview->setGeometry(right, 6, 210, 20);
-    chkShowTerrainDescription->setGeometry(right, 28, 210, 20);
-    chkShowMemberSize->setGeometry(right + 215, 6, 235, 20);
-    chkRandomizeTerrainDescription->setGeometry(right + 215, 28, 235, 20);
+    const locgeo::LocationMapPreset smallest = locgeo::smallestLocationMapPreset();
+    placeTopPanel({chkShowMapPreview, chkShowTerrainDescription}, {chkShowMemberSize, chkRandomizeTerrainDescription},
+                  {Preset.previewBoxShift, Preset.sizeBoxShift}, {smallest.previewBoxShift, smallest.sizeBoxShift},
+                  widthOf(smallest));
     barStatus->setGeometry(0, height - 20, width, 20);
     barStatus->setWidths({90, 50});
-    setFixedClientSize(qMax(width, imageW + 17 + 2), height);  // the view, its scroll bar, two borders
+    setFixedClientSize(width, height);
 }
 
 // ---- Opening ------------------------------------------------------------------------

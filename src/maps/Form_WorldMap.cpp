@@ -80,19 +80,19 @@ TfrmWorldMap::~TfrmWorldMap() = default;
 
 void TfrmWorldMap::applyPreset()
 {
+    // The window is as wide as the map with its scroll bar.
+    auto widthOf = [](const WorldMapPreset& p) { return WorldImageWidth + p.extraWidth + 20; };
     const int imageW = WorldImageWidth + Preset.extraWidth;
     const int imageH = WorldImageHeight + Preset.extraHeight;
-    const int width = imageW + 20;
+    const int width = widthOf(Preset);
     const int top = WorldTopPanelHeight;
     placeView(width, top, imageW, imageH);
-    spdWorldCalendar->setGeometry(254, 12, 32, 32);
-    const int previewLeft = 450 - Preset.previewBoxShift;
-    const int encounterLeft = 640 - Preset.encounterBoxShift;
-    chkShowMapPreview->setGeometry(previewLeft, 6, 180, 20);
-    chkShowTerrainDescription->setGeometry(previewLeft, 28, 180, 20);
-    chkGenerateRandomEncounters->setGeometry(encounterLeft, 6, 165, 20);
+    const WorldMapPreset smallest = smallestWorldMapPreset();
+    placeTopPanel({chkShowMapPreview, chkShowTerrainDescription},
+                  {chkGenerateRandomEncounters, chkRandomizeTerrainDescription},
+                  {Preset.previewBoxShift, Preset.encounterBoxShift},
+                  {smallest.previewBoxShift, smallest.encounterBoxShift}, widthOf(smallest), spdWorldCalendar);
     chkGenerateRandomEncounters->raise();
-    chkRandomizeTerrainDescription->setGeometry(encounterLeft, 28, 165, 20);
     const int bars = top + imageH + 18;
     barStatus01->setGeometry(0, bars, width, 20);
     barStatus01->setWidths({Preset.statusWidths[0], Preset.statusWidths[1], Preset.statusWidths[2],

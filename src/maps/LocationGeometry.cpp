@@ -65,17 +65,27 @@ int firstShown(int wanted, int mapSize, int visible)
     return qMax(1, qMin(wanted, mapSize - visible));
 }
 
+namespace {
+
+// Number; window width and height change; map image; back buffer; visible
+// columns and rows; jump offsets; left shifts of the two check box columns.
+const LocationMapPreset presets[] = {
+    {1, -162, -132, {600, 480}, {600, 480}, 14, 11, 0, 1, 150, 160},
+    {2, 0, 0, {760, 640}, {800, 640}, 18, 15, 2, 3, 0, 0},
+    {3, 240, 108, {1000, 720}, {1040, 720}, 24, 17, 5, 4, 0, 0},
+    {4, 480, 208, {1240, 840}, {1280, 840}, 30, 20, 8, 5, 0, 0},
+};
+
+} // namespace
+
 LocationMapPreset locationMapPreset(QSize screen)
 {
-    // Number; window width and height change; map image; back buffer;
-    // visible columns and rows; jump offsets.
-    static const LocationMapPreset presets[] = {
-        {1, -162, -132, {600, 480}, {600, 480}, 14, 11, 0, 1},
-        {2, 0, 0, {760, 640}, {800, 640}, 18, 15, 2, 3},
-        {3, 240, 108, {1000, 720}, {1040, 720}, 24, 17, 5, 4},
-        {4, 480, 208, {1240, 840}, {1280, 840}, 30, 20, 8, 5},
-    };
     return presets[maps::mapPresetNumber(screen) - 1];
+}
+
+LocationMapPreset smallestLocationMapPreset()
+{
+    return presets[0];
 }
 
 const QStringList& sizeWords()

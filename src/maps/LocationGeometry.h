@@ -47,9 +47,13 @@ struct LocationMapPreset {
     int visibleRows = 15;
     int jumpColumnOffset = 2;
     int jumpRowOffset = 3;
+    int previewBoxShift = 0;  // left shift of chkShowMapPreview and chkShowTerrainDescription
+    int sizeBoxShift = 0;     // left shift of chkShowMemberSize and chkRandomizeTerrainDescription
 };
 // The preset of maps::mapPresetNumber (MapPresets.h).
 LocationMapPreset locationMapPreset(QSize screen);
+// The preset of the smallest screens (1280 x 768).
+LocationMapPreset smallestLocationMapPreset();
 
 // The words of member sizes, in the order of the dimensions table's lines.
 const QStringList& sizeWords();

@@ -24,6 +24,8 @@
 #include <QScrollBar>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace maps {
 
 TMapWindow::TMapWindow(const QString& componentName, const QString& caption, QWidget* parent)
@@ -129,14 +131,43 @@ void TMapWindow::placeView(int width, int top, int imageW, int imageH)
 {
     constexpr int bar = 17;
     pnlTop->setGeometry(0, 0, width, top);
-    lblSearchTerrain->setGeometry(8, 6, 60, 16);
-    edtFindTerrain->setGeometry(8, 24, 170, 23);
-    btnFindTerrain->setGeometry(184, 23, 60, 25);
     m_view->setGeometry(0, top, imageW, imageH);
     scrVertical->setGeometry(imageW + 1, top, bar, imageH);
     scrHorizontal->setGeometry(0, top + imageH + 1, imageW, bar);
     pnlCorner->setGeometry(imageW + 1, top + imageH + 1, bar, bar);
     scrMapPreview->setGeometry(imageW - 400, top + imageH - 240, 400, 240);
+}
+
+void TMapWindow::placeTopPanel(const QList<QWidget*>& first, const QList<QWidget*>& second, OptionShifts shifts,
+                               OptionShifts smallestShifts, int smallestWidth, QWidget* extra)
+{
+    constexpr int margin = 8;
+    constexpr int gap = 8;
+    constexpr int extraSide = 32;
+    auto widthOf = [](const QList<QWidget*>& column) {
+        int w = 0;
+        for (QWidget* box : column) w = std::max(w, box->sizeHint().width());
+        return w;
+    };
+    const int firstWidth = widthOf(first);
+    const int secondWidth = widthOf(second);
+    // Where the columns stand on the smallest window, and so everywhere.
+    const int secondSmallest = smallestWidth - margin - secondWidth;
+    const int firstSmallest = secondSmallest - gap - firstWidth;
+    auto place = [](const QList<QWidget*>& column, int left, int width) {
+        for (int i = 0; i < column.size(); ++i) column[i]->setGeometry(left, 6 + 22 * i, width, 20);
+    };
+    place(first, firstSmallest + smallestShifts.first - shifts.first, firstWidth);
+    place(second, secondSmallest + smallestShifts.second - shifts.second, secondWidth);
+
+    // The search: its label above the box, Find and the extra button beside it.
+    constexpr int findWidth = 60;
+    const int afterBox = 6 + findWidth + (extra ? 10 + extraSide : 0);
+    const int box = std::clamp(firstSmallest - gap - 8 - afterBox, 60, 170);
+    lblSearchTerrain->setGeometry(8, 6, 60, 16);
+    edtFindTerrain->setGeometry(8, 24, box, 23);
+    btnFindTerrain->setGeometry(8 + box + 6, 23, findWidth, 25);
+    if (extra) extra->setGeometry(btnFindTerrain->geometry().right() + 1 + 10, 12, extraSide, extraSide);
 }
 
 // ---- Keys ------------------------------------------------------------------------

@@ -90,10 +90,26 @@ protected:
     // one of the `noHint` keys held shows no hint.
     void connectView(Qt::KeyboardModifiers noHint, const std::function<void()>& enter,
                      const std::function<void(int, int, bool)>& move);
-    // Places the top panel, the search, the view of imageW x imageH below
-    // the top panel with its scroll bars, and the preview at the view's
-    // lower right corner.
+    // Places the top panel, the view of imageW x imageH below the top panel
+    // with its scroll bars, and the preview at the view's lower right corner.
     void placeView(int width, int top, int imageW, int imageH);
+    // How far left of their place the two columns of option boxes stand.
+    struct OptionShifts {
+        int first = 0;
+        int second = 0;
+    };
+    // Places the search and the option boxes in the top panel. The boxes
+    // stand in two columns, `first` and `second`, each box below the one
+    // before it and each column as wide as its widest caption needs. Each
+    // column stands `shifts` left of its place, and the places are those
+    // that put the second column a margin before the right edge of the
+    // smallest window (`smallestWidth` wide, its shifts `smallestShifts`)
+    // and the first a gap before the second. `extra`, a square button,
+    // follows the Find button. Where the first column would cover the search
+    // on the smallest window, the search box gives up width, at every preset
+    // alike.
+    void placeTopPanel(const QList<QWidget*>& first, const QList<QWidget*>& second, OptionShifts shifts,
+                       OptionShifts smallestShifts, int smallestWidth, QWidget* extra = nullptr);
 
     // Opening. A map name that cannot be a folder name, or a map file that
     // is missing, fails the opening with a message naming the map.

@@ -19,6 +19,8 @@ struct WorldMapPreset {
 
 // The preset of maps::mapPresetNumber (MapPresets.h).
 WorldMapPreset worldMapPreset(QSize screen);
+// The preset of the smallest screens (1280 x 768).
+WorldMapPreset smallestWorldMapPreset();
 
 // The design layout (preset 2): the map image 790 x 620 at (0, 53).
 constexpr int WorldImageWidth = 790;

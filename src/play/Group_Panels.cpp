@@ -23,6 +23,9 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
+
 using groupglyphs::Glyph;
 using groupglyphs::glyphButton;
 
@@ -111,7 +114,10 @@ void TfrmGroup::buildMemberPanel(int i)
     bold.setBold(true);
     p.lblMember->setFont(bold);
     p.lblMemberInfo01 = panelLabel(panel, QStringLiteral("lblMemberInfo01_") + n, QString(), 56, 22, 168);
-    p.lblMemberInfo02 = panelLabel(panel, QStringLiteral("lblMemberInfo02_") + n, QString(), 56, 35, 168);
+    // The second line keeps below the first where the font is taller than
+    // the 13 pixels between them.
+    const int secondLine = std::max(35, 22 + int(std::ceil(QFontMetricsF(panel->font()).height())));
+    p.lblMemberInfo02 = panelLabel(panel, QStringLiteral("lblMemberInfo02_") + n, QString(), 56, secondLine, 168);
 
     p.lblMemberLife = panelLabel(panel, QStringLiteral("lblMemberLife") + n,
                                  gurps ? QStringLiteral("Tot./curr. HP:") : QStringLiteral("Tot./curr. life:"), 228, 10, 105);

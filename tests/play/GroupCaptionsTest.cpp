@@ -1,0 +1,37 @@
+// The group window at the smallest screen of each size preset, in both rule
+// systems: every caption shows whole inside the window and covers no other
+// control.
+#include "play/ClockTravelHarness.h"
+#include "support/CaptionFit.h"
+
+using namespace grouptest;
+
+namespace {
+
+class GroupCaptionsTest : public ClockWindowTest {};
+
+} // namespace
+
+TEST_F(GroupCaptionsTest, EveryCaptionIsWholeInsideTheWindowAtEveryPreset)
+{
+    const QSize smallestScreens[] = {{1280, 768}, {1440, 900}, {1680, 1050}, {1920, 1200}};
+    for (const QSize screen : smallestScreens) {
+        for (const QString system : {"Tavorin", "GURPS"}) {
+            const std::string preset = std::to_string(screen.width()) + " x " + std::to_string(screen.height());
+            prompts.screen = screen;
+            map = nullptr;
+            m_frame.reset();
+            frame(system).area.show();
+            // A group on a world with a calendar, so the whole header shows.
+            Group g = placed(14, 3, 1021, 17, 45);
+            if (system == "GURPS") g.Members = loaded("Gulls", system).Members;
+            TfrmGroup* w = openOn(g);
+            ASSERT_TRUE(w->isVisible()) << preset;
+            ASSERT_TRUE(w->lblGroupMonthAndDayName->isVisible()) << preset;
+            ASSERT_EQ(w->MemberPanels.size(), g.Members.size());
+            for (const QString& fault : captionfit::faults(w))
+                ADD_FAILURE() << "frmGroup (" << system.toStdString() << ") at " << preset << ": "
+                              << fault.toStdString();
+        }
+    }
+}
