@@ -9,6 +9,7 @@
 #include "maps/Form_LoadWorld.h"
 #include "maps/Form_LocationMap.h"
 #include "maps/Form_WorldMap.h"
+#include "maps/LocationMapFile.h"
 #include "readers/RunningGame.h"
 #include "sheets/Form_LoadCreature.h"
 #include "tools/SampleProgram.h"
@@ -87,6 +88,27 @@ void expectPlacedGroupsOnTheirWorld(TfrmOrvane& frm)
     }
 }
 
+// Every member a location's population placed stands on its square with the
+// token its entry names.
+void expectPopulationWithItsTokens(const RunningGame& app, const QString& location)
+{
+    LocationMapData map;
+    const auto read = locationmapfile::read(locationmapfile::Files::mapPath(app.pf.root(), location), location, map);
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    for (int c = 0; c < map.Columns; ++c)
+        for (int r = 0; r < map.Rows; ++r) {
+            const QString entry = map.at(c, r).Population;
+            if (entry.isEmpty()) continue;
+            const QString group = entry.section('#', 1).section('\\', 0, 0);
+            const GroupMember* placed = nullptr;
+            for (const Group& g : app.frm->Game.LoadedGroups)
+                for (const GroupMember& m : g.Members)
+                    if (g.Name == group && m.LocationName == location && m.X == c && m.Y == r) placed = &m;
+            ASSERT_NE(placed, nullptr) << entry.toStdString();
+            EXPECT_EQ(placed->Token.toStdString(), entry.section('?', 1).toStdString()) << entry.toStdString();
+        }
+}
+
 // Every member in the game was filled from its record, and the weapons and
 // transport it names are equipment of the rule system.
 void expectMembersFilledWithTheirEquipment(const RunningGame& app, const QString& system)
@@ -131,6 +153,7 @@ TEST(SampleCampaign, EveryLocationWorldAndGameOpensUnderEachRuleSystemWithNothin
             frm.cmdLoadLocation->trigger();
             chooser = "frmLoadLocation";
             EXPECT_NE(openMap(frm, "frmLocationMap", c.name), nullptr);
+            expectPopulationWithItsTokens(app, c.name);
             break;
         case Open::World:
             app.choose(&TfrmLoadWorld::lstLoadWorld, &TfrmLoadWorld::btnLoadWorldOK, c.name);
