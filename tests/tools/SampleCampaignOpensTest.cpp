@@ -1,9 +1,9 @@
 // The freshly written sample campaign as a user meets it under each rule
 // system: every location and every world of the sample folder opens from
-// its menu, every saved game of the rule system loads from Games >
-// Load..., and every creature passes the checks of its sheet, with nothing
-// shown but what the user asked for. The maps, games and creatures are
-// found in the folder, so a new sample map, game or creature is covered as
+// its menu, every saved game and group of the rule system loads from Games >
+// Load... and Groups > Load..., and every creature passes the checks of its
+// sheet, with nothing shown but what the user asked for. The maps, games,
+// groups and creatures are found in the folder, so a new one is covered as
 // it arrives.
 #include "maps/Form_LoadLocation.h"
 #include "maps/Form_LoadWorld.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-enum class Open { Location, World, Game };
+enum class Open { Location, World, Game, Group };
 
 struct Case {
     QString system;
@@ -29,11 +29,11 @@ struct Case {
 
 std::string describe(const Case& c)
 {
-    const char* kinds[] = {"location", "world", "game"};
+    const char* kinds[] = {"location", "world", "game", "group"};
     return (c.system + " " + kinds[int(c.what)] + " \"" + c.name + "\"").toStdString();
 }
 
-// Every location, world and game a user can open under each rule system.
+// Every location, world, game and group a user can open under each rule system.
 QList<Case> everythingToOpen(const ProgramFolder& pf)
 {
     QList<Case> cases;
@@ -44,6 +44,8 @@ QList<Case> everythingToOpen(const ProgramFolder& pf)
         for (const QString& w : worlds) cases << Case{system, Open::World, w};
         for (const QString& g : QDir(pf.file("Data/" + system + "/Games")).entryList({"*.gam"}, QDir::Files))
             cases << Case{system, Open::Game, g.chopped(4)};
+        for (const QString& g : QDir(pf.file("Data/" + system + "/Groups")).entryList({"*.grp"}, QDir::Files))
+            cases << Case{system, Open::Group, g.chopped(4)};
     }
     return cases;
 }
@@ -137,7 +139,7 @@ void closeEverything(RunningGame& app)
 
 } // namespace
 
-TEST(SampleCampaign, EveryLocationWorldAndGameOpensUnderEachRuleSystemWithNothingButTheChooserShown)
+TEST(SampleCampaign, EveryLocationWorldGameAndGroupOpensUnderEachRuleSystemWithNothingButTheChooserShown)
 {
     RunningGame app;
     writeSampleFolder(app.pf);
@@ -169,6 +171,13 @@ TEST(SampleCampaign, EveryLocationWorldAndGameOpensUnderEachRuleSystemWithNothin
             expectPlacedGroupsOnTheirWorld(frm);
             for (const Group& g : frm.Game.LoadedGroups)
                 if (!g.WorldName.isEmpty() && g.X >= 0) systemsWithAGameOnAWorld << c.system;
+            break;
+        case Open::Group:
+            app.choose(&TfrmLoadGroup::lstLoadGroup, &TfrmLoadGroup::btnLoadGroupOK, c.name);
+            frm.cmdLoadGroup->trigger();
+            chooser = "frmLoadGroup";
+            EXPECT_EQ(frm.Game.LoadedGroups.size(), 1);
+            EXPECT_NE(app.groupWindow(), nullptr);
             break;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
