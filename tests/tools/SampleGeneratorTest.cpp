@@ -1,3 +1,4 @@
+#include "game/Encounters.h"
 #include "platform/TextFile.h"
 #include "support/Fixture.h"
 
@@ -121,6 +122,22 @@ TEST(SampleGenerator, EveryTerrainHasEncounterTablesNamingBothBestiaries)
             // The first band (throws 1 to 9) meets a built-in creature, the second a GURPS one.
             EXPECT_TRUE(pf.exists("Data/Tavorin/Creatures/" + lines.value(0) + ".mon")) << rel.toStdString();
             EXPECT_TRUE(pf.exists("Data/GURPS/Creatures/" + lines.value(1) + ".mon")) << rel.toStdString();
+            // And an encounter under either rule system meets a creature of
+            // that rule system, with a picture, a number appearing and the
+            // members the encounter rolls.
+            for (const QString& creature : lines)
+                for (const QString& system : {QStringLiteral("Tavorin"), QStringLiteral("GURPS")}) {
+                    const std::string what = rel.toStdString() + ": " + system.toStdString() + " " + creature.toStdString();
+                    EXPECT_TRUE(pf.exists("Data/" + system + "/Creatures/" + creature + ".jpg")) << what;
+                    const std::optional<QString> most = encounters::maxAppearing(pf.root(), system, creature);
+                    ASSERT_TRUE(most.has_value()) << what;
+                    EXPECT_GE(most->toInt(), 1) << what;
+                    GroupMember m = encounters::bareCreature(creature, creature + "1");
+                    QString error;
+                    EXPECT_TRUE(encounters::fillRandomCreature(m, pf.root(), system, error)) << what << ": " << error.toStdString();
+                    EXPECT_GT(m.TotalLife, 0) << what;
+                    EXPECT_FALSE(m.Attacks[0].isEmpty()) << what;
+                }
         }
     }
 }

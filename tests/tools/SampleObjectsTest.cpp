@@ -1,28 +1,14 @@
 // The sample object library as the object chooser and the map read it.
 #include "maps/MapObjects.h"
 #include "platform/Picture.h"
-#include "support/Fixture.h"
+#include "tools/SampleProgram.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
-
-namespace {
-
-void generate(const ProgramFolder& pf)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(ORVANE_SAMPLE_PROGRAM), {pf.root()});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
-}
-
-} // namespace
 
 TEST(SampleObjects, EveryViewHasItsSizeAndAllItsPieces)
 {
     ProgramFolder pf;
-    generate(pf);
+    writeSampleFolder(pf);
     const mapobj::ObjectLibrary lib(pf.root());
     EXPECT_EQ(lib.classes(), QStringList({"Furniture", "Trees", "Walls"}));
     const struct {

@@ -10,6 +10,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+struct SavedGame;
+
 class SampleFolder {
 public:
     // Reads the list of what was added to this program folder before.
@@ -41,17 +45,21 @@ private:
 // One writer per part of the program; each lives in its own file.
 void writeBaseSample(const SampleFolder& out);       // Utilities, Graphics, tilesets
 void writeCreatureSample(const SampleFolder& out);   // the bestiary of both rule systems
-void writeGameSample(const SampleFolder& out);       // characters, creatures, groups, a game
+void writeGameSample(const SampleFolder& out);       // characters, creatures, groups, a built-in game
 void writeUtilitySample(const SampleFolder& out);    // name generator lists, spells to search
 void writeLibrarySample(const SampleFolder& out);    // skills, spells, advantages, rule documents
 void writeEquipmentSample(const SampleFolder& out);  // equipment of both systems, maneuverability tables
 void writeTableSample(const SampleFolder& out);      // the program tables
 void writeGroupSample(const SampleFolder& out);      // groups for the group window, with notes
 void writeCharacterSample(const SampleFolder& out);  // built-in characters (after equipment, before the game)
-void writeWorldSample(const SampleFolder& out);      // the world Erdmark, its tables, tokens and a game on it
+void writeWorldSample(const SampleFolder& out);      // the world Erdmark, its tables, tokens and a game of each system on it
 void writeTownSample(const SampleFolder& out);       // the location Harbour Town (after the world)
-void writeGURPSCharacterSample(const SampleFolder& out);  // GURPS characters (after the equipment)
+void writeGURPSCharacterSample(const SampleFolder& out);  // GURPS characters (after the equipment, before the world)
 void writeObjectSample(const SampleFolder& out);     // the object library of the location maps
+// The sample groups of a rule system loaded into a game as a game master
+// loads them, the first one shown; none when a group does not load (a record
+// the user edited).
+std::optional<SavedGame> sampleGame(const SampleFolder& out, const QString& system, const QStringList& groups);
 // The random encounter tables of a world, and the terrains they cover.
 void writeEncounterSample(const SampleFolder& out, const QString& world);
 QStringList sampleEncounterTerrains();

@@ -1,9 +1,10 @@
 // The random encounter tables of the sample world: for every terrain of
 // Erdmark (towns included) one table by day and one by night, 18 lines of
-// creature names. The world serves both rule systems, so the lines name
-// the sample bestiary of both: the common bands (lines 1 to 10) alternate a
-// built-in creature and a GURPS one, and the rare lines at the end
-// (15 to 18) hold the rarest beasts of either book.
+// creature names. The world serves both rule systems, and every creature of
+// the sample bestiary has a file under each: the common bands (lines 1 to
+// 10) alternate a creature first written for the built-in book and one first
+// written for GURPS, and the rare lines at the end (15 to 18) hold the
+// rarest beasts of either book.
 #include "Sample.h"
 
 namespace {

@@ -249,26 +249,33 @@ void writeEquipment(const SampleFolder& out)
     }
 }
 
-// A saved game made by loading the sample groups, as a game master would.
+// A saved game of the sample groups, the first one's evening.
 void writeGame(const SampleFolder& out, const QString& system, const QStringList& groups, const QString& game)
+{
+    std::optional<SavedGame> saved = sampleGame(out, system, groups);
+    if (!saved) return;
+    saved->LoadedGroups[0].Day = 3;
+    saved->LoadedGroups[0].Hour = 19;
+    saved->LoadedGroups[0].Minute = 30;
+    saved->LoadedGroups[0].Weather = "Partly cloudy";
+    saved->LoadedGroups[0].MinuteEvents[0] = "45;The lanterns of the ferry come into sight";
+    out.text("Data/" + system + "/Games/" + game + ".gam", gamefile::format(*saved));
+}
+
+} // namespace
+
+std::optional<SavedGame> sampleGame(const SampleFolder& out, const QString& system, const QStringList& groups)
 {
     SavedGame saved;
     for (const QString& name : groups) {
         const GroupLoadResult loaded = loadGroupFile(out.root(), system, name);
-        if (!loaded.ok) return;  // a user's edited record: leave the game out
+        if (!loaded.ok) return std::nullopt;  // a user's edited record: leave the game out
         saved.LoadedGroups << loaded.group;
     }
-    saved.LoadedGroups[0].Day = 3;
-    saved.LoadedGroups[0].Hour = 19;
-    saved.LoadedGroups[0].Minute = 30;
-    saved.LoadedGroups[0].Weather = "Partly cloudy";
-    saved.LoadedGroups[0].MinuteEvents[0] = "45;The lanterns of the ferry come into sight";
     saved.GroupListText = groups.first();
     saved.ShownGroup = groups.first();
-    out.text("Data/" + system + "/Games/" + game + ".gam", gamefile::format(saved));
+    return saved;
 }
-
-} // namespace
 
 void writeGameSample(const SampleFolder& out)
 {
@@ -308,5 +315,5 @@ void writeGameSample(const SampleFolder& out)
     // Fixed rolls, so that the sample game is the same on every machine.
     plat::SeedRandom(2027);
     writeGame(out, "Tavorin", {"Wardens", "Bog Patrol"}, "First Evening");
-    writeGame(out, "GURPS", {"Coast Watch", "Salt Road"}, "Harbour Night");
+    // The GURPS game needs the GURPS characters and the world: SampleWorld.cpp writes it.
 }

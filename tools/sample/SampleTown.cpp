@@ -171,13 +171,14 @@ LocationMapData town()
         at(c, 32).TerrainName = QStringLiteral("Boat");
     }
 
-    // Who lives here: the town's watch and a few creatures.
+    // Who lives here: the town's watch and a few creatures, each with a
+    // location token of its own colour.
     const QList<std::pair<QPoint, QString>> people{
-        {{23, 4}, QStringLiteral("Creature#Harbour Town\\Grave Hound?Grey")},
-        {{29, 11}, QStringLiteral("Creature#Harbour Town\\Lantern Moth?Yellow")},
-        {{10, 22}, QStringLiteral("Creature#Harbour Town\\Cinder Toad?Green")},
-        {{40, 23}, QStringLiteral("Creature#Harbour Town\\Stone Beetle?Purple")},
-        {{12, 30}, QStringLiteral("Creature#Harbour Town\\Marsh Wolf?White")},
+        {{23, 4}, QStringLiteral("Creature#Harbour Town\\Grave Hound?Tavorin - Grey")},
+        {{29, 11}, QStringLiteral("Creature#Harbour Town\\Lantern Moth?Tavorin - Yellow")},
+        {{10, 22}, QStringLiteral("Creature#Harbour Town\\Cinder Toad?Tavorin - Green")},
+        {{40, 23}, QStringLiteral("Creature#Harbour Town\\Stone Beetle?Tavorin - Purple")},
+        {{12, 30}, QStringLiteral("Creature#Harbour Town\\Marsh Wolf?Tavorin - White")},
     };
     for (const auto& [p, entry] : people) at(p.x(), p.y()).Population = entry;
     return map;
@@ -312,7 +313,7 @@ void writeTownSample(const SampleFolder& out)
     out.text(folder + "Locations/Market_02.loc", {"The same square at dusk, when the lantern moths come."});
     out.text(folder + "Locations/Quay_01.loc", {"The quay at low tide: three boats of the fishing fleet."});
 
-    // The location tokens: the colours population entries name.
+    // The location tokens: the colours the population entries and the game name.
     const QList<std::pair<QString, QColor>> tokens{
         {"Black", QColor(30, 30, 30)},     {"Blue", QColor(40, 70, 200)},   {"Green", QColor(30, 150, 50)},
         {"Grey", QColor(130, 130, 130)},   {"Purple", QColor(130, 50, 160)}, {"Red", QColor(200, 30, 30)},

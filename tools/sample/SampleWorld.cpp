@@ -4,12 +4,12 @@
 // pieces join the edges of a hexagon), four towns, one of them linked to a
 // location; its description, picture, moons, weather and encounter tables,
 // terrain descriptions, the calendar it names, the weather options, world
-// token sets of five colours, and a saved game with two groups on the map.
+// token sets of five colours, and a saved game of each rule system with
+// groups on the map.
 // Everything is drawn and chosen here from fixed seeds.
 #include "Sample.h"
 
 #include "game/GameFile.h"
-#include "game/GroupLoad.h"
 #include "maps/HexGeometry.h"
 #include "game/MoonTides.h"
 #include "maps/WorldMapFile.h"
@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <queue>
 
 namespace {
@@ -544,38 +545,48 @@ void writeWorldSample(const SampleFolder& out)
     for (const auto& [colour, value] : sets)
         for (int k = 1; k <= 3; ++k) out.picture(QStringLiteral("Tokens/Worlds/Tavorin - %1%2.bmp").arg(colour).arg(k), token(value, k));
 
-    // A saved game with the two sample groups on the island.
-    SavedGame saved;
-    const QStringList groups{QStringLiteral("Wardens"), QStringLiteral("Bog Patrol")};
-    for (const QString& name : groups) {
-        const GroupLoadResult loaded = loadGroupFile(out.root(), QStringLiteral("Tavorin"), name);
-        if (!loaded.ok) return;
-        saved.LoadedGroups << loaded.group;
-    }
-    // The patrol waits in the marshes a few hexagons from the harbour.
-    const QPoint swamp = nearest(land, towns[0].at + QPoint(3, -4), [&](int c, int r) {
-        return land.terrain[c][r] == Swamp && QPoint(c, r) != towns[0].at;
-    });
-    const QPoint places[] = {towns[0].at, swamp.x() >= 0 ? swamp : towns[1].at};
-    const char* tokenSets[] = {"Tavorin - Red", "Tavorin - Blue"};
-    for (int i = 0; i < 2; ++i) {
-        Group& g = saved.LoadedGroups[i];
+    // Saved games with groups on the island, one for each rule system, made
+    // by loading the sample groups as a game master would. A group placed on
+    // the map stands on a hexagon of the world with its token set, the
+    // world's calendar and a date.
+    auto place = [&](Group& g, QPoint at, const char* tokenSet) {
         g.WorldName = World;
         g.WorldColumns = Columns;
         g.WorldRows = Rows;
-        g.X = places[i].x();
-        g.Y = places[i].y();
+        g.X = at.x();
+        g.Y = at.y();
         g.TerrainName = map.at(g.X, g.Y).TerrainName;
-        g.TokenSet = QLatin1String(tokenSets[i]);
+        g.TokenSet = QLatin1String(tokenSet);
         g.CalendarName = QStringLiteral("Default Modern");
         g.Weather = QStringLiteral("Partly cloudy");
         g.Day = 12;
         g.Month = 4;
         g.Year = 1021;
         g.Hour = 9;
+    };
+    // The Wardens in the harbour; the patrol waits in the marshes a few
+    // hexagons away.
+    if (std::optional<SavedGame> saved = sampleGame(out, QStringLiteral("Tavorin"), {"Wardens", "Bog Patrol"})) {
+        const QPoint swamp = nearest(land, towns[0].at + QPoint(3, -4), [&](int c, int r) {
+            return land.terrain[c][r] == Swamp && QPoint(c, r) != towns[0].at;
+        });
+        place(saved->LoadedGroups[0], towns[0].at, "Tavorin - Red");
+        place(saved->LoadedGroups[1], swamp.x() >= 0 ? swamp : towns[1].at, "Tavorin - Blue");
+        saved->WorldShown = World;
+        out.text(QStringLiteral("Data/Tavorin/Games/Across Erdmark.gam"), gamefile::format(*saved));
     }
-    saved.GroupListText = groups.first();
-    saved.ShownGroup = groups.first();
-    saved.WorldShown = World;
-    out.text(QStringLiteral("Data/Tavorin/Games/Across Erdmark.gam"), gamefile::format(saved));
+    // Under GURPS the Coast Watch is back in the harbour on a foggy night;
+    // the Salt Road patrol is not on the map yet.
+    if (std::optional<SavedGame> saved = sampleGame(out, QStringLiteral("GURPS"), {"Coast Watch", "Salt Road"})) {
+        Group& watch = saved->LoadedGroups[0];
+        place(watch, towns[0].at, "Tavorin - Yellow");
+        watch.Day = 3;
+        watch.Month = 5;
+        watch.Hour = 21;
+        watch.Minute = 40;
+        watch.Weather = QStringLiteral("Foggy");
+        watch.MinuteEvents[0] = QStringLiteral("20;The harbour bell rings for the night watch");
+        saved->WorldShown = World;
+        out.text(QStringLiteral("Data/GURPS/Games/Harbour Night.gam"), gamefile::format(*saved));
+    }
 }

@@ -22,13 +22,14 @@ int main(int argc, char** argv)
     // The characters' carried weight comes from the equipment; the game's groups read the characters.
     writeCharacterSample(out);
     writeGameSample(out);
+    // The GURPS characters carry the game's equipment too; the world's GURPS game reads them.
+    writeGURPSCharacterSample(out);
     writeTableSample(out);
     writeGroupSample(out);
     writeWorldSample(out);
     writeTownSample(out);
     writeCalendarSample(out);
     writeWorldExtrasSample(out);
-    writeGURPSCharacterSample(out);
     writeObjectSample(out);
     std::printf("sample program folder %s: %d files added\n", qPrintable(out.root()), out.written());
     if (!out.saveManifest()) {
