@@ -361,7 +361,7 @@ protected:
         GroupWindowTest::SetUp();
         auto wolf = gametest::creatureValues("Marsh Wolf");
         wolf[8] = "4";
-        pf.write("Data/Tavorin/Creatures/Marsh Wolf.mon", gametest::recordLines(600, wolf));
+        pf.write("Data/Tavorin/Creatures/Marsh Wolf.mon", gametest::recordLines(500, wolf));
         pf.write("Data/Tavorin/Equipment/Weapon/Bite.equ", lines(68, {{1, "Bite"}, {12, "1d6"}, {13, "20"}, {14, "2d6"}}));
         auto brom = gametest::characterValues("Brom");
         brom[characterfile::Race] = "Human";
@@ -370,7 +370,7 @@ protected:
         brom[55] = "Long Knife";  // first weapon proficiency
         brom[15] = "900";         // experience
         brom[16] = "1000";        // next level
-        pf.write("Data/Tavorin/Characters/Brom.chr", gametest::recordLines(900, brom));
+        pf.write("Data/Tavorin/Characters/Brom.chr", gametest::recordLines(835, brom));
     }
     Group raiders()
     {
@@ -527,7 +527,7 @@ TEST_F(CombatFromGroupTest, CreatureAttackDrawsItsWeaponFromTheAttackTable)
     // Bite 60 and Claw 10: 30 empty slots open the dialog with no weapon.
     auto wolf = gametest::creatureValues("Marsh Wolf");
     wolf[53] = "10";
-    pf.write("Data/Tavorin/Creatures/Marsh Wolf.mon", gametest::recordLines(600, wolf));
+    pf.write("Data/Tavorin/Creatures/Marsh Wolf.mon", gametest::recordLines(500, wolf));
     TfrmGroup* w = open(loaded("Wardens"));
     plat::SeedRandom(5);
     QMap<QString, int> drawn;
