@@ -307,8 +307,8 @@ TEST_F(EncounterDialogTest, ACreatureFileCutShortProposesNothingAndIsSaidOnce)
         int fixedLines;
         int kept;
         bool shifted = false;  // line `kept` deleted from the whole record instead
-    } cuts[] = {{"Tavorin", 500, 7},        {"Tavorin", 500, 499},        {"GURPS", 695, 6},
-                {"GURPS", 695, 694},        {"Tavorin", 500, 3, true},    {"GURPS", 695, 695, true}};
+    } cuts[] = {{"Tavorin", 500, 7},  {"Tavorin", 500, 499},     {"GURPS", 695, 6},
+                {"GURPS", 695, 694}, {"Tavorin", 500, 3, true}, {"GURPS", 695, 695, true}};
     for (const Cut& c : cuts) {
         SCOPED_TRACE(std::string(c.system) + (c.shifted ? " without line " : " cut to ") + std::to_string(c.kept));
         const QString system = QLatin1String(c.system);
