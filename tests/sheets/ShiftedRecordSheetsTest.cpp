@@ -10,6 +10,8 @@
 #include "sheets/Form_LoadCreature.h"
 #include "shell/Form_Orvane.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QListWidget>
 #include <QTest>
@@ -25,6 +27,8 @@ struct Sheet {
     int fixedLines;
     QStringList (*record)();  // a whole record, its physical description first
     bool character;           // opened with Characters > Load..., else Creatures > Load...
+    const char* stem;         // of its control names
+    const char* line2;        // the edit of line 2
 };
 
 const Sheet kSheets[] = {
@@ -34,14 +38,15 @@ const Sheet kSheets[] = {
          f.sections[0] = QStringList{"Tall, dark-haired, always dressed a little too well."};
          return f.toLines();
      },
-     true},
+     true, "Character", "edtCharacterRace"},
     {"GURPS character sheet", "GURPS", "Characters/Corvin Hale.chr", "character", gurpscharacterfile::FixedLines,
-     [] { return gurpstest::characterFile("Corvin Hale"); }, true},
+     [] { return gurpstest::characterFile("Corvin Hale"); }, true, "GURPSCharacter", "edtGURPSCharacterClass"},
     {"creature sheet", "Tavorin", "Creatures/Marsh Wolf.mon", "creature", creaturefile::FixedLines,
-     [] { return creatureLines(creaturefile::FixedLines, validCreature("Marsh Wolf"), {{"Grey fur."}}); }, false},
+     [] { return creatureLines(creaturefile::FixedLines, validCreature("Marsh Wolf"), {{"Grey fur."}}); }, false,
+     "Creature", "edtCreatureClimateTerrain"},
     {"GURPS creature sheet", "GURPS", "Creatures/Rock Gull.mon", "creature", gurpscreaturefile::FixedLines,
      [] { return creatureLines(gurpscreaturefile::FixedLines, validGURPSCreature("Rock Gull"), {{"White wings."}}); },
-     false},
+     false, "GURPSCreature", "edtGURPSCreatureClimateTerrain"},
 };
 
 // How the fixed part is damaged: a blank line deleted (line 5 when blank,
@@ -120,5 +125,46 @@ TEST(ShiftedRecordSheets, AShiftedRecordOpensNoSheetAndIsToldWithItsFileAndLine)
             EXPECT_TRUE((s.character ? app.frm->cmdLoadCharacter : app.frm->cmdLoadCreature)->isEnabled());
             EXPECT_EQ(app.pf.snapshot(), before);
         }
+    }
+}
+
+TEST(ShiftedRecordSheets, ALinePastedWithLineBreaksIsSavedAsOneLineAndTheRecordOpensAgain)
+{
+    // Text copied from elsewhere may hold line breaks; the sheet's one-line
+    // field takes its first line, so the saved record keeps its layout.
+    for (const Sheet& s : kSheets) {
+        SCOPED_TRACE(s.name);
+        LibraryApp app(QLatin1String(s.system));
+        app.pf.writeBytes("Graphics/NoImage_Large.jpg", jpegOf(Qt::gray));
+        gurpstest::writeLibrary(app.pf);
+        const QString file = QLatin1String(s.file);
+        const QStringList whole = s.record();
+        app.write(file, whole);
+        openThroughMenu(app, s);
+        ASSERT_EQ(app.frm->childForms().size(), 1) << app.prompts.last().toStdString();
+        QWidget* sheet = app.frm->childForms().first();
+
+        auto* edit = sheet->findChild<QLineEdit*>(QLatin1String(s.line2));
+        ASSERT_NE(edit, nullptr);
+        reachField(edit);
+        edit->setFocus();
+        edit->selectAll();
+        QApplication::clipboard()->setText("Marsh country\r\nand the fens beyond\r\n");
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_EQ(edit->text(), "Marsh country");
+        app.prompts.yes();
+        QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("btn%1OK").arg(QLatin1String(s.stem))),
+                          Qt::LeftButton);
+        app.settle();
+        ASSERT_TRUE(app.frm->childForms().isEmpty()) << app.prompts.last().toStdString();
+
+        QStringList expected = whole;
+        expected[1] = "Marsh country";
+        EXPECT_EQ(app.read(file), expected);
+        app.prompts.clear();
+        openThroughMenu(app, s);
+        EXPECT_EQ(app.frm->childForms().size(), 1) << app.prompts.last().toStdString();
+        EXPECT_TRUE(app.prompts.texts("message").isEmpty());
     }
 }
