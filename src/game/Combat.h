@@ -100,7 +100,7 @@ struct WeaponValues {
 };
 std::optional<WeaponValues> readWeapon(const QString& appFolder, const QString& ruleSystem, const QString& weapon);
 // The 15 weapon proficiency lines of a character file (empty lines when it
-// does not exist or is cut short, as readAttacker reads it).
+// does not exist or its fixed part is not whole, as readAttacker reads it).
 QStringList proficiencies(const QString& appFolder, const QString& ruleSystem, const QString& character,
                           QString* refusal = nullptr);
 

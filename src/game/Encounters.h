@@ -32,9 +32,9 @@ QString creaturePath(const QString& appFolder, const QString& ruleSystem, const 
 // the GURPS layout.
 int maxAppearingLine(const QString& ruleSystem);
 // The maximum appearing as written in the creature file of a type, read
-// through its record layout; none when the file is missing or cut short
-// before its fixed lines. For a cut one, `refusal` says so, naming the file
-// and its first missing line.
+// through its record layout; none when the file is missing or its fixed part
+// is not whole. For the latter, `refusal` says so, naming the file and the
+// line.
 std::optional<QString> maxAppearing(const QString& appFolder, const QString& ruleSystem, const QString& creature,
                                     QString* refusal = nullptr);
 // The proposed number appearing: "1" for an empty maximum, else a throw of
@@ -89,7 +89,7 @@ bool fillRandomCreature(GroupMember& m, const RecordLines& file, const QString& 
 QString missingCreatureMessage(const QString& creature);
 // The creature file that fills the members of an encounter, read once. None,
 // with `problem` saying why, when the file is missing (missingCreatureMessage)
-// or ends before its fixed lines (named with its first missing line): then
+// or its fixed part is not whole (named with the line that shows it): then
 // the encounter's members stay bare, and it is said once.
 std::optional<RecordLines> readCreatureFile(const QString& appFolder, const QString& ruleSystem,
                                             const QString& creature, QString& problem);

@@ -22,8 +22,8 @@ bool fillMember(GroupMember& m, const QString& appFolder, const QString& ruleSys
         switch (memberfill::fillFromRecord(m, path, ruleSystem == QLatin1String("GURPS"), problem)) {
         case memberfill::Fill::Done:
             break;
-        case memberfill::Fill::CutShort:
-            // A file cut short fills nothing, as a missing one.
+        case memberfill::Fill::NotWhole:
+            // A file whose fixed part is not whole fills nothing, as a missing one.
             missing << memberfill::cannotLoadMessage(character, name, problem);
             break;
         case memberfill::Fill::Refused:

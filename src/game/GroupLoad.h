@@ -10,8 +10,8 @@
 struct GroupLoadResult {
     bool ok = false;
     Group group;
-    // One message per member whose record file is missing or cut short (the
-    // member stays, unfilled), in member order.
+    // One message per member whose record file is missing or whose fixed
+    // part is not whole (the member stays, unfilled), in member order.
     QStringList missing;
     // Why the load failed, with the file and line.
     QString error;
@@ -21,8 +21,8 @@ GroupLoadResult loadGroupFile(const QString& appFolder, const QString& ruleSyste
 
 // Fills one member from its record file by the rule system; the member's kind,
 // name and race are set. Returns false with `error` set when a line does not
-// convert; a record file that is missing, or cut short before its fixed
-// lines, adds its message to `missing` and leaves the member unfilled. The
+// convert; a record file that is missing, or whose fixed part is cut short or
+// shifted, adds its message to `missing` and leaves the member unfilled. The
 // member's play state is reset in every case.
 bool fillMember(GroupMember& m, const QString& appFolder, const QString& ruleSystem, QStringList& missing,
                 QString& error);

@@ -214,7 +214,7 @@ Fill fillFromLines(GroupMember& m, RecordLines file, bool gurps, QString& error)
 {
     if (!recordLayout(m, gurps).holds(file)) {
         error = file.error();
-        return Fill::CutShort;
+        return Fill::NotWhole;
     }
     if (m.isCharacter()) (gurps ? fillGURPSCharacter : fillCharacter)(m, file);
     else (gurps ? fillGURPSCreature : fillCreature)(m, file);

@@ -47,14 +47,14 @@ const FixedLayout& recordLayout(const GroupMember& m, bool gurps);
 // How a member was filled from its record file.
 enum class Fill {
     Done,      // the member holds the file's values
-    CutShort,  // the file ends before its fixed lines: the member is not
-               // filled from it, as when the file is missing
+    NotWhole,  // the file's fixed part is cut short or shifted: the member
+               // is not filled from it, as when the file is missing
     Refused,   // a line does not convert: the member must be dropped
 };
 // Fills a member from the record file at `path`, read through the record
 // module of its layout, with the filler of its kind and rule system. Unless
 // Done, `error` names the file and the line (the first missing line of a
-// file cut short).
+// file cut short, the line after the fixed lines of a shifted one).
 Fill fillFromRecord(GroupMember& m, const QString& path, bool gurps, QString& error);
 // The same from the lines of a record file already read.
 Fill fillFromLines(GroupMember& m, RecordLines file, bool gurps, QString& error);

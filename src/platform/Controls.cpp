@@ -10,6 +10,8 @@
 #include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValidator>
+#include <algorithm>
 
 namespace plat {
 
@@ -17,6 +19,33 @@ namespace {
 void fire(const Handler& h)
 {
     if (h) guarded(h);
+}
+
+// A one-line edit holds one line: of a text pasted or dropped into it only
+// the part before its first line break goes in. A value with a line break
+// would be saved as two lines of a record file and move every line after it.
+class OneLine : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        const auto isBreak = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+        const auto found = std::find_if(input.cbegin(), input.cend(), isBreak);
+        if (found == input.cend()) return Acceptable;
+        const qsizetype lineBreak = found - input.cbegin();
+        // The edit held no line break before, so every one came with the
+        // text just put in, which ends at the cursor.
+        QString rest = input.mid(std::max<qsizetype>(pos, lineBreak));
+        rest.removeIf(isBreak);
+        input = input.left(lineBreak) + rest;
+        pos = int(lineBreak);
+        return Acceptable;
+    }
+};
+
+void holdOneLine(QLineEdit* edit)
+{
+    edit->setValidator(new OneLine(edit));
 }
 } // namespace
 
@@ -34,6 +63,7 @@ int sortedInsertIndex(const QStringList& items, const QString& text)
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 {
+    holdOneLine(this);
     connect(this, &QLineEdit::textChanged, this, [this] { fire(OnChange); });
 }
 
@@ -127,6 +157,7 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QWidget(parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     m_edit = new QLineEdit(this);
+    holdOneLine(m_edit);
     m_edit->setText(QStringLiteral("0"));
     auto* arrows = new QVBoxLayout;
     arrows->setContentsMargins(0, 0, 0, 0);
@@ -211,6 +242,7 @@ TComboBox::TComboBox(bool editable, QWidget* parent) : QComboBox(parent)
     // removed below. Both keep opening a window of many combos quick.
     if (editable) {
         auto* edit = new QLineEdit(this);
+        holdOneLine(edit);
         edit->setCompleter(placeholderCompleter());
         setLineEdit(edit);
     }

@@ -7,7 +7,10 @@
 //    OnChange runs only for the user's typing or picking;
 //  - a spin edit whose text is not a whole number reads as 0, and
 //    min = max = 0 means unbounded;
-//  - sorted lists and combos order their items ignoring letter case.
+//  - sorted lists and combos order their items ignoring letter case;
+//  - an edit, a spin edit and an editable combo hold one line: of a text
+//    pasted or dropped into one only the part before its first line break
+//    goes in.
 // Every handler runs through plat::guarded (Errors.h).
 #include <QCheckBox>
 #include <QComboBox>

@@ -74,7 +74,8 @@ void TfrmEncounter::FormShow()
 
 std::optional<QString> TfrmEncounter::mostAppearing(const QString& creature)
 {
-    // A file cut short proposes nothing, as a missing one, and is said once.
+    // A file whose fixed part is not whole proposes nothing, as a missing
+    // one, and is said once.
     QString refusal;
     const std::optional<QString> most = encounters::maxAppearing(AppFolder, RuleSystem, creature, &refusal);
     lblEncounterGroupName->setVisible(most.has_value());

@@ -50,7 +50,7 @@ protected:
 
 private:
     // The most appearing of a creature as its file writes it; none for a
-    // creature whose file is missing or cut short, which hides the group
+    // creature whose file is missing or refused, which hides the group
     // name row.
     std::optional<QString> mostAppearing(const QString& creature);
     // The creature files refused while the dialog is open.

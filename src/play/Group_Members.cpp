@@ -18,7 +18,7 @@ const QString kCreature = QStringLiteral("Creature");
 
 // Fills a member from its record file with the filler of its kind and of
 // the rule system named; false with the reason (naming the file and the
-// line) when the file is cut short or a line does not convert.
+// line) when the file's fixed part is not whole or a line does not convert.
 bool fillFrom(GroupMember& m, const QString& appFolder, const QString& ruleSystem, bool gurps, QString& error)
 {
     if (memberfill::fillFromRecord(m, memberfill::recordPath(appFolder, ruleSystem, m), gurps, error)

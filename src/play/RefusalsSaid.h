@@ -1,7 +1,7 @@
 #pragma once
 // What a kept dialog has said of the record files it reads. The dialog reads
 // a file again at each change of a weapon or creature text, so a file it
-// refuses (one cut short before its fixed lines) would be said at every
+// refuses (one whose fixed part is cut short or shifted) would be said at every
 // keystroke: each refusal is said once while the dialog is open.
 #include <QString>
 #include <QStringList>

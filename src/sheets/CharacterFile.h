@@ -94,8 +94,9 @@ enum Line : int {
 };
 
 constexpr int FixedLines = 835;
-// A file that ends before its fixed lines is refused at its first missing line.
-inline constexpr sheetrecord::Layout kLayout{{"character", FixedLines}, sheetrecord::characterMarkers};
+// A file that ends before its fixed lines is refused at its first missing
+// line, one whose line after them is not the first marker at that line.
+inline constexpr sheetrecord::Layout kLayout = sheetrecord::characterLayout(FixedLines);
 
 // The row families, each row's fields in line order (RowFamily).
 using sheetrecord::RowFamily;
@@ -193,7 +194,8 @@ using sheetrecord::rowNumber;
 using CharacterFile = sheetrecord::Record<kLayout>;
 
 // A load that checks what the sheet needs: the file exists, holds all 835
-// fixed lines, and its coin counts are whole numbers. On failure `error`
+// fixed lines followed by the first marker or by nothing, and its coin counts
+// are whole numbers. On failure `error`
 // names the file and the line.
 struct LoadResult {
     bool ok = false;
@@ -218,7 +220,7 @@ QString filePath(const QString& appFolder, const QString& ruleSystem, const QStr
 QString picturePath(const QString& appFolder, const QString& ruleSystem, const QString& name);
 QString folder(const QString& appFolder, const QString& ruleSystem);
 
-// The lines of a character file, refused when it ends before its fixed lines.
+// The lines of a character file, refused when its fixed part is not whole.
 inline RecordLines read(const QString& path) { return kLayout.read(path); }
 
 } // namespace characterfile

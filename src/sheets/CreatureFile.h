@@ -111,9 +111,10 @@ const RowFamily& spellLevel(int level);
 const QList<RowFamily>& families();
 
 constexpr int FixedLines = 500;
-// A file that ends before its fixed lines is refused at its first missing line.
-inline constexpr sheetrecord::Layout kLayout{{"creature", FixedLines}, sheetrecord::creatureMarkers};
-// The first marker line, passed over when the file is read.
+// A file that ends before its fixed lines is refused at its first missing
+// line, one whose line after them is not the first marker at that line.
+inline constexpr sheetrecord::Layout kLayout = sheetrecord::creatureLayout(FixedLines);
+// The first marker line: a file that holds anything else there is refused.
 constexpr int FirstMarkerLine = FixedLines + 1;
 
 // The most hit dice a creature may have: its life is rolled as one eight-faced
@@ -155,7 +156,7 @@ QString picturePath(const QString& appFolder, const QString& ruleSystem, const Q
 
 // --- This layout ---
 
-// The lines of a creature file, refused when it ends before its fixed lines.
+// The lines of a creature file, refused when its fixed part is not whole.
 inline RecordLines read(const QString& path) { return kLayout.read(path); }
 
 // A whole creature file: the values, then the lines of the five descriptions.

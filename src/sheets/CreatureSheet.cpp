@@ -406,7 +406,8 @@ bool TCreatureSheet::LoadRecord()
     }
     const QString path = creaturefile::filePath(AppFolder, RuleSystem, CreatureName);
     if (!lib::recordFileFound(path)) return false;
-    // A file cut short would open with its last fields empty and save them so.
+    // A file cut short would open with its last fields empty, a shifted one
+    // with values on the wrong fields, and save them so.
     QStringList lines;
     QList<QStringList> sections;
     QString error;

@@ -32,14 +32,14 @@ LineKind kindOf(int line)
 bool parse(const RecordLines& source, GURPSCharacter& out, QString* error)
 {
     RecordLines file = source;
-    // A file cut short is refused whole: the lines past its end would be
-    // shown empty and saved so.
+    // A file whose fixed part is cut short or shifted is refused whole: the
+    // sheet would show values from the wrong lines and save them so.
     if (!kLayout.holds(file)) {
         if (error) *error = file.error();
         return false;
     }
-    // Line 989 opens the first section whatever it holds; each later marker
-    // closes the section before it.
+    // Line 989 is the first marker; each later marker closes the section
+    // before it.
     GURPSCharacter c = GURPSCharacter::fromLines(file.lines().lines());
     for (int n = 1; n <= FixedLines; ++n) {
         switch (kindOf(n)) {

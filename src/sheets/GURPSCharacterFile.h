@@ -79,8 +79,9 @@ enum Line : int {
 };
 
 constexpr int FixedLines = 988;
-// A file that ends before its fixed lines is refused at its first missing line.
-inline constexpr sheetrecord::Layout kLayout{{"character", FixedLines}, sheetrecord::characterMarkers};
+// A file that ends before its fixed lines is refused at its first missing
+// line, one whose line after them is not the first marker at that line.
+inline constexpr sheetrecord::Layout kLayout = sheetrecord::characterLayout(FixedLines);
 
 // The tables of rows. Row r (from 1) of a family starts at
 // first + lines * (r - 1); its lines follow in the order of the row's fields.
@@ -182,12 +183,12 @@ inline const QStringList& markers() { return sheetrecord::characterMarkers(); }
 using GURPSCharacter = sheetrecord::Record<kLayout>;
 
 // Reads a whole file. A file that ends before its 988 fixed lines fails at
-// its first missing line, and a count line that is not a whole number fails
-// at that line: *error then names the failure, the file and the line, and
-// `out` is left unchanged. A mark line counts as ticked only when it is
-// exactly "X"; line 989 is the
-// first marker and is not looked at; each section runs to the next marker
-// (compared exactly) or the end of the file.
+// its first missing line, one whose line 989 is there but is not the first
+// marker fails at line 989, and a count line that is not a whole number
+// fails at that line: *error then names the failure, the file and the line,
+// and `out` is left unchanged. A mark line counts as ticked only when it is
+// exactly "X"; each section runs to the next marker (compared exactly) or
+// the end of the file.
 bool read(const QString& path, GURPSCharacter& out, QString* error = nullptr);
 // The same from lines already read (path only names the file in the error).
 bool parse(const RecordLines& file, GURPSCharacter& out, QString* error = nullptr);
@@ -206,7 +207,7 @@ QString picturePath(const QString& appFolder, const QString& ruleSystem, const Q
 // Data/<system>/Characters below the program folder.
 QString folderPath(const QString& appFolder, const QString& ruleSystem);
 
-// The lines of a character file, refused when it ends before its fixed lines.
+// The lines of a character file, refused when its fixed part is not whole.
 inline RecordLines read(const QString& path) { return kLayout.read(path); }
 
 } // namespace gurpscharacterfile

@@ -98,8 +98,9 @@ const RowFamily& collegeSpells(int k);
 const QList<RowFamily>& families();
 
 constexpr int FixedLines = 695;
-// A file that ends before its fixed lines is refused at its first missing line.
-inline constexpr sheetrecord::Layout kLayout{{"creature", FixedLines}, sheetrecord::creatureMarkers};
+// A file that ends before its fixed lines is refused at its first missing
+// line, one whose line after them is not the first marker at that line.
+inline constexpr sheetrecord::Layout kLayout = sheetrecord::creatureLayout(FixedLines);
 constexpr int FirstMarkerLine = FixedLines + 1;
 
 // The five description sections, their markers and the file places are
@@ -111,7 +112,7 @@ using creaturefile::Section;
 using enum creaturefile::Section;
 using Record = sheetrecord::Record<kLayout>;
 
-// The lines of a creature file, refused when it ends before its fixed lines.
+// The lines of a creature file, refused when its fixed part is not whole.
 inline RecordLines read(const QString& path) { return kLayout.read(path); }
 
 const creaturefile::ControlNames& controls();

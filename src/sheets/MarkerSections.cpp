@@ -8,7 +8,7 @@ Sectioned split(const QStringList& lines, int fixedCount, const QStringList& mar
     out.fixed.reserve(fixedCount);
     for (int i = 0; i < fixedCount; ++i) out.fixed << lines.value(i);
     for (int s = 0; s < markers.size(); ++s) out.sections << QStringList();
-    // Line fixedCount + 1 is the first marker: passed over unread.
+    // Line fixedCount + 1 is the first marker, which the layout checked.
     int at = fixedCount + 1;
     for (int s = 0; s < markers.size(); ++s) {
         const bool last = s + 1 == markers.size();

@@ -3,8 +3,9 @@
 // then a marker line and the lines of one memo, for each memo in turn
 // ("##PHYSICAL_DESCRIPTION##", then the physical description, and so on).
 //
-// Reading takes the fixed lines, passes over the first marker line without
-// looking at it, and gives each section the lines up to the marker of the
+// Reading takes the fixed lines, passes over the first marker line (the
+// record's layout has refused a file that holds anything else there,
+// FixedLayout), and gives each section the lines up to the marker of the
 // next section (compared exactly); the last section runs to the end of the
 // file. Only the next section's marker ends a section: any other marker text
 // is an ordinary line of the section being read.

@@ -26,9 +26,33 @@ bool RecordLines::holdsLines(int count, const QString& what)
     return false;
 }
 
+namespace {
+
+// A line shown inside a message: a long one is cut, so that the message
+// stays readable.
+QString quotedLine(const QString& text)
+{
+    constexpr int most = 60;
+    return QLatin1Char('"') + (text.size() > most ? text.left(most - 3) + QStringLiteral("...") : text)
+           + QLatin1Char('"');
+}
+
+} // namespace
+
 bool FixedLayout::holds(RecordLines& file) const
 {
-    return file.holdsLines(fixedLines, QStringLiteral("The %1 file").arg(QLatin1String(kind)));
+    const QString what = QStringLiteral("The %1 file").arg(QLatin1String(kind));
+    if (!file.holdsLines(fixedLines, what)) return false;
+    // Files this program writes always open their text with the first marker
+    // right after the fixed lines. Anything else there means the fixed part
+    // lost or gained a line, so every value after that place would be read
+    // from its neighbour's line.
+    const int after = fixedLines + 1;
+    if (file.lines().count() < after || file.text(after) == QLatin1String(firstMarker)) return true;
+    file.fail(after, QStringLiteral("%1 holds %2 instead of the marker \"%3\" after its %4 fixed lines")
+                         .arg(what, quotedLine(file.text(after)), QLatin1String(firstMarker),
+                              QString::number(fixedLines)));
+    return false;
 }
 
 RecordLines FixedLayout::read(const QString& path) const

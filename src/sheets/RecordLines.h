@@ -50,22 +50,31 @@ private:
     bool m_endedEarly = false;
 };
 
-// The fixed part of a record file's layout: what kind of record it holds and
-// how many fixed lines come before its free text. A file that ends before
-// them was cut short: it is refused whole, at its first missing line, since
-// the lines past its end would read as empty values and be saved so.
+// The fixed part of a record file's layout: what kind of record it holds,
+// how many fixed lines come before its free text and the marker that opens
+// that text. A file is refused whole when its fixed part is not whole:
+//   - it ends before its fixed lines (cut short): the lines past its end
+//     would read as empty values and be saved so;
+//   - the line after its fixed lines is there but is not the first marker
+//     (a line lost or added inside the fixed part): every value after that
+//     place would be read from its neighbour's line, and the next save would
+//     write a marker over a line of text.
+// A file that ends right after its fixed lines (no text at all) is whole.
 struct FixedLayout {
     const char* kind;  // "character", "creature"
     int fixedLines;
+    const char* firstMarker;  // the line that follows the fixed lines
 
-    // False, failing "The <kind> file ends before its <n> fixed lines" at the
-    // first missing line, when the file is cut short.
+    // False, failing at the line that shows it, when the fixed part is not
+    // whole: "The <kind> file ends before its <n> fixed lines" at the first
+    // missing line, or "The <kind> file holds "<text>" instead of the marker
+    // "<marker>" after its <n> fixed lines" at the line after them.
     bool holds(RecordLines& file) const;
-    // The file's lines, refused when cut short.
+    // The file's lines, refused when their fixed part is not whole.
     RecordLines read(const QString& path) const;
-    // The file's lines for a reader that takes a file cut short as a missing
-    // one: none for a missing file or one cut short, and for a cut one its
-    // refusal (naming the file and its first missing line) in `refusal`.
+    // The file's lines for a reader that takes a file whose fixed part is not
+    // whole as a missing one: none for a missing file or such a file, and for
+    // the latter its refusal (naming the file and the line) in `refusal`.
     std::optional<RecordLines> readWhole(const QString& path, QString* refusal = nullptr) const;
 };
 

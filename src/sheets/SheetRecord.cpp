@@ -11,7 +11,7 @@ int wholeOr0(const QString& text)
 
 const QStringList& characterMarkers()
 {
-    static const QStringList m{QStringLiteral("##PHYSICAL_DESCRIPTION##"), QStringLiteral("##COMBAT_DESCRIPTION##"),
+    static const QStringList m{QLatin1String(kFirstMarker), QStringLiteral("##COMBAT_DESCRIPTION##"),
                                QStringLiteral("##CULTURE_DESCRIPTION##"), QStringLiteral("##POSSESSIONS_DESCRIPTION##"),
                                QStringLiteral("##HISTORY_DESCRIPTION##")};
     return m;
@@ -19,7 +19,7 @@ const QStringList& characterMarkers()
 
 const QStringList& creatureMarkers()
 {
-    static const QStringList m{QStringLiteral("##PHYSICAL_DESCRIPTION##"), QStringLiteral("##COMBAT_DESCRIPTION##"),
+    static const QStringList m{QLatin1String(kFirstMarker), QStringLiteral("##COMBAT_DESCRIPTION##"),
                                QStringLiteral("##CULTURE_DESCRIPTION##"),
                                QStringLiteral("##HABITAT&SOCIETY_DESCRIPTION##"),
                                QStringLiteral("##ECOLOGY_DESCRIPTION##")};

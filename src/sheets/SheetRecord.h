@@ -26,23 +26,28 @@ namespace sheetrecord {
 // The whole number a count line holds; 0 when it holds none.
 int wholeOr0(const QString& text);
 
-// The section markers of the character files and of the creature files.
+// The marker that opens the first section of every record file.
+inline constexpr char kFirstMarker[] = "##PHYSICAL_DESCRIPTION##";
+
+// The section markers of the character files and of the creature files;
+// both start with kFirstMarker.
 const QStringList& characterMarkers();
 const QStringList& creatureMarkers();
 
 // The layout of a sheet's record file: what kind of record it holds, its
-// fixed lines (a file cut short before them is refused, FixedLayout) and the
-// markers that open its sections.
+// fixed lines followed by the first marker (a file whose fixed part is not
+// whole is refused, FixedLayout) and the markers that open its sections.
 struct Layout : FixedLayout {
     const QStringList& (*markers)();
 
     // Loads the file through the layout: false, with `error` naming the file
-    // and its first missing line, when it is cut short; else its fixed lines
+    // and the line, when its fixed part is not whole; else its fixed lines
     // (one text a line) and its sections.
     bool load(const QString& path, QStringList& lines, QList<QStringList>& sections, QString* error = nullptr) const;
     // The fixed lines (empty past the end of the file), then each section up
     // to the next section's marker; the line after the fixed lines is the
-    // first marker and is passed over whatever it holds.
+    // first marker (the layout refuses a file where it is not) and is passed
+    // over.
     Sectioned split(const QStringList& fileLines) const { return sheetrecord::split(fileLines, fixedLines, markers()); }
     // The fixed lines, then each marker followed by its section's lines.
     QStringList join(const QStringList& lines, const QList<QStringList>& sections) const
@@ -50,6 +55,10 @@ struct Layout : FixedLayout {
         return sheetrecord::join(lines, fixedLines, sections, markers());
     }
 };
+
+// The layouts of the two kinds of record file, by their fixed line counts.
+constexpr Layout characterLayout(int fixedLines) { return {{"character", fixedLines, kFirstMarker}, characterMarkers}; }
+constexpr Layout creatureLayout(int fixedLines) { return {{"creature", fixedLines, kFirstMarker}, creatureMarkers}; }
 
 // One record of layout L, as its file holds it. Reading then writing gives
 // back every line.

@@ -1,8 +1,9 @@
-// Members filled from record files cut short, in the three places a group
-// takes members from their files: Groups > "Load...", adding a member in the
-// group window and a random encounter on the world map. A file that ends
-// before its fixed lines fills nothing: it is told once, naming the file and
-// its first missing line, as a missing file is.
+// Members filled from record files cut short or shifted, in the three places
+// a group takes members from their files: Groups > "Load...", adding a member
+// in the group window and a random encounter on the world map. A file that
+// ends before its fixed lines, or whose fixed part lost or gained a line,
+// fills nothing: it is told once, naming the file and the line (its first
+// missing line, or the line after its fixed lines), as a missing file is.
 #include "game/GameTestData.h"
 #include "maps/Form_WorldMap.h"
 #include "maps/WorldTestData.h"
@@ -23,14 +24,22 @@
 
 namespace {
 
-// One record of a group: its file, its whole layout and where it is cut.
+// How a record's fixed part is damaged.
+enum class Damage {
+    Cut,      // the file ends after line `at`
+    Deleted,  // line `at` is gone
+    Added,    // a blank line stands before line `at`
+};
+
+// One record of a group: its file, its whole layout and how it is damaged.
 struct Cut {
     const char* system;
     const char* file;  // below Data/<system>/
     const char* kind;  // "character" or "creature"
     const char* name;  // the member's file name
     int fixedLines;
-    int kept;  // lines left
+    int at;
+    Damage damage = Damage::Cut;
 };
 
 const Cut kCuts[] = {
@@ -40,18 +49,24 @@ const Cut kCuts[] = {
     {"GURPS", "Creatures/Rock Gull.mon", "creature", "Rock Gull", gurpscreaturefile::FixedLines, 694},
     {"Tavorin", "Characters/Aerin.chr", "character", "Aerin", characterfile::FixedLines, 834},
     {"GURPS", "Characters/Ilsa.chr", "character", "Ilsa", gurpscharacterfile::FixedLines, 987},
+    // Shifted: every value after the place sits one line off.
+    {"Tavorin", "Creatures/Marsh Wolf.mon", "creature", "Marsh Wolf", creaturefile::FixedLines, 5, Damage::Deleted},
+    {"GURPS", "Creatures/Rock Gull.mon", "creature", "Rock Gull", gurpscreaturefile::FixedLines, 2, Damage::Added},
+    {"Tavorin", "Characters/Aerin.chr", "character", "Aerin", characterfile::FixedLines, 835, Damage::Deleted},
+    {"GURPS", "Characters/Ilsa.chr", "character", "Ilsa", gurpscharacterfile::FixedLines, 100, Damage::Added},
 };
 
-// The whole records of both rule systems.
+// The whole records of both rule systems, as the sheets write them.
 void writeRecords(const ProgramFolder& pf)
 {
     using namespace gametest;
-    pf.write("Data/Tavorin/Characters/Aerin.chr", recordLines(characterfile::FixedLines, characterValues("Aerin")));
-    pf.write("Data/Tavorin/Creatures/Marsh Wolf.mon",
-             recordLines(creaturefile::FixedLines, creatureValues("Marsh Wolf")));
-    pf.write("Data/GURPS/Characters/Ilsa.chr", recordLines(gurpscharacterfile::FixedLines, gurpsCharacterValues()));
-    pf.write("Data/GURPS/Creatures/Rock Gull.mon",
-             recordLines(gurpscreaturefile::FixedLines, gurpsCreatureValues("Rock Gull")));
+    auto whole = [](const sheetrecord::Layout& layout, const QMap<int, QString>& values) {
+        return layout.join(recordLines(layout.fixedLines, values), {{QStringLiteral("Seen at dusk.")}});
+    };
+    pf.write("Data/Tavorin/Characters/Aerin.chr", whole(characterfile::kLayout, characterValues("Aerin")));
+    pf.write("Data/Tavorin/Creatures/Marsh Wolf.mon", whole(creaturefile::kLayout, creatureValues("Marsh Wolf")));
+    pf.write("Data/GURPS/Characters/Ilsa.chr", whole(gurpscharacterfile::kLayout, gurpsCharacterValues()));
+    pf.write("Data/GURPS/Creatures/Rock Gull.mon", whole(gurpscreaturefile::kLayout, gurpsCreatureValues("Rock Gull")));
 }
 
 QString dataFile(const Cut& c)
@@ -59,20 +74,45 @@ QString dataFile(const Cut& c)
     return QStringLiteral("Data/%1/%2").arg(QLatin1String(c.system), QLatin1String(c.file));
 }
 
-// Cuts the record's file after `kept` lines.
+// Damages the record's file.
 void cut(const ProgramFolder& pf, const Cut& c)
 {
-    pf.write(dataFile(c), pf.read(dataFile(c)).mid(0, c.kept));
+    QStringList lines = pf.read(dataFile(c));
+    switch (c.damage) {
+    case Damage::Cut:
+        lines = lines.mid(0, c.at);
+        break;
+    case Damage::Deleted:
+        lines.removeAt(c.at - 1);
+        break;
+    case Damage::Added:
+        lines.insert(c.at - 1, QString());
+        break;
+    }
+    pf.write(dataFile(c), lines);
 }
 
-// How the message names the file and its first missing line.
+// How the message names the damaged file and the line: its first missing
+// line, or the line after its fixed lines and what that line holds.
 QString where(const ProgramFolder& pf, const Cut& c)
 {
-    return QStringLiteral("%1, line %2: The %3 file ends before its %4 fixed lines")
-        .arg(QDir::toNativeSeparators(pf.file(dataFile(c))))
-        .arg(c.kept + 1)
-        .arg(QLatin1String(c.kind))
-        .arg(c.fixedLines);
+    const QString file = QDir::toNativeSeparators(pf.file(dataFile(c)));
+    if (c.damage == Damage::Cut)
+        return QStringLiteral("%1, line %2: The %3 file ends before its %4 fixed lines")
+            .arg(file)
+            .arg(c.at + 1)
+            .arg(QLatin1String(c.kind))
+            .arg(c.fixedLines);
+    return QStringLiteral("%1, line %2: The %3 file holds \"%4\" instead of the marker \"##PHYSICAL_DESCRIPTION##\" "
+                          "after its %5 fixed lines")
+        .arg(file, QString::number(c.fixedLines + 1), QLatin1String(c.kind),
+             pf.read(dataFile(c)).value(c.fixedLines), QString::number(c.fixedLines));
+}
+
+std::string traced(const Cut& c)
+{
+    static const char* const how[] = {" cut to ", " without line ", " with a line added before "};
+    return std::string(c.file) + how[int(c.damage)] + std::to_string(c.at);
 }
 
 // The group window on a program folder with both rule systems' records.
@@ -89,7 +129,7 @@ bool unfilled(const GroupMember& m)
 TEST(GroupFillCutShort, GroupLoadTellsTheCutFileAndKeepsTheMemberUnfilled)
 {
     for (const Cut& c : kCuts) {
-        SCOPED_TRACE(std::string(c.file) + " cut to " + std::to_string(c.kept));
+        SCOPED_TRACE(traced(c));
         ProgramFolder pf;
         gametest::writeConfig(pf, QLatin1String(c.system));
         gametest::writeTokens(pf);
@@ -130,7 +170,7 @@ TEST(GroupFillCutShort, GroupLoadTellsTheCutFileAndKeepsTheMemberUnfilled)
 TEST_F(GroupFillCutShortWindow, AddingAMemberOfACutFileAddsNothing)
 {
     for (const Cut& c : kCuts) {
-        SCOPED_TRACE(std::string(c.file) + " cut to " + std::to_string(c.kept));
+        SCOPED_TRACE(traced(c));
         writeRecords(pf);
         cut(pf, c);
         m_frame.reset();
@@ -157,7 +197,7 @@ TEST(GroupFillCutShort, ARandomEncounterOfACutCreatureFileHasBareMembersAndOneMe
 {
     for (const Cut& c : kCuts) {
         if (QLatin1String(c.kind) != QLatin1String("creature")) continue;
-        SCOPED_TRACE(std::string(c.file) + " cut to " + std::to_string(c.kept));
+        SCOPED_TRACE(traced(c));
         ProgramFolder pf;
         worldtest::writeBase(pf);
         gametest::writeConfig(pf, QLatin1String(c.system));

@@ -10,6 +10,8 @@
 #include "maps/LocationTestData.h"
 #include "maps/WorldMapFile.h"
 
+#include <QDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -332,6 +334,54 @@ TEST_F(PopulationFixture, MissingRecordsAndBadNames)
     EXPECT_TRUE(bad.messages.first().contains("X:5 Y:2"));
     EXPECT_EQ(game.LoadedGroups.size(), 1);
     EXPECT_EQ(game.LoadedGroups.first().Members.size(), 2);
+}
+
+TEST_F(PopulationFixture, ARecordCutShortOrShiftedJoinsBareAndIsToldOnce)
+{
+    // The record as the sheet writes it, then damaged: cut inside its fixed
+    // part, a fixed line deleted, a blank line added. Its member joins the
+    // group with its names only, off the map, as a missing record's does.
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* kind;
+        const char* name;
+        int column;
+        std::function<void(QStringList&)> damage;
+        int line;      // the line the message names
+        QString says;  // after "The <kind> file "
+    } cases[] = {
+        {"cut", "Data/Tavorin/Creatures/Orc.mon", "creature", "Orc", 2, [](QStringList& l) { l = l.mid(0, 300); },
+         301, "ends before its 500 fixed lines"},
+        {"line 7 deleted", "Data/Tavorin/Creatures/Orc.mon", "creature", "Orc", 2, [](QStringList& l) { l.removeAt(6); },
+         501, "holds \"Grey skin.\" instead of the marker \"##PHYSICAL_DESCRIPTION##\" after its 500 fixed lines"},
+        {"a blank line added", "Data/Tavorin/Characters/Anna.chr", "character", "Anna", 1,
+         [](QStringList& l) { l.insert(3, QString()); }, 836,
+         "holds \"\" instead of the marker \"##PHYSICAL_DESCRIPTION##\" after its 835 fixed lines"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = QLatin1String(c.file);
+        const QStringList fixed = pf.read(file);
+        QStringList lines = fixed + QStringList{"##PHYSICAL_DESCRIPTION##", "Grey skin.", "##COMBAT_DESCRIPTION##"};
+        c.damage(lines);
+        pf.write(file, lines);
+        game.LoadedGroups.clear();
+
+        const auto out = population::populateSquare(game, "Harbour", map, c.column, 1);
+        EXPECT_EQ(out.messages, QStringList({QStringLiteral("Cannot load %1 \"%2\". %3, line %4: The %1 file %5.")
+                                                 .arg(QLatin1String(c.kind), QLatin1String(c.name),
+                                                      QDir::toNativeSeparators(pf.file(file)),
+                                                      QString::number(c.line), c.says)}));
+        EXPECT_TRUE(out.mark.isEmpty());
+        ASSERT_EQ(game.LoadedGroups.size(), 1);
+        ASSERT_EQ(game.LoadedGroups.first().Members.size(), 1);
+        const GroupMember& m = game.LoadedGroups.first().Members.first();
+        EXPECT_TRUE(m.LocationName.isEmpty());
+        EXPECT_EQ(m.TotalLife, 0);
+        EXPECT_TRUE(m.Size.isEmpty());
+        pf.write(file, fixed);
+    }
 }
 
 TEST(LocationSteps, EdgesRefuseWithTheDirectionsMessage)

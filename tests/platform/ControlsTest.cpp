@@ -5,6 +5,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -335,4 +338,63 @@ TEST(Controls, AWrappedCheckBoxCaptionIsPartOfTheBox)
     int inkedRows = 0;
     for (int y = 0; y < shot.height(); ++y) inkedRows += inkInRow(y);
     EXPECT_GT(inkedRows, box.fontMetrics().height() + 4);
+}
+
+TEST(Controls, AOneLineControlTakesOnlyTheFirstLineOfAPastedText)
+{
+    // Pasted with Ctrl+V into the middle of what the control holds, and
+    // dropped from another program; a value with a line break would be saved
+    // as two lines of a record file.
+    struct Case {
+        const char* what;
+        QString text;
+        QString held;  // "ab" with the text put in between
+    };
+    const Case cases[] = {
+        {"LF", "Tall\nDark", "aTallb"},
+        {"CR LF", "Tall\r\nDark\r\n", "aTallb"},
+        {"CR alone", "Tall\rDark", "aTallb"},
+        {"a line break first", "\nDark", "ab"},
+        {"one line", "Tall", "aTallb"},
+    };
+    QWidget window;
+    auto* edit = new TEdit(&window);
+    auto* combo = new TComboBox(true, &window);
+    combo->addItems({"Bow", "Spear"});
+    auto* spin = new TSpinEdit(&window);
+    QLineEdit* const edits[] = {edit, combo->lineEdit(), spin->editor()};
+    int changes = 0;
+    edit->OnChange = combo->OnChange = spin->OnChange = [&] { ++changes; };
+    window.show();
+    for (const Case& c : cases) {
+        for (QLineEdit* e : edits) {
+            SCOPED_TRACE(std::string(c.what) + ", " + e->parentWidget()->metaObject()->className());
+            e->setText("ab");
+            e->setFocus();
+            e->setCursorPosition(1);
+            QApplication::clipboard()->setText(c.text);
+            changes = 0;
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(e->text(), c.held);
+            EXPECT_EQ(e->cursorPosition(), c.held.size() - 1);
+            // One change for what went in.
+            if (c.held != "ab") {
+                EXPECT_EQ(changes, 1);
+            }
+
+            // Dropped at the end of the text.
+            e->setText("ab");
+            QMimeData mime;
+            mime.setText(c.text);
+            const QPoint end = e->rect().center() + QPoint(e->width() / 2 - 4, 0);
+            QDragEnterEvent enter(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(e, &enter);
+            QDropEvent drop(QPointF(end), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(e, &drop);
+            EXPECT_EQ(e->text(), "ab" + c.held.mid(1, c.held.size() - 2));
+        }
+    }
+    // What the program writes is one line as it stands.
+    edit->setText("one");
+    EXPECT_EQ(edit->text(), "one");
 }

@@ -41,6 +41,16 @@ void activate(QWidget* w)
     ASSERT_TRUE(w->isActiveWindow());
 }
 
+// Why a record is refused whose line after its fixed lines is not the first
+// marker: the line, and what it holds.
+QString shiftedWhy(const QString& path, const char* kind, int fixedLines, const QStringList& lines)
+{
+    return QStringLiteral("%1, line %2: The %3 file holds \"%4\" instead of the marker \"##PHYSICAL_DESCRIPTION##\" after "
+                          "its %5 fixed lines")
+        .arg(QDir::toNativeSeparators(path), QString::number(fixedLines + 1), QLatin1String(kind),
+             lines.value(fixedLines), QString::number(fixedLines));
+}
+
 // A creature file of the built-in layout with a most appearing line.
 QStringList creature(const QString& name, const QString& most, const QMap<int, QString>& more = {})
 {
@@ -286,18 +296,21 @@ TEST_F(EncounterDialogTest, ANumberPastedPastTheKeyFilterOrReadFromTheFileIsHeld
 
 TEST_F(EncounterDialogTest, ACreatureFileCutShortProposesNothingAndIsSaidOnce)
 {
-    // A file that ends before its fixed lines proposes nothing, as a missing
-    // one: no number appearing and no group name row. It is said once, naming
-    // the file and its first missing line, however often the creature is
-    // typed or chosen again while the dialog is open, and again at the next
-    // opening.
+    // A file that ends before its fixed lines, or whose fixed part lost a
+    // line, proposes nothing, as a missing one: no number appearing and no
+    // group name row. It is said once, naming the file and the line (its
+    // first missing line, or the line after its fixed lines), however often
+    // the creature is typed or chosen again while the dialog is open, and
+    // again at the next opening.
     struct Cut {
         const char* system;
         int fixedLines;
         int kept;
-    } cuts[] = {{"Tavorin", 500, 7}, {"Tavorin", 500, 499}, {"GURPS", 695, 6}, {"GURPS", 695, 694}};
+        bool shifted = false;  // line `kept` deleted from the whole record instead
+    } cuts[] = {{"Tavorin", 500, 7},  {"Tavorin", 500, 499},     {"GURPS", 695, 6},
+                {"GURPS", 695, 694}, {"Tavorin", 500, 3, true}, {"GURPS", 695, 695, true}};
     for (const Cut& c : cuts) {
-        SCOPED_TRACE(std::string(c.system) + " cut to " + std::to_string(c.kept));
+        SCOPED_TRACE(std::string(c.system) + (c.shifted ? " without line " : " cut to ") + std::to_string(c.kept));
         const QString system = QLatin1String(c.system);
         const bool gurps = system == "GURPS";
         auto file = [&](const QString& name, const QString& most) {
@@ -307,13 +320,23 @@ TEST_F(EncounterDialogTest, ACreatureFileCutShortProposesNothingAndIsSaidOnce)
         };
         const QString folder = "Data/" + system + "/Creatures/";
         pf.write(folder + "Ant Swarm.mon", file("Ant Swarm", "20"));
-        pf.write(folder + "Orc.mon", file("Orc", "6").mid(0, c.kept));
+        QStringList orc = file("Orc", "6");
+        if (c.shifted) {
+            orc << "##PHYSICAL_DESCRIPTION##" << "Grey skin." << "##COMBAT_DESCRIPTION##";
+            orc.removeAt(c.kept - 1);
+        } else {
+            orc = orc.mid(0, c.kept);
+        }
+        pf.write(folder + "Orc.mon", orc);
         d.RuleSystem = system;
-        const QString said = QStringLiteral("Cannot load creature \"Orc\". %1, line %2: The creature file ends before "
-                                            "its %3 fixed lines.")
-                                 .arg(QDir::toNativeSeparators(pf.file(folder + "Orc.mon")))
-                                 .arg(c.kept + 1)
-                                 .arg(c.fixedLines);
+        const QString path = pf.file(folder + "Orc.mon");
+        const QString said =
+            c.shifted ? QStringLiteral("Cannot load creature \"Orc\". %1.").arg(shiftedWhy(path, "creature", c.fixedLines, orc))
+                      : QStringLiteral("Cannot load creature \"Orc\". %1, line %2: The creature file ends before "
+                                       "its %3 fixed lines.")
+                            .arg(QDir::toNativeSeparators(path))
+                            .arg(c.kept + 1)
+                            .arg(c.fixedLines);
         for (int opening = 1; opening <= 2; ++opening) {
             prompts.clear();
             show("Orc", [&](TfrmEncounter* e) {
@@ -361,7 +384,7 @@ protected:
         GroupWindowTest::SetUp();
         auto wolf = gametest::creatureValues("Marsh Wolf");
         wolf[8] = "4";
-        pf.write("Data/Tavorin/Creatures/Marsh Wolf.mon", gametest::recordLines(600, wolf));
+        pf.write("Data/Tavorin/Creatures/Marsh Wolf.mon", gametest::recordLines(500, wolf));
         pf.write("Data/Tavorin/Equipment/Weapon/Bite.equ", lines(68, {{1, "Bite"}, {12, "1d6"}, {13, "20"}, {14, "2d6"}}));
         auto brom = gametest::characterValues("Brom");
         brom[characterfile::Race] = "Human";
@@ -370,7 +393,7 @@ protected:
         brom[55] = "Long Knife";  // first weapon proficiency
         brom[15] = "900";         // experience
         brom[16] = "1000";        // next level
-        pf.write("Data/Tavorin/Characters/Brom.chr", gametest::recordLines(900, brom));
+        pf.write("Data/Tavorin/Characters/Brom.chr", gametest::recordLines(835, brom));
     }
     Group raiders()
     {
@@ -527,7 +550,7 @@ TEST_F(CombatFromGroupTest, CreatureAttackDrawsItsWeaponFromTheAttackTable)
     // Bite 60 and Claw 10: 30 empty slots open the dialog with no weapon.
     auto wolf = gametest::creatureValues("Marsh Wolf");
     wolf[53] = "10";
-    pf.write("Data/Tavorin/Creatures/Marsh Wolf.mon", gametest::recordLines(600, wolf));
+    pf.write("Data/Tavorin/Creatures/Marsh Wolf.mon", gametest::recordLines(500, wolf));
     TfrmGroup* w = open(loaded("Wardens"));
     plat::SeedRandom(5);
     QMap<QString, int> drawn;
@@ -547,37 +570,50 @@ TEST_F(CombatFromGroupTest, CreatureAttackDrawsItsWeaponFromTheAttackTable)
 TEST_F(CombatFromGroupTest, AnAttackerFileCutShortShowsNothingAndIsSaidOnce)
 {
     // The attacker's record file, whole when the group was loaded, ends
-    // before its fixed lines when the attack starts: nothing of it is shown,
-    // as of a missing file (no values, no attacks, no proficiency). It is said
-    // once, naming the file and its first missing line, however often the
-    // weapon changes, and again at the next attack.
+    // before its fixed lines, or has a line added to its fixed part, when the
+    // attack starts: nothing of it is shown, as of a missing file (no values,
+    // no attacks, no proficiency). It is said once, naming the file and the
+    // line (its first missing line, or the line after its fixed lines),
+    // however often the weapon changes, and again at the next attack.
     struct Cut {
         const char* file;
         const char* kind;
         const char* name;
         int fixedLines;
         int kept;
-        int panel;  // the attacker's
+        int panel;           // the attacker's
+        bool added = false;  // a blank line added before line `kept` instead
     } cuts[] = {
         {"Data/Tavorin/Characters/Brom.chr", "character", "Brom", 835, 40, 2},
         {"Data/Tavorin/Characters/Brom.chr", "character", "Brom", 835, 834, 2},
         {"Data/Tavorin/Creatures/Marsh Wolf.mon", "creature", "Marsh Wolf", 500, 45, 1},
         {"Data/Tavorin/Creatures/Marsh Wolf.mon", "creature", "Marsh Wolf", 500, 499, 1},
+        {"Data/Tavorin/Characters/Brom.chr", "character", "Brom", 835, 30, 2, true},
+        {"Data/Tavorin/Creatures/Marsh Wolf.mon", "creature", "Marsh Wolf", 500, 1, 1, true},
     };
     for (const Cut& c : cuts) {
-        SCOPED_TRACE(std::string(c.file) + " cut to " + std::to_string(c.kept));
+        SCOPED_TRACE(std::string(c.file) + (c.added ? " with a line added before " : " cut to ")
+                     + std::to_string(c.kept));
         const QString file = QLatin1String(c.file);
         const QStringList whole = pf.read(file);
         m_frame.reset();
         TfrmGroup* w = open(loaded("Wardens"));
-        pf.write(file, whole.mid(0, c.kept));
+        QStringList damaged = whole.mid(0, c.kept);
+        if (c.added) {
+            damaged = whole;
+            damaged.insert(c.kept - 1, QString());
+        }
+        pf.write(file, damaged);
         const bool character = QLatin1String(c.kind) == QLatin1String("character");
-        const QString said = QStringLiteral("Cannot load %1 \"%2\". %3, line %4: The %1 file ends before its %5 fixed "
-                                            "lines.")
-                                 .arg(QLatin1String(c.kind), QLatin1String(c.name),
-                                      QDir::toNativeSeparators(pf.file(file)))
-                                 .arg(c.kept + 1)
-                                 .arg(c.fixedLines);
+        const QString said =
+            c.added ? QStringLiteral("Cannot load %1 \"%2\". %3.")
+                          .arg(QLatin1String(c.kind), QLatin1String(c.name),
+                               shiftedWhy(pf.file(file), c.kind, c.fixedLines, damaged))
+                    : QStringLiteral("Cannot load %1 \"%2\". %3, line %4: The %1 file ends before its %5 fixed "
+                                     "lines.")
+                          .arg(QLatin1String(c.kind), QLatin1String(c.name), QDir::toNativeSeparators(pf.file(file)))
+                          .arg(c.kept + 1)
+                          .arg(c.fixedLines);
         for (int attack = 1; attack <= 2; ++attack) {
             prompts.clear();
             prompts.onModal<TfrmCombat>([&](TfrmCombat* d) {

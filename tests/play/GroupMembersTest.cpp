@@ -59,7 +59,7 @@ TEST_F(GroupWindowTest, AddCharacterRefusesMissingAndBrokenRecords)
     // A level line that is no number: the member is not added and no panel stays behind.
     auto values = gametest::characterValues("Cole");
     values[characterfile::Level] = "";
-    pf.write("Data/Tavorin/Characters/Cole.chr", gametest::recordLines(900, values));
+    pf.write("Data/Tavorin/Characters/Cole.chr", gametest::recordLines(835, values));
     frame().character = QString("Cole");
     QTest::mouseClick(w->spdAddCharacter, Qt::LeftButton);
     EXPECT_TRUE(prompts.last().contains("Cole.chr")) << prompts.last().toStdString();

@@ -306,7 +306,7 @@ protected:
     void SetUp() override
     {
         using namespace gametest;
-        pf.write("Data/Tavorin/Characters/Aerin.chr", recordLines(900, characterValues("Aerin")));
+        pf.write("Data/Tavorin/Characters/Aerin.chr", recordLines(835, characterValues("Aerin")));
         pf.writeBytes("Data/Tavorin/Characters/Aerin.jpg", jpeg(Qt::darkGreen));
         auto brom = characterValues("Brom");
         brom[characterfile::Race] = "Human";
@@ -314,8 +314,8 @@ protected:
         brom[characterfile::Level] = "5";
         brom[characterfile::TotalLife] = "40";
         brom[characterfile::CurrentLife] = "33";
-        pf.write("Data/Tavorin/Characters/Brom.chr", recordLines(900, brom));
-        pf.write("Data/Tavorin/Creatures/Marsh Wolf.mon", recordLines(600, creatureValues("Marsh Wolf")));
+        pf.write("Data/Tavorin/Characters/Brom.chr", recordLines(835, brom));
+        pf.write("Data/Tavorin/Creatures/Marsh Wolf.mon", recordLines(500, creatureValues("Marsh Wolf")));
         pf.writeBytes("Data/Tavorin/Creatures/Marsh Wolf.jpg", jpeg(Qt::gray));
         pf.write("Data/Tavorin/Equipment/Weapon/Long Knife.equ",
                  lines(68, {{1, "Long Knife"}, {11, "Blade"}, {12, "1d6"}, {13, "19"}, {14, "2d6"}, {15, "2"},

@@ -2,8 +2,9 @@
 // Seeded damage of a valid record file, shared by the reader mutation tests:
 // the file cut short at each line, cut inside a line, lines replaced by
 // non-numbers, numbers out of range, numbers at the edge of what fits in a
-// whole number (that overflow when added up), names with separators and
-// bytes that are not UTF-8.
+// whole number (that overflow when added up), names with separators, bytes
+// that are not UTF-8, and for a record with a fixed part, a line lost or
+// added inside it.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -31,6 +32,9 @@ struct Mutation {
     QByteArray bytes;
     int line = 0;          // the damaged line (from 1); 0 for a cut
     QString replacement;   // the text put on that line, where one was
+    // A record whose fixed part lost or gained a line: every reader of its
+    // layout refuses it at this line, the one after its fixed lines.
+    int refusedAt = 0;
 };
 
 inline QByteArray encode(const QStringList& lines)
@@ -40,11 +44,41 @@ inline QByteArray encode(const QStringList& lines)
     return out;
 }
 
+// A record of `fixedLines` fixed lines followed by its sections, with a line
+// deleted inside the fixed part (the last fixed line and one drawn from the
+// seed) and a line added there (before the first line and before one drawn
+// from the seed: an empty line or a copy of its neighbour). The values after
+// that place move one line; the line after the fixed lines is no longer the
+// first marker.
+inline QList<Mutation> shiftedRecords(const QStringList& lines, int fixedLines, quint32 seed)
+{
+    QList<Mutation> out;
+    if (fixedLines < 1 || lines.size() <= fixedLines) return out;
+    std::mt19937 rng(seed);
+    const int drawn = 1 + int(rng() % quint32(fixedLines));
+    for (int at : {fixedLines, drawn}) {
+        QStringList shifted = lines;
+        shifted.removeAt(at - 1);
+        out << Mutation{QStringLiteral("fixed line %1 deleted").arg(at), encode(shifted), at, QString(), fixedLines + 1};
+    }
+    const int before = 1 + int(rng() % quint32(fixedLines));
+    for (int at : {1, before}) {
+        const QString added = rng() % 2 ? QString() : lines.at(at - 1);
+        QStringList shifted = lines;
+        shifted.insert(at - 1, added);
+        out << Mutation{QStringLiteral("line '%1' added before fixed line %2").arg(added, QString::number(at)), encode(shifted), at,
+                        added, fixedLines + 1};
+    }
+    return out;
+}
+
 // The file cut after each of its lines, cut inside a few lines drawn from
 // the seed, then `damages` single-line damages drawn from the seed. With
 // `edges`, a share of the damages puts numbers at the edge of the whole
-// numbers on a line, and a small file gets each of them on every line.
-inline QList<Mutation> mutations(const QStringList& lines, quint32 seed, int damages, bool edges = false)
+// numbers on a line, and a small file gets each of them on every line. With
+// `fixedLines`, the shifted records of that fixed part follow.
+inline QList<Mutation> mutations(const QStringList& lines, quint32 seed, int damages, bool edges = false,
+                                 int fixedLines = 0)
 {
     QList<Mutation> out;
     for (int kept = 0; kept < lines.size(); ++kept)
@@ -103,6 +137,7 @@ inline QList<Mutation> mutations(const QStringList& lines, quint32 seed, int dam
                 out << Mutation{QStringLiteral("line %1: edge number '%2'").arg(at + 1).arg(edge), encode(damaged),
                                 at + 1, edge};
             }
+    out << shiftedRecords(lines, fixedLines, seed);
     return out;
 }
 

@@ -30,6 +30,10 @@
 #include "platform/TextFile.h"
 #include "shell/NameFiles.h"
 #include "shell/Preferences.h"
+#include "sheets/CharacterFile.h"
+#include "sheets/CreatureFile.h"
+#include "sheets/GURPSCharacterFile.h"
+#include "sheets/GURPSCreatureFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -77,6 +81,9 @@ struct Reader {
     // The refusals name the file by its name alone (a list of one folder's
     // files names each by its name), not by its path.
     bool byName = false;
+    // A record of a sheet's layout: its fixed lines, which the shifted
+    // records lose or gain a line of.
+    int fixedLines = 0;
 };
 
 Refusals refusal(const QString& error)
@@ -100,6 +107,9 @@ void expectNamesFileAndLine(const Refusals& refusals, const Reader& r, const QSt
     const int lines = int(plat::decodeLines(m.bytes).size());
     for (const QString& text : refusals) {
         const int line = namedLine(text, file);
+        if (m.refusedAt > 0) {
+            EXPECT_EQ(line, m.refusedAt) << text.toStdString();
+        }
         EXPECT_GE(line, r.names == Names::AnyField ? 1 : std::max(1, m.line)) << text.toStdString();
         if (r.names == Names::Damage) {
             EXPECT_LE(line, lines + 1) << text.toStdString();
@@ -117,6 +127,8 @@ QStringList numbered(int count, const QString& prefix)
 }
 
 // A loaded group never holds a member filled from a file outside its folder.
+// A member left unfilled because its record file was refused (its message
+// names that file and a line) is a refusal too.
 Refusals checkGroupLoad(const GroupLoadResult& r, const QString& group)
 {
     if (!r.ok) {
@@ -130,7 +142,10 @@ Refusals checkGroupLoad(const GroupLoadResult& r, const QString& group)
             EXPECT_EQ(m.Level, 0) << fileName.toStdString();
         }
     }
-    return {};
+    Refusals out;
+    for (const QString& said : r.missing)
+        if (said.contains(QStringLiteral(", line "))) out << said;
+    return out;
 }
 
 // A filler refuses at the line it kept.
@@ -155,22 +170,52 @@ auto textOnly(Read read)
     };
 }
 
-// A creature member filled through its record module: a refusal names the
-// file and the line that caused it, the first missing line of a file cut
-// short or else a line that differs from the valid file.
-Refusals fillCreature(bool gurps, const QStringList& valid, const QStringList& lines, const QString& path)
+// A member filled through its record module, as every reader of a record
+// fills one: a refusal names the file and the line that caused it: the first
+// missing line of a file cut short, the line after the fixed lines where it
+// is not the first marker, or else a line that differs from the valid file.
+Refusals fillMember(const char* kind, bool gurps, int fixedLines, const QStringList& valid, const QStringList& lines,
+                    const QString& path)
 {
     GroupMember m;
-    m.Kind = "Creature";
+    m.Kind = QLatin1String(kind);
     QString error;
     const memberfill::Fill filled = memberfill::fillFromLines(m, RecordLines(path, plat::TextLines(lines)), gurps, error);
     if (filled == memberfill::Fill::Done) return {};
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
     const int line = namedLine(error, path);
     EXPECT_GT(line, 0) << error.toStdString();
-    if (filled == memberfill::Fill::CutShort) EXPECT_EQ(line, lines.size() + 1) << error.toStdString();
-    else EXPECT_NE(lines.value(line - 1), valid.value(line - 1)) << error.toStdString();
+    if (filled == memberfill::Fill::NotWhole) {
+        if (line == fixedLines + 1 && lines.size() > fixedLines) {
+            EXPECT_NE(lines.at(fixedLines), QLatin1String(sheetrecord::kFirstMarker)) << error.toStdString();
+        } else {
+            EXPECT_EQ(line, lines.size() + 1) << error.toStdString();
+        }
+    } else {
+        EXPECT_NE(lines.value(line - 1), valid.value(line - 1)) << error.toStdString();
+    }
     return refusal(error);
+}
+
+// The reader of a record layout: a valid record as the sheet writes it (the
+// fixed lines, then the sections, the first holding one line), a member
+// filled from it through the layout, and the group that loads it. A
+// character's filler (`ownFiller`) also reads each damaged file on its own:
+// nothing may crash, whatever the lines.
+Reader recordReader(const char* name, const char* file, const sheetrecord::Layout& layout,
+                    const QMap<int, QString>& values, bool gurps, void (*ownFiller)(GroupMember&, RecordLines&),
+                    std::function<Refusals(const ProgramFolder&)> load)
+{
+    const int fixed = layout.fixedLines;
+    const QStringList valid = layout.join(gametest::recordLines(fixed, values),
+                                          {{QStringLiteral("Tall, dark-haired, always dressed a little too well.")}});
+    const char* kind = ownFiller ? "Character" : "Creature";
+    return Reader{name, QLatin1String(file), valid,
+                  [=](const QStringList& l, const QString& path, const QString&) {
+                      if (ownFiller) fill(ownFiller, l, path);
+                      return fillMember(kind, gurps, fixed, valid, l, path);
+                  },
+                  std::move(load), Names::DamageOrLaterField, false, fixed};
 }
 
 QList<Reader> readers()
@@ -217,20 +262,15 @@ QList<Reader> readers()
                       return refusal(groupfile::shortBlockError(b, path));
                   },
                   wardens};
-    out << Reader{"character file", "Data/Tavorin/Characters/Aerin.chr", recordLines(835, characterValues("Aerin")),
-                  [](const QStringList& l, const QString& path, const QString&) { return fill(memberfill::fillCharacter, l, path); }, wardens,
-                  Names::DamageOrLaterField};
-    const QStringList wolf = recordLines(500, creatureValues("Marsh Wolf"));
-    out << Reader{"creature file", "Data/Tavorin/Creatures/Marsh Wolf.mon", wolf,
-                  [wolf](const QStringList& l, const QString& path, const QString&) { return fillCreature(false, wolf, l, path); },
-                  wardens, Names::DamageOrLaterField};
-    out << Reader{"GURPS character file", "Data/GURPS/Characters/Ilsa.chr", recordLines(988, gurpsCharacterValues()),
-                  [](const QStringList& l, const QString& path, const QString&) { return fill(memberfill::fillGURPSCharacter, l, path); }, coast,
-                  Names::DamageOrLaterField};
-    const QStringList gull = recordLines(695, gurpsCreatureValues("Rock Gull"));
-    out << Reader{"GURPS creature file", "Data/GURPS/Creatures/Rock Gull.mon", gull,
-                  [gull](const QStringList& l, const QString& path, const QString&) { return fillCreature(true, gull, l, path); },
-                  coast, Names::DamageOrLaterField};
+    // The four record layouts.
+    out << recordReader("character file", "Data/Tavorin/Characters/Aerin.chr", characterfile::kLayout,
+                        characterValues("Aerin"), false, memberfill::fillCharacter, wardens);
+    out << recordReader("creature file", "Data/Tavorin/Creatures/Marsh Wolf.mon", creaturefile::kLayout,
+                        creatureValues("Marsh Wolf"), false, nullptr, wardens);
+    out << recordReader("GURPS character file", "Data/GURPS/Characters/Ilsa.chr", gurpscharacterfile::kLayout,
+                        gurpsCharacterValues(), true, memberfill::fillGURPSCharacter, coast);
+    out << recordReader("GURPS creature file", "Data/GURPS/Creatures/Rock Gull.mon", gurpscreaturefile::kLayout,
+                        gurpsCreatureValues("Rock Gull"), true, nullptr, coast);
     // Readers of text that the editors show and check: they refuse nothing.
     out << Reader{"skill file", "Data/Tavorin/Skills/Riding.ski", {"Riding", "3", "Dexterity", "One", "", "Three"},
                   textOnly([tl](const QStringList& l) { SkillFile::read(tl(l)).write(); }), {}};
@@ -404,15 +444,24 @@ TEST(ReaderMutation, DamagedFilesNeverCrashAndRefusalsNameTheFileAndLine)
     quint32 seed = 20240611;
     for (const Reader& r : all) {
         const QString path = pf.file(r.file);
-        const QList<Mutation> list = mutations(r.valid, seed++, 60, true);
+        const QList<Mutation> list = mutations(r.valid, seed++, 60, true, r.fixedLines);
         for (int i = 0; i < list.size(); ++i) {
             const Mutation& m = list[i];
             SCOPED_TRACE(std::string(r.name) + ", " + m.what.toStdString());
-            if (r.parse) expectNamesFileAndLine(r.parse(plat::decodeLines(m.bytes), path, pf.root()), r, path, m);
+            // A shifted record is refused by the reader, in memory and
+            // through the file.
+            const bool shifted = m.refusedAt > 0;
+            if (r.parse) {
+                const Refusals said = r.parse(plat::decodeLines(m.bytes), path, pf.root());
+                EXPECT_TRUE(!shifted || !said.isEmpty());
+                expectNamesFileAndLine(said, r, path, m);
+            }
             // Through the file for a share of the mutations.
-            if (r.fromFile && (i % 16 == 0 || !r.parse)) {
+            if (r.fromFile && (i % 16 == 0 || !r.parse || shifted)) {
                 pf.writeBytes(r.file, m.bytes);
-                expectNamesFileAndLine(r.fromFile(pf), r, path, m);
+                const Refusals said = r.fromFile(pf);
+                EXPECT_TRUE(!shifted || !said.isEmpty());
+                expectNamesFileAndLine(said, r, path, m);
             }
             ++runs;
         }
@@ -464,7 +513,7 @@ TEST(ReaderMutation, RefusedLoadsThroughTheMenusLeaveTheGameAsItWas)
     for (const Target& t : targets) {
         const auto r = std::find_if(all.begin(), all.end(), [&](const Reader& x) { return x.name == std::string(t.reader); });
         ASSERT_NE(r, all.end());
-        const QList<Mutation> list = mutations(r->valid, seed++, 40);
+        const QList<Mutation> list = mutations(r->valid, seed++, 40, false, r->fixedLines);
         // The cuts near the end of the file, every other damage and a seeded
         // share of the other cuts.
         std::mt19937 rng(seed);
@@ -491,6 +540,15 @@ TEST(ReaderMutation, RefusedLoadsThroughTheMenusLeaveTheGameAsItWas)
                 EXPECT_EQ(app.snapshot(), before);
                 // The message names the damaged file and its line.
                 expectNamesFileAndLine({said->text}, *r, app.pf.file(r->file), m);
+            }
+            if (m.refusedAt > 0) {
+                // A shifted record fills nothing: its member is told once,
+                // naming the file and the line after its fixed lines.
+                Refusals told;
+                for (const auto& s : app.prompts.shown)
+                    if (s.title == "ERROR") told << s.text;
+                ASSERT_EQ(told.size(), 1);
+                expectNamesFileAndLine(told, *r, app.pf.file(r->file), m);
             }
             // Put the running game back to one group for the next load.
             app.frm->closeAllChildren();

@@ -114,6 +114,9 @@ struct Reader {
     // How many of the mutations are opened through the file (spread over
     // the list); the sheets are big windows, slow to build and tear down.
     int opens = 24;
+    // The layout of a sheet's record: its shifted records are refused by
+    // the layout in memory and by the sheet through the file.
+    const sheetrecord::Layout* layout = nullptr;
 };
 
 const QString kErdan = "Worlds/Erdan/";
@@ -243,14 +246,35 @@ void expectNamesFileAndLine(bool ok, const QString& error, const QString& file)
 // A creature layout: read and written back, and its sheet opened from the
 // Creatures menu's opener. Short files are being refused elsewhere.
 Reader creatureSheet(const char* name, const QString& system, const QString& creature, const QStringList& valid,
-                     std::function<void(const QStringList&)> parse)
+                     std::function<void(const QStringList&)> parse, const sheetrecord::Layout& layout)
 {
     return {name, "Data/" + system + "/Creatures/" + creature + ".mon", valid, std::move(parse),
             [=](World& w) {
                 creaturewin::openCreatureSheetIn(w.frm->mdiArea, w.frm.get(), w.frm->Game.AppFolder, system, creature);
                 w.expectErrorsName(creature);
             },
-            4};
+            4, &layout};
+}
+
+// A shifted record: the layout refuses its lines at the line after the fixed
+// lines, naming the file.
+void expectLayoutRefuses(const sheetrecord::Layout& layout, const QStringList& lines, const Mutation& m)
+{
+    RecordLines file(QStringLiteral("record"), plat::TextLines(lines));
+    EXPECT_FALSE(layout.holds(file));
+    EXPECT_EQ(file.errorLine(), m.refusedAt);
+    EXPECT_TRUE(file.error().startsWith(QStringLiteral("record, line %1: ").arg(m.refusedAt))) << file.error().toStdString();
+}
+
+// A shifted record opened as a user opens it: one ERROR names the file and
+// the line after its fixed lines, and no sheet stays open.
+void expectSheetRefuses(const World& w, const Reader& r, const Mutation& m)
+{
+    const QString where = QDir::toNativeSeparators(w.pf.file(r.file)) + QStringLiteral(", line %1: ").arg(m.refusedAt);
+    ASSERT_EQ(w.prompts.titles("message"), QStringList({"ERROR"}));
+    EXPECT_TRUE(w.prompts.last().contains(where)) << w.prompts.last().toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.frm->childForms().isEmpty());
 }
 
 QList<Reader> readers()
@@ -273,14 +297,15 @@ QList<Reader> readers()
                       s->PreMDI();
                       w.expectErrorsName("Aerin");
                   },
-                  4};
+                  4, &characterfile::kLayout};
     out << creatureSheet("creature sheet", "Tavorin", "Marsh Wolf",
                          creatureLines(creaturefile::FixedLines, validCreature("Marsh Wolf"),
                                        {{"Grey fur."}, {"Hunts in packs."}}),
-                         [](const QStringList& l) { creaturefile::Record::fromLines(l).toLines(); });
+                         [](const QStringList& l) { creaturefile::Record::fromLines(l).toLines(); }, creaturefile::kLayout);
     out << creatureSheet("GURPS creature sheet", "GURPS", "Rock Gull",
                          creatureLines(gurpscreaturefile::FixedLines, validGURPSCreature("Rock Gull"), {{"White wings."}}),
-                         [](const QStringList& l) { gurpscreaturefile::Record::fromLines(l).toLines(); });
+                         [](const QStringList& l) { gurpscreaturefile::Record::fromLines(l).toLines(); },
+                         gurpscreaturefile::kLayout);
     out << Reader{"GURPS character sheet", "Data/GURPS/Characters/Ilsa.chr", gurpstest::characterFile("Ilsa"),
                   [](const QStringList& l) {
                       gurpscharacterfile::GURPSCharacter c;
@@ -299,7 +324,7 @@ QList<Reader> readers()
                       s->PreMDI();
                       w.expectErrorsName("Ilsa");
                   },
-                  4};
+                  4, &gurpscharacterfile::kLayout};
 
     // The world.
     out << Reader{"world map", kErdan + "Erdan.001", worldmapfile::format(erdanMap()),
@@ -503,19 +528,23 @@ TEST(WorldAndSheetMutation, DamagedFilesNeverCrashAndRefusalsNameTheFileAndLine)
     const bool trace = qEnvironmentVariableIsSet("ORVANE_MUTATION_TRACE");
     for (const Reader& r : all) {
         if (!only.isEmpty() && only != QLatin1String(r.name)) continue;
-        const QList<Mutation> list = mutations(r.valid, seed++, 60, true);
+        const QList<Mutation> list = mutations(r.valid, seed++, 60, true, r.layout ? r.layout->fixedLines : 0);
         for (int i = 0; i < list.size(); ++i) {
             const Mutation& m = list[i];
             SCOPED_TRACE(std::string(r.name) + ", " + m.what.toStdString());
             // A sanitizer stops the program before the trace is printed.
             if (trace) std::fprintf(stderr, "%s, %s\n", r.name, qPrintable(m.what));
             if (r.parse) r.parse(plat::decodeLines(m.bytes));
-            // Through the file, opened as a user opens it, for a share.
+            const bool shifted = m.refusedAt > 0;
+            if (shifted) expectLayoutRefuses(*r.layout, plat::decodeLines(m.bytes), m);
+            // Through the file, opened as a user opens it, for a share and
+            // for every shifted record.
             const int every = std::max<int>(1, int(list.size()) / std::max(1, r.opens));
-            if (r.fromFile && (i % every == every - 1 || !r.parse)) {
+            if (r.fromFile && (i % every == every - 1 || !r.parse || shifted)) {
                 w.pf.writeBytes(r.file, m.bytes);
                 w.reset();
                 r.fromFile(w);
+                if (shifted) expectSheetRefuses(w, r, m);
                 w.reset();
             }
             ++runs;

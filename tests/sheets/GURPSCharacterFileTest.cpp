@@ -147,7 +147,7 @@ TEST(GURPSCharacterFile, SectionsEndAtTheNextMarkerOrTheEndOfTheFile)
 {
     QStringList fixed = distinctFile().mid(0, 988);
     // A missing marker: the physical description runs to the end.
-    GURPSCharacter c = parsed(fixed + QStringList{"whatever line 989 holds", "a", "b", "##CULTURE_DESCRIPTION##", "c"});
+    GURPSCharacter c = parsed(fixed + QStringList{"##PHYSICAL_DESCRIPTION##", "a", "b", "##CULTURE_DESCRIPTION##", "c"});
     EXPECT_EQ(c.sections[Physical], QStringList({"a", "b", "##CULTURE_DESCRIPTION##", "c"}));
     EXPECT_TRUE(c.sections[Combat].isEmpty());
     EXPECT_TRUE(c.sections[History].isEmpty());

@@ -55,7 +55,7 @@ protected:
         auto orc = gametest::creatureValues("Orc");
         orc[8] = "3";  // most appearing
         pf.write("Data/Tavorin/Creatures/Orc.mon", gametest::recordLines(500, orc));
-        pf.write("Data/Tavorin/Characters/Brom.chr", gametest::recordLines(900, gametest::characterValues("Brom")));
+        pf.write("Data/Tavorin/Characters/Brom.chr", gametest::recordLines(835, gametest::characterValues("Brom")));
         pf.write("Data/Tavorin/Equipment/Weapon/Long Knife.equ",
                  gametest::recordLines(68, {{1, "Long Knife"}, {12, "1d6"}, {13, "19"}, {14, "2d6"}}));
         pf.write("Data/Tavorin/Groups/Scouts.grp", {"Character", "Brom", "Human"});

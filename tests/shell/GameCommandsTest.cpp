@@ -33,9 +33,9 @@ protected:
     void SetUp() override
     {
         writeConfig(pf);
-        pf.write("Data/Tavorin/Characters/Aerin.chr", recordLines(900, characterValues("Aerin")));
-        pf.write("Data/Tavorin/Characters/Brom.chr", recordLines(900, characterValues("Brom")));
-        pf.write("Data/Tavorin/Creatures/Marsh Wolf.mon", recordLines(600, creatureValues("Marsh Wolf")));
+        pf.write("Data/Tavorin/Characters/Aerin.chr", recordLines(835, characterValues("Aerin")));
+        pf.write("Data/Tavorin/Characters/Brom.chr", recordLines(835, characterValues("Brom")));
+        pf.write("Data/Tavorin/Creatures/Marsh Wolf.mon", recordLines(500, creatureValues("Marsh Wolf")));
         pf.write("Data/Tavorin/Groups/Wardens.grp",
                  {"Character", "Aerin", "Elf", "Creature", "Grey Fang", "Marsh Wolf", "Character", "Brom", "Human"});
         pf.write("Data/Tavorin/Groups/Scouts.grp", {"Character", "Brom", "Human"});
@@ -249,7 +249,7 @@ TEST_F(GameFolder, FailedGroupLoadLeavesTheGameAsItWas)
     // A creature line that does not convert.
     auto wolf = creatureValues("Marsh Wolf");
     wolf[41] = "many";  // hit dice
-    pf.write("Data/Tavorin/Creatures/Marsh Wolf.mon", recordLines(600, wolf));
+    pf.write("Data/Tavorin/Creatures/Marsh Wolf.mon", recordLines(500, wolf));
     prompts.clear();
     loadGroup("Wardens");
     EXPECT_EQ(snapshot(), before);

@@ -55,7 +55,7 @@ struct App {
     {
         worldtest::writeBase(pf);
         worldtest::writeWorld(pf, "Erdan", 12, 8);
-        pf.write("Data/Tavorin/Characters/Aerin.chr", gametest::recordLines(900, gametest::characterValues("Aerin")));
+        pf.write("Data/Tavorin/Characters/Aerin.chr", gametest::recordLines(835, gametest::characterValues("Aerin")));
         pf.write(kGroups + "Wardens.grp", {"Character", "Aerin", "Elf"});
         pf.write(kGroups + "Wardens.txt", {"Owe the ferryman."});
         pf.write(kEvents + "00120105 - Fair.evt", {"The spring fair."});
