@@ -41,8 +41,12 @@ TEST(SampleRecords, EveryRecordReadsThroughItsLayoutAndFillsAMember)
             const RecordLines read = f.layout.read(path);
             EXPECT_TRUE(read.ok()) << read.error().toStdString();
             // The sheets write their sections after the fixed lines: a sample
-            // record has them all.
+            // record has them all, each opened by its own layout's marker.
             EXPECT_EQ(read.text(f.layout.fixedLines + 1), QLatin1String(sheetrecord::kFirstMarker));
+            QStringList markers;
+            for (int n = f.layout.fixedLines + 1; n <= read.lines().count(); ++n)
+                if (read.text(n).startsWith(QLatin1String("##"))) markers << read.text(n);
+            EXPECT_EQ(markers, f.layout.markers());
 
             GroupMember m;
             m.Kind = QLatin1String(f.kind);
