@@ -70,6 +70,11 @@ TfrmOrvane::TfrmOrvane(const QString& appFolder, QWidget* parent)
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setBackground(QColor(128, 128, 128));
+    // A child larger than the frame (a record sheet on a laptop screen) is
+    // scrolled into view, as a multiple-document frame does, instead of
+    // leaving its buttons out of reach.
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     buildMenus();
     buildToolbar();
     barStatus = new QStatusBar(this);

@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QProgressBar>
@@ -236,6 +237,29 @@ TEST(MainWindow, APreferencesFileTheSystemRefusesIsToldAndTheChoiceStands)
                   QStringList({"The file \"" + QDir::toNativeSeparators(s.pf.file(config))
                                + "\" could not be deleted (" + sealed.reason() + ")."}));
     }
+}
+
+TEST(MainWindow, AChildTallerThanTheFrameCanBeScrolledToItsButtons)
+{
+    // A record sheet's size on a laptop screen: the frame is shorter than the
+    // sheet, whose OK and Cancel stand at its bottom.
+    Started s;
+    s.frm->resize(1366, 700);
+    s.frm->show();
+    Note* sheet = s.open("frmCreature", "CREATURE - Marsh Wolf");
+    sheet->setFixedClientSize(944, 690);
+    sheet->cancel->setGeometry(863, 660, 75, 25);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = s.frm->mdiArea->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    const QRect shown = s.frm->mdiArea->viewport()->rect();
+    const QRect cancel(sheet->cancel->mapTo(s.frm->mdiArea->viewport(), QPoint(0, 0)), sheet->cancel->size());
+    EXPECT_TRUE(shown.contains(cancel)) << cancel.bottom() << " past " << shown.bottom();
+    QTest::mouseClick(sheet->cancel, Qt::LeftButton);
+    s.settle();
+    EXPECT_TRUE(s.frm->mdiArea->subWindowList().isEmpty());
 }
 
 TEST(MainWindow, NameValidityRefusesTheTenCharacters)
