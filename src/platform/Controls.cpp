@@ -43,11 +43,12 @@ public:
     }
 };
 
+} // namespace
+
 void holdOneLine(QLineEdit* edit)
 {
     edit->setValidator(new OneLine(edit));
 }
-} // namespace
 
 void onClick(QAbstractButton* button, Handler handler)
 {

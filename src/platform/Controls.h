@@ -41,6 +41,11 @@ Control* placed(Control* control, const QString& name, const QRect& r)
     return control;
 }
 
+// Makes a one-line edit hold one line: of a text pasted or dropped into it
+// only the part before its first line break goes in. Every one-line control
+// below and the input prompts hold their text so.
+void holdOneLine(QLineEdit* edit);
+
 class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent = nullptr);

@@ -1,11 +1,13 @@
 #include "platform/Prompts.h"
 #include "platform/Application.h"
+#include "platform/Controls.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QScreen>
 
 namespace plat {
@@ -91,21 +93,33 @@ MsgResult RealPrompts::message(const QString& title, const QString& text, MsgBut
     return showBox(title, text, buttons, messageIcon(title, buttons));
 }
 
+namespace {
+// The one-line input prompt; false when it was cancelled. A name typed here
+// becomes a line of a group or game file, so it holds one line (a pasted
+// text's first).
+bool askLine(const QString& title, const QString& prompt, QString& value)
+{
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(value);
+    if (auto* edit = dialog.findChild<QLineEdit*>()) holdOneLine(edit);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    value = dialog.textValue();
+    return true;
+}
+} // namespace
+
 QString RealPrompts::inputBox(const QString& title, const QString& prompt, const QString& offered)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(dialogParent(), title, prompt, QLineEdit::Normal,
-                                               offered, &ok);
-    return ok ? text : offered;
+    QString text = offered;
+    return askLine(title, prompt, text) ? text : offered;
 }
 
 bool RealPrompts::inputQuery(const QString& title, const QString& prompt, QString& value)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(dialogParent(), title, prompt, QLineEdit::Normal,
-                                               value, &ok);
-    if (ok) value = text;
-    return ok;
+    return askLine(title, prompt, value);
 }
 
 QString RealPrompts::openPicture(const QString& startFolder)

@@ -5,7 +5,12 @@
 #include "platform/Prompts.h"
 #include "platform/ScriptedPrompts.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
@@ -215,6 +220,39 @@ TEST(Prompts, BoxesAnswerWithTheirButtons)
     QTest::keyClick(&escape, Qt::Key_Escape);
     EXPECT_EQ(escape.answer(), MsgResult::No);
     EXPECT_FALSE(escape.isVisible());
+}
+
+TEST(Prompts, TheInputPromptsHoldOneLineOfAPastedText)
+{
+    // A name asked for here becomes a line of a group or game file: a text
+    // pasted into the prompt gives its first line only.
+    RealPrompts real;
+    // Pastes into the prompt that opens next, then presses Enter, or Escape.
+    auto answer = [](const QString& pasted, bool enter) {
+        QTimer::singleShot(0, [pasted, enter] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* edit = dialog->findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus();
+            edit->selectAll();
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(edit, enter ? Qt::Key_Return : Qt::Key_Escape);
+        });
+    };
+    answer("Marsh Wolves\nsecond line", true);
+    EXPECT_EQ(real.inputBox("CREATURE NAME", "Name:", "Grey Fang"), "Marsh Wolves");
+    answer("Night\r\nWatch", true);
+    QString value = "New Group 3";
+    EXPECT_TRUE(real.inputQuery("NEW GROUP", "Name:", value));
+    EXPECT_EQ(value, "Night");
+    // Cancelled: the input box gives back what it offered, the query keeps the value.
+    answer("Other\nName", false);
+    EXPECT_EQ(real.inputBox("CREATURE NAME", "Name:", "Grey Fang"), "Grey Fang");
+    answer("Other\nName", false);
+    EXPECT_FALSE(real.inputQuery("NEW GROUP", "Name:", value));
+    EXPECT_EQ(value, "Night");
 }
 
 TEST(Prompts, BoxesAreWideEnoughForTheirText)
