@@ -53,11 +53,15 @@ private:
     QPoint m_pressed{-1, -1};
 };
 
+// Where the bar is narrower than its panels' texts, the room a panel's text
+// leaves unused goes to a panel whose text needs it, and a text that still
+// does not fit ends in "..." and is shown whole as its panel's tooltip.
 class TStatusPanels : public QFrame {
 public:
     explicit TStatusPanels(int panels, QWidget* parent = nullptr);
     void setWidths(const QList<int>& widths);
     void setText(int panel, const QString& text);
+    // The panel's whole text, also where it is shown cut.
     QString text(int panel) const;
     int count() const { return int(m_panels.size()); }
     QLabel* panel(int i) const { return m_panels.at(i); }
@@ -68,7 +72,10 @@ protected:
 
 private:
     void layoutPanels();
+    // The width panel i needs to show its text whole.
+    int needed(int i) const;
     QList<QLabel*> m_panels;
+    QList<QString> m_texts;
     QList<int> m_widths;
 };
 

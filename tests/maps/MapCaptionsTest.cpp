@@ -8,6 +8,7 @@
 #include "maps/Form_MapLinksMonitor.h"
 #include "maps/Form_WorldMap.h"
 #include "maps/LocationTestData.h"
+#include "maps/MapWidgets.h"
 #include "platform/Picture.h"
 #include "platform/ScriptedPrompts.h"
 #include "shell/Form_Orvane.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -86,5 +88,56 @@ TEST(MapCaptions, EveryCaptionIsWholeInsideItsWindowAtEveryPreset)
         const bool first = it.key().endsWith("chkShowMapPreview") || it.key().endsWith("chkShowTerrainDescription");
         const int place = it.value().at(1);
         EXPECT_EQ(it.value(), QList<int>({place - (first ? 150 : 160), place, place, place})) << it.key().toStdString();
+    }
+}
+
+TEST(MapStatusPanels, ATextTooWideTakesTheRoomOthersLeaveOrShowsWholeAsItsTooltip)
+{
+    // The world map's status bar at the smallest screen and at a large one.
+    const QStringList texts{"X:64 Y:44", QString("Tot. terr. mod.: -10% \u00B1 weather."),
+                            QString("Tot. vis. mod.: 1 \u00B1 weather."), "Tot. random enc.: day 100% - night 100%"};
+    struct Case {
+        int width;
+        bool lastWhole;
+    } cases[] = {{630, false}, {1600, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        maps::TStatusPanels bar(4);
+        bar.setGeometry(0, 0, c.width, 20);
+        bar.setWidths({55, 220, 220, 0});
+        for (int i = 0; i < 4; ++i) bar.setText(i, texts.at(i));
+        bar.show();
+        int x = 0;
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            QLabel* panel = bar.panel(i);
+            EXPECT_EQ(bar.text(i), texts.at(i));
+            EXPECT_EQ(panel->x(), x);
+            x += panel->width();
+            const int room = panel->contentsRect().width();
+            if (i < 3 || c.lastWhole) {
+                // Whole: its text, and room for it.
+                EXPECT_EQ(panel->text(), texts.at(i));
+                EXPECT_LE(panel->fontMetrics().horizontalAdvance(texts.at(i)), room);
+                EXPECT_EQ(panel->toolTip(), "");
+            } else {
+                // Cut: it says so, and its tooltip holds it whole.
+                EXPECT_TRUE(panel->text().endsWith(QChar(0x2026))) << panel->text().toStdString();
+                EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), room);
+                EXPECT_EQ(panel->toolTip(), texts.at(i));
+            }
+        }
+        EXPECT_EQ(x, c.width);
+        // Where every text fits, the panels keep their given widths.
+        if (c.lastWhole) {
+            bar.setText(0, "X:9 Y:3");
+            EXPECT_EQ(bar.panel(0)->width(), 55);
+            EXPECT_EQ(bar.panel(1)->width(), 220);
+        }
+        // Cleared, the panels stand at their given widths again.
+        bar.clearTexts();
+        EXPECT_EQ(bar.panel(0)->width(), 55);
+        EXPECT_EQ(bar.panel(3)->text(), "");
+        EXPECT_EQ(bar.panel(3)->toolTip(), "");
     }
 }
