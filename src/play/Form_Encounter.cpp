@@ -21,7 +21,7 @@ TfrmEncounter::TfrmEncounter(QWidget* parent) : TDialogForm(QStringLiteral("frmE
     lblEncounter->setWordWrap(true);
     lblEncounter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblEncounterNumAppearing = label(this, "lblEncounterNumAppearing", QStringLiteral("Num. appearing:"),
-                                     QRect(10, 80, 100, 21));
+                                     QRect(10, 80, 104, 21));
     edtEncounterNumAppearing = edit(this, QStringLiteral("edtEncounterNumAppearing"), QRect(115, 78, 60, 23));
     lblEncounterCreature = label(this, "lblEncounterCreature", QStringLiteral("Creature:"), QRect(10, 112, 100, 21));
     cmbEncounterCreature = new plat::TComboBox(true, this);

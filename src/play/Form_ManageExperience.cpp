@@ -16,12 +16,12 @@ TfrmManageExperience::TfrmManageExperience(QWidget* parent) : TDialogForm(QStrin
     setWindowTitle(QStringLiteral("MANAGE CHARACTER EXPERIENCE"));
     setFixedSize(330, 262);
     lblManageExperienceCurrent01 = label(this, QStringLiteral("lblManageExperienceCurrent01"),
-                                         QStringLiteral("Character current experience: "), QRect(10, 8, 210, 18));
-    lblManageExperienceCurrent02 = label(this, QStringLiteral("lblManageExperienceCurrent02"), QString(), QRect(225, 8, 95, 18));
+                                         QStringLiteral("Character current experience: "), QRect(10, 8, 228, 18));
+    lblManageExperienceCurrent02 = label(this, QStringLiteral("lblManageExperienceCurrent02"), QString(), QRect(240, 8, 80, 18));
     lblManageExperienceNextLevel01 = label(this, QStringLiteral("lblManageExperienceNextLevel01"),
-                                           QStringLiteral("Character experience for next level: "), QRect(10, 28, 210, 18));
+                                           QStringLiteral("Character experience for next level: "), QRect(10, 28, 228, 18));
     lblManageExperienceNextLevel02 =
-        label(this, QStringLiteral("lblManageExperienceNextLevel02"), QString(), QRect(225, 28, 95, 18));
+        label(this, QStringLiteral("lblManageExperienceNextLevel02"), QString(), QRect(240, 28, 80, 18));
     grpManageExperience = groupBox(this, QStringLiteral("grpManageExperience"),
                                    QStringLiteral("Add/subtract the following experience"), QRect(10, 54, 310, 150));
     label(grpManageExperience, QStringLiteral("lblManageExperienceBase"), QStringLiteral("Base experience:"),

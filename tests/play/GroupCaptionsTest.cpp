@@ -2,6 +2,8 @@
 // systems: every caption shows whole inside the window and covers no other
 // control.
 #include "play/ClockTravelHarness.h"
+#include "play/Form_Encounter.h"
+#include "play/Form_ManageExperience.h"
 #include "support/CaptionFit.h"
 
 using namespace grouptest;
@@ -33,5 +35,21 @@ TEST_F(GroupCaptionsTest, EveryCaptionIsWholeInsideTheWindowAtEveryPreset)
                 ADD_FAILURE() << "frmGroup (" << system.toStdString() << ") at " << preset << ": "
                               << fault.toStdString();
         }
+    }
+}
+
+TEST(DialogCaptions, ThePlayDialogsShowTheirCaptionsWhole)
+{
+    // The experience of a character at the top of the whole-number range.
+    TfrmManageExperience experience;
+    experience.lblManageExperienceCurrent02->setText("2147483647");
+    experience.lblManageExperienceNextLevel02->setText("2147483647");
+    TfrmEncounter encounter;
+    for (QDialog* dialog : {static_cast<QDialog*>(&experience), static_cast<QDialog*>(&encounter)}) {
+        dialog->show();
+        QCoreApplication::processEvents();
+        for (const QString& fault : captionfit::faults(dialog))
+            ADD_FAILURE() << dialog->objectName().toStdString() << ": " << fault.toStdString();
+        dialog->hide();
     }
 }
