@@ -169,7 +169,7 @@ plat::TMemo* TfrmCharacter::memo(QWidget* parent, const QString& name, const QSt
     m->setGeometry(r);
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m->OnChange = [this] { CharacterChange(); };
-    label(parent, caption, r.x(), r.y() - 19, 300, m);
+    label(parent, caption, r.x(), r.y() - 21, 300, m);
     return m;
 }
 

@@ -97,9 +97,9 @@ void TfrmGURPSCharacter::buildPages()
     pagGURPSCharacterPage62 = pages[9];
     pagGURPSCharacterPage63 = pages[10];
     pagGURPSCharacterPage7 = pages[11];
-    const int tabsHeight = tabGURPSTabRows->layoutFor(945);
-    tabGURPSTabRows->setGeometry(0, 2, 945, tabsHeight);
-    tabGURPSTabSheet->setGeometry(0, 2 + tabsHeight, 945, 652 - 2 - tabsHeight);
+    const int tabsHeight = tabGURPSTabRows->layoutFor(944);
+    tabGURPSTabRows->setGeometry(0, 2, 944, tabsHeight);
+    tabGURPSTabSheet->setGeometry(0, 2 + tabsHeight, 944, 652 - 2 - tabsHeight);
     tabGURPSTabSheet->setCurrentIndex(0);
 
     btnGURPSCharacterOK = new QPushButton(QStringLiteral("OK"), this);
