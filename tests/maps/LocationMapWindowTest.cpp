@@ -410,11 +410,8 @@ TEST_F(LocationMapTest, PlacementTakesTheHighlightedMemberOfTheGroupChosenLast)
     const QString folder = QDir::toNativeSeparators(pf.file("Tokens/Locations"));
     prompts.onModal<TfrmPlaceGroupMember>([&folder](TfrmPlaceGroupMember* d) {
         EXPECT_TRUE(d->Tokens.isEmpty());
-        auto* why = d->scrPlaceGroupMembers->findChild<QLabel*>("lblNoTokens");
-        ASSERT_NE(why, nullptr);
-        EXPECT_TRUE(why->isVisible());
-        EXPECT_EQ(why->text(), "No token can be chosen: the folder \"" + folder
-                                   + "\" holds no bitmap \"<token>.bmp\" of 40 x 40 pixels.");
+        worldtest::expectNoTokensSaid(d->scrPlaceGroupMembers, "No token can be chosen: the folder \"" + folder
+                                                                   + "\" holds no bitmap \"<token>.bmp\" of 40 x 40 pixels.");
         clickItem(d->lstPlaceGroupMembers, "Anna");
         EXPECT_FALSE(d->btnPlaceGroupOK->isEnabled());
         d->btnPlaceGroupCancel->click();

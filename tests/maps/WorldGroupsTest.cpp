@@ -279,12 +279,10 @@ TEST_F(WorldGroupsTest, PlacementTakesTheHighlightedGroupAndWaitsForATokenSet)
     const QString folder = QDir::toNativeSeparators(pf.file("Tokens/Worlds"));
     prompts.onModal<TfrmPlaceGroup>([&folder](TfrmPlaceGroup* d) {
         EXPECT_TRUE(d->TokenSets.isEmpty());
-        auto* why = d->scrPlaceGroupGroups->findChild<QLabel*>("lblNoTokens");
-        ASSERT_NE(why, nullptr);
-        EXPECT_TRUE(why->isVisible());
-        EXPECT_EQ(why->text(), "No token set can be chosen: the folder \"" + folder
-                                   + "\" holds no set of three bitmaps \"<set>1.bmp\", \"<set>2.bmp\" and "
-                                     "\"<set>3.bmp\" of 40 x 40 pixels each.");
+        worldtest::expectNoTokensSaid(d->scrPlaceGroupGroups,
+                                      "No token set can be chosen: the folder \"" + folder
+                                          + "\" holds no set of three bitmaps \"<set>1.bmp\", \"<set>2.bmp\" and "
+                                            "\"<set>3.bmp\" of 40 x 40 pixels each.");
         clickItem(d->lstPlaceGroupGroups, "Scouts");
         EXPECT_FALSE(d->btnPlaceGroupOK->isEnabled());
         QTest::mouseClick(d->btnPlaceGroupCancel, Qt::LeftButton);

@@ -10,6 +10,9 @@
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
+#include <QLabel>
+#include <QScrollArea>
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -189,5 +192,14 @@ public:
     }
     void addGroupListItem(const QString& name) override { listed << name; }
 };
+
+// A placing dialog with no token to offer says so in its rows' area.
+inline void expectNoTokensSaid(QScrollArea* rows, const QString& why)
+{
+    auto* said = rows->findChild<QLabel*>("lblNoTokens");
+    ASSERT_NE(said, nullptr);
+    EXPECT_TRUE(said->isVisible());
+    EXPECT_EQ(said->text(), why);
+}
 
 } // namespace worldtest

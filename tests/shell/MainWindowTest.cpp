@@ -252,7 +252,10 @@ TEST(MainWindow, AChildTallerThanTheFrameCanBeScrolledToItsButtons)
     QCoreApplication::processEvents();
     QScrollBar* bar = s.frm->mdiArea->verticalScrollBar();
     ASSERT_TRUE(bar->isVisible());
-    bar->setValue(bar->maximum());
+    // Clicks in the bar below its handle, as far as it goes.
+    for (int i = 0; i < 20 && bar->value() < bar->maximum(); ++i)
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 20));
+    EXPECT_EQ(bar->value(), bar->maximum());
     QCoreApplication::processEvents();
     const QRect shown = s.frm->mdiArea->viewport()->rect();
     const QRect cancel(sheet->cancel->mapTo(s.frm->mdiArea->viewport(), QPoint(0, 0)), sheet->cancel->size());

@@ -3,17 +3,14 @@
 #include "game/Calendar.h"
 #include "game/DayEvents.h"
 #include "support/Fixture.h"
+#include "tools/SampleProgram.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
 
 TEST(SampleCalendars, CalendarsAndEventsReadAsTheClockReadsThem)
 {
     ProgramFolder pf;
-    QProcess p;
-    p.start(QStringLiteral(ORVANE_SAMPLE_PROGRAM), {pf.root()});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    ASSERT_EQ(p.exitCode(), 0);
+    ASSERT_NO_FATAL_FAILURE(writeSampleFolder(pf));
 
     struct Case {
         const char* name;

@@ -7,18 +7,15 @@
 #include "sheets/GURPSCharacterFile.h"
 #include "sheets/GURPSCreatureFile.h"
 #include "support/Fixture.h"
+#include "tools/SampleProgram.h"
 
 #include <QDir>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 TEST(SampleRecords, EveryRecordReadsThroughItsLayoutAndFillsAMember)
 {
     ProgramFolder pf;
-    QProcess p;
-    p.start(QStringLiteral(ORVANE_SAMPLE_PROGRAM), {pf.root()});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    ASSERT_EQ(p.exitCode(), 0);
+    ASSERT_NO_FATAL_FAILURE(writeSampleFolder(pf));
 
     struct Folder {
         const char* folder;

@@ -7,18 +7,15 @@
 #include "maps/WorldMapFile.h"
 #include "platform/FileSystem.h"
 #include "support/Fixture.h"
+#include "tools/SampleProgram.h"
 
-#include <QProcess>
 #include <QSet>
 #include <gtest/gtest.h>
 
 TEST(SampleWorldExtras, TradeTablesPriceEveryRowAndEventsListOnTheirDates)
 {
     ProgramFolder pf;
-    QProcess p;
-    p.start(QStringLiteral(ORVANE_SAMPLE_PROGRAM), {pf.root()});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    ASSERT_EQ(p.exitCode(), 0);
+    ASSERT_NO_FATAL_FAILURE(writeSampleFolder(pf));
 
     // Every place with a table is a terrain of the map, and every commodity
     // has a price in both rule systems.
